@@ -1,0 +1,57 @@
+// Speed of bringing the real archive in: import of the official history, load from the database.
+
+#include "model/Archivio.h"
+#include "storage/ArchivioEstrazioni.h"
+#include "storage/FileEstrazioni.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+const std::filesystem::path Storico = std::filesystem::path(DATI_RIFERIMENTO) / "storico.txt";
+
+std::filesystem::path CartellaProvvisoria() {
+    auto cartella = std::filesystem::temp_directory_path() / ("numerario-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(cartella);
+    return cartella;
+}
+
+void ImportaStoricoInNuovoArchivio(benchmark::State& stato) {
+    if (!std::filesystem::exists(Storico)) {
+        stato.SkipWithError("dati di riferimento assenti");
+        return;
+    }
+    const auto cartella = CartellaProvvisoria();
+    int giro = 0;
+    for (auto _ : stato) {
+        const auto archivio = cartella / ("import-" + std::to_string(giro++) + ".db");
+        storage::ArchivioEstrazioni::Crea(archivio, storage::LeggiFileEstrazioni(Storico));
+        stato.PauseTiming();
+        std::filesystem::remove(archivio);
+        stato.ResumeTiming();
+    }
+    std::filesystem::remove_all(cartella);
+}
+BENCHMARK(ImportaStoricoInNuovoArchivio)->Unit(benchmark::kMillisecond);
+
+void CaricaArchivioRealeInMemoria(benchmark::State& stato) {
+    if (!std::filesystem::exists(Storico)) {
+        stato.SkipWithError("dati di riferimento assenti");
+        return;
+    }
+    const auto cartella = CartellaProvvisoria();
+    const auto percorso = cartella / "reale.db";
+    storage::ArchivioEstrazioni::Crea(percorso, storage::LeggiFileEstrazioni(Storico));
+    for (auto _ : stato) {
+        const storage::ArchivioEstrazioni archivio(percorso);
+        auto caricato = model::CaricaArchivioInMemoria(archivio.LeggiEstrazioni(), 1);
+        benchmark::DoNotOptimize(caricato);
+    }
+    std::filesystem::remove_all(cartella);
+}
+BENCHMARK(CaricaArchivioRealeInMemoria)->Unit(benchmark::kMillisecond);
+
+} // namespace

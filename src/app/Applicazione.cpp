@@ -1,0 +1,86 @@
+#include "app/Applicazione.h"
+
+#include "storage/ArchivioEstrazioni.h"
+#include "storage/ErroriArchivio.h"
+#include "storage/NotaPercorso.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+std::optional<int> Intero(const std::string& testo) {
+    int valore = 0;
+    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
+    if (errore != std::errc{} || fine == testo.data()) {
+        return std::nullopt;
+    }
+    return valore;
+}
+
+} // namespace
+
+Applicazione::Applicazione(std::filesystem::path cartellaDati, std::optional<std::filesystem::path> archivio)
+    : cartellaDati_(std::move(cartellaDati)), programma_(cartellaDati_) {
+    PercorsoArchivio = programma_.LeggiParametro("PercorsoArchivio").value_or("");
+    if (archivio) {
+        PercorsoArchivio = archivio->string();
+    }
+    // The stored web address is taken from the parameter list by its exact key.
+    for (const auto& p : programma_.ElencoParametri()) {
+        if (p.Parametro == "IndirizzoInternet") {
+            IndirizzoInternet = p.Valore1;
+        }
+    }
+}
+
+std::filesystem::path Applicazione::CartellaDatiPredefinita() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "numerario";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "numerario";
+    }
+    return std::filesystem::current_path() / "numerario";
+}
+
+void Applicazione::ImpostaIniziali() {
+    if (const auto ruote = programma_.LeggiParametro("Ruote")) {
+        for (std::size_t i = 0; i < ruote->size() && i < Ruote.size(); ++i) {
+            const char c = (*ruote)[i];
+            Ruote[i] = static_cast<std::int16_t>(c >= '0' && c <= '9' ? c - '0' : 0);
+        }
+    }
+    if (const auto valore = programma_.LeggiParametro("RuotaPrincipale")) {
+        RuotaPrincipale = static_cast<std::int16_t>(Intero(*valore).value_or(0));
+    }
+    if (const auto valore = programma_.LeggiParametro("EstrazioneIniziale")) {
+        InizioArchivioModello = static_cast<std::int16_t>(Intero(*valore).value_or(0));
+    }
+}
+
+void Applicazione::ScegliArchivio(const std::filesystem::path& percorso) {
+    storage::ScriviNotaPercorso(cartellaDati_, percorso);
+    PercorsoArchivio = percorso.string();
+    programma_.ScriviParametro("percorsoarchivio", PercorsoArchivio);
+}
+
+void Applicazione::Carica(std::optional<int> inizioModello, const model::Progresso& progresso) {
+    if (PercorsoArchivio.empty()) {
+        throw storage::ErroreDatabase("Non è ancora stato scelto nessun archivio.");
+    }
+    const storage::ArchivioEstrazioni file(PercorsoArchivio);
+    const auto righe = file.LeggiEstrazioni();
+    auto nuovo = inizioModello ? model::CaricaArchivioInMemoria(righe, *inizioModello, progresso)
+                               : model::CaricaArchivioInMemoria(righe, progresso);
+    dimostrativo_ = file.Dimostrativo();
+    archivio_ = std::move(nuovo);
+}
+
+void Applicazione::CaricaArchivio(const model::Progresso& progresso) { Carica(InizioArchivioModello, progresso); }
+
+void Applicazione::CaricaArchivioExNovo(const model::Progresso& progresso) { Carica(std::nullopt, progresso); }
+
+} // namespace app

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/Archivio.h"
+#include "model/Filtri.h"
+#include "model/Progresso.h"
+#include "storage/DatabaseProgramma.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// The state of one run of the program: the program folder and database, the parameters read at start-up,
+// the archive in memory and the shared analysis filters. Created by main() and handed to every window.
+class Applicazione {
+public:
+    // Opens (or creates) the program database in `cartellaDati`; throws storage::ErroreDatabase when it is
+    // damaged. `archivio`, when given, replaces the stored archive path for this run only.
+    explicit Applicazione(std::filesystem::path cartellaDati,
+                          std::optional<std::filesystem::path> archivio = std::nullopt);
+
+    // The per-user data folder ($XDG_DATA_HOME/numerario, else ~/.local/share/numerario).
+    static std::filesystem::path CartellaDatiPredefinita();
+
+    const std::filesystem::path& cartellaDati() const { return cartellaDati_; }
+    storage::DatabaseProgramma& programma() { return programma_; }
+
+    // Reads "Ruote", "RuotaPrincipale" and "EstrazioneIniziale"; a missing key leaves its value as it was.
+    void ImpostaIniziali();
+
+    // Remembers the archive the user chose: the path note, the parameter (when its row exists) and the
+    // path used by this run. Throws storage::ErroreScrittura when the note cannot be written.
+    void ScegliArchivio(const std::filesystem::path& percorso);
+
+    // Reads the draws of the archive at PercorsoArchivio into a new in-memory archive with the model
+    // archive from InizioArchivioModello, and swaps it in. Throws model::Errore on any failure, leaving
+    // the archive in use as it was.
+    void CaricaArchivio(const model::Progresso& progresso = {});
+    // The reload after a change of the archive file: the model archive becomes the whole archive.
+    void CaricaArchivioExNovo(const model::Progresso& progresso = {});
+
+    bool HaArchivio() const { return archivio_ != nullptr; }
+    const model::Archivio& archivio() const { return *archivio_; }
+    void SostituisciArchivio(std::unique_ptr<model::Archivio> nuovo) { archivio_ = std::move(nuovo); }
+    // True when the archive in use is the demonstration archive.
+    bool ArchivioDimostrativo() const { return dimostrativo_; }
+
+    std::string PercorsoArchivio;
+    std::string IndirizzoInternet;
+    std::int16_t InizioArchivioModello = 0;
+    std::int16_t RuotaPrincipale = 0;
+    std::array<std::int16_t, 11> Ruote{};
+    model::Filtri filtri;
+
+private:
+    void Carica(std::optional<int> inizioModello, const model::Progresso& progresso);
+
+    std::filesystem::path cartellaDati_;
+    storage::DatabaseProgramma programma_;
+    std::unique_ptr<model::Archivio> archivio_;
+    bool dimostrativo_ = false;
+};
+
+} // namespace app

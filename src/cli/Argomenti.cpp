@@ -1,0 +1,123 @@
+#include "cli/Argomenti.h"
+
+#include "cli/Comandi.h"
+
+#include <charconv>
+#include <ostream>
+
+namespace cli {
+
+Opzioni::Opzioni(const std::vector<std::string>& argomenti, const std::set<std::string>& conValore,
+                 const std::set<std::string>& interruttori) {
+    for (std::size_t i = 0; i < argomenti.size(); ++i) {
+        const std::string& a = argomenti[i];
+        if (a.rfind("--", 0) != 0) {
+            posizionali_.push_back(a);
+        } else if (conValore.count(a) > 0) {
+            if (i + 1 >= argomenti.size()) {
+                throw ErroreUso("manca il valore dell'opzione " + a + ".");
+            }
+            valori_[a] = argomenti[++i];
+        } else if (interruttori.count(a) > 0) {
+            interruttori_.insert(a);
+        } else {
+            throw ErroreUso("opzione sconosciuta: " + a + ".");
+        }
+    }
+}
+
+std::optional<std::string> Opzioni::valore(const std::string& nome) const {
+    const auto it = valori_.find(nome);
+    if (it == valori_.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+void Opzioni::RichiediPosizionali(std::size_t quanti, const std::string& uso) const {
+    if (posizionali_.size() != quanti) {
+        throw ErroreUso("uso: numerario-cli " + uso);
+    }
+}
+
+int LeggiIntero(const std::string& testo, int minimo, int massimo, const std::string& nome) {
+    int valore = 0;
+    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
+    if (errore != std::errc{} || fine != testo.data() + testo.size() || valore < minimo || valore > massimo) {
+        throw ErroreUso(nome + ": \"" + testo + "\" non è un numero fra " + std::to_string(minimo) + " e " +
+                        std::to_string(massimo) + ".");
+    }
+    return valore;
+}
+
+int LeggiPosizione(const model::Archivio& archivio, const std::string& testo) {
+    if (testo.find('/') != std::string::npos) {
+        for (int i = 1; i <= archivio.NumeroEstrazioni; ++i) {
+            if (archivio.DateEstrazioni[i] == testo) {
+                return i;
+            }
+        }
+        throw ErroreUso("Data non trovata: " + testo + ".");
+    }
+    return LeggiIntero(testo, 1, archivio.UltimaEstrazione, "posizione");
+}
+
+namespace {
+
+std::vector<std::string> Parti(const std::string& testo) {
+    std::vector<std::string> parti;
+    std::size_t inizio = 0;
+    while (true) {
+        const std::size_t virgola = testo.find(',', inizio);
+        parti.push_back(testo.substr(inizio, virgola == std::string::npos ? std::string::npos : virgola - inizio));
+        if (virgola == std::string::npos) {
+            return parti;
+        }
+        inizio = virgola + 1;
+    }
+}
+
+} // namespace
+
+std::vector<int> LeggiNumeri(const std::string& testo) {
+    std::vector<int> numeri;
+    for (const std::string& parte : Parti(testo)) {
+        numeri.push_back(LeggiIntero(parte, 1, 90, "numero"));
+    }
+    return numeri;
+}
+
+std::array<bool, 11> LeggiRuote(const std::string& testo) {
+    std::array<bool, 11> ruote{};
+    for (const std::string& parte : Parti(testo)) {
+        if (parte == "TU") {
+            ruote.fill(true);
+            continue;
+        }
+        bool trovata = false;
+        for (int w = 0; w < model::NumeroRuote; ++w) {
+            if (parte == model::SigleRuote[w]) {
+                ruote[static_cast<std::size_t>(w)] = true;
+                trovata = true;
+            }
+        }
+        if (!trovata) {
+            throw ErroreUso("ruota sconosciuta: \"" + parte + "\" (usare BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ o TU).");
+        }
+    }
+    return ruote;
+}
+
+void StampaTabella(std::ostream& out, const std::vector<std::vector<std::string>>& tabella) {
+    for (const auto& riga : tabella) {
+        for (std::size_t c = 0; c < riga.size(); ++c) {
+            if (c > 0) {
+                out << '\t';
+            }
+            out << riga[c];
+        }
+        out << '\n';
+    }
+}
+
+} // namespace cli

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/Archivio.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// The options of one command: `--nome valore` pairs, `--nome` switches and the plain arguments.
+class Opzioni {
+public:
+    // Throws ErroreUso for an option the command does not know or a value that is missing.
+    Opzioni(const std::vector<std::string>& argomenti, const std::set<std::string>& conValore,
+            const std::set<std::string>& interruttori = {});
+
+    std::optional<std::string> valore(const std::string& nome) const;
+    bool presente(const std::string& nome) const { return interruttori_.count(nome) > 0; }
+    const std::vector<std::string>& posizionali() const { return posizionali_; }
+    // Throws ErroreUso unless there are exactly `quanti` plain arguments.
+    void RichiediPosizionali(std::size_t quanti, const std::string& uso) const;
+
+private:
+    std::map<std::string, std::string> valori_;
+    std::set<std::string> interruttori_;
+    std::vector<std::string> posizionali_;
+};
+
+// A position P: a draw position 1..N or a date GG/MM/AAAA matched exactly. Throws ErroreUso.
+int LeggiPosizione(const model::Archivio& archivio, const std::string& testo);
+// A comma-separated list of numbers 1..90 ("53,12"). Throws ErroreUso.
+std::vector<int> LeggiNumeri(const std::string& testo);
+// A comma-separated list of wheel codes ("BA,NZ"; "TU" = every wheel). Throws ErroreUso.
+std::array<bool, 11> LeggiRuote(const std::string& testo);
+// A whole number within limits. Throws ErroreUso naming the option.
+int LeggiIntero(const std::string& testo, int minimo, int massimo, const std::string& nome);
+
+// Prints a table as the copy buttons put it on the clipboard, with LF line ends.
+void StampaTabella(std::ostream& out, const std::vector<std::vector<std::string>>& tabella);
+
+} // namespace cli

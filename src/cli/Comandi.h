@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/Errore.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// Exit statuses of numerario-cli.
+enum Uscita : int {
+    Fatto = 0,
+    UsoErrato = 1,
+    ArchivioNonDisponibile = 2,
+    FileRifiutato = 3,
+    AltroErrore = 4,
+};
+
+// Wrong usage of the command line (unknown command or option, missing or bad value).
+class ErroreUso : public model::Errore {
+public:
+    using model::Errore::Errore;
+};
+
+// What every command receives: the folders chosen on the command line, its own arguments and the output.
+struct Contesto {
+    std::filesystem::path dati;
+    std::optional<std::filesystem::path> archivio;
+    std::vector<std::string> argomenti;
+    std::ostream& out;
+};
+
+// Each command prints its result on `out` and throws a model::Errore on failure; main() turns the error
+// into its exit status and one line on standard error.
+void ComandoCrea(Contesto& c);
+void ComandoDemo(Contesto& c);
+void ComandoInfo(Contesto& c);
+void ComandoRicerca(Contesto& c);
+
+} // namespace cli

@@ -1,0 +1,105 @@
+#include "model/Archivio.h"
+
+#include "model/Errore.h"
+
+#include <cctype>
+
+namespace model {
+
+namespace {
+
+int NumeroDelTesto(const std::string& testo, std::size_t inizio, std::size_t lunghezza) {
+    int valore = 0;
+    std::size_t i = inizio;
+    const std::size_t fine = std::min(testo.size(), inizio + lunghezza);
+    while (i < fine && testo[i] == ' ') {
+        ++i;
+    }
+    while (i < fine && std::isdigit(static_cast<unsigned char>(testo[i]))) {
+        valore = valore * 10 + (testo[i] - '0');
+        ++i;
+    }
+    return valore;
+}
+
+// The month (characters 4-5) or the year (7-10) of a GG/MM/AAAA date text.
+int Mese(const std::string& data) { return NumeroDelTesto(data, 3, 2); }
+int Anno(const std::string& data) { return NumeroDelTesto(data, 6, 4); }
+
+template <typename Chiave>
+void CalcolaProgressivi(Archivio& a, std::array<std::int16_t, CapacitaArchivio + 1>& progressivo,
+                        Chiave chiave) {
+    int ricordato = chiave(a.DateEstrazioni[1]);
+    std::int16_t c = 1;
+    progressivo[1] = 1;
+    for (int d = 2; d <= a.NumeroEstrazioni; ++d) {
+        const int valore = chiave(a.DateEstrazioni[d]);
+        if (valore != ricordato) {
+            ricordato = valore;
+            c = 1;
+        } else {
+            ++c;
+        }
+        progressivo[d] = c;
+    }
+}
+
+std::unique_ptr<Archivio> CaricaEstrazioni(const std::vector<RigaEstrazione>& righe, const Progresso& progresso) {
+    const int totale = static_cast<int>(righe.size());
+    if (progresso) {
+        progresso(0, totale + 1);
+    }
+    if (totale == 0) {
+        throw ErroreCaricamento("L'archivio non contiene nessuna estrazione.");
+    }
+    if (totale > CapacitaArchivio) {
+        throw ErroreCaricamento("L'archivio contiene più di 9999 estrazioni: non può essere caricato.");
+    }
+    auto a = std::make_unique<Archivio>();
+    for (int r = 1; r <= totale; ++r) {
+        const RigaEstrazione& riga = righe[static_cast<std::size_t>(r - 1)];
+        if (progresso && (r % 256 == 0 || r == totale)) {
+            progresso(r, totale + 1);
+        }
+        a->DateEstrazioni[r] = riga.data;
+        for (int w = 0; w < NumeroRuote; ++w) {
+            for (int p = 0; p < 5; ++p) {
+                a->Estrazioni[r][w][p] = NumeroDelCampo(riga.ruote[w], static_cast<std::size_t>(3 * p));
+            }
+        }
+    }
+    a->NumeroEstrazioni = static_cast<std::int16_t>(totale);
+    CalcolaProgressivi(*a, a->ProgressivoMese, Mese);
+    CalcolaProgressivi(*a, a->ProgressivoAnno, Anno);
+    a->UltimaEstrazione = a->NumeroEstrazioni;
+    return a;
+}
+
+} // namespace
+
+std::int16_t NumeroDelCampo(const std::string& campo, std::size_t inizio) {
+    return static_cast<std::int16_t>(NumeroDelTesto(campo, inizio, 2));
+}
+
+std::unique_ptr<Archivio> CaricaArchivioInMemoria(const std::vector<RigaEstrazione>& righe, int inizioModello,
+                                                  const Progresso& progresso) {
+    auto a = CaricaEstrazioni(righe, progresso);
+    if (inizioModello < 1 || inizioModello > a->NumeroEstrazioni) {
+        throw ErroreCaricamento("L'estrazione iniziale dell'archivio modello (" + std::to_string(inizioModello) +
+                                ") è fuori dall'archivio (1-" + std::to_string(a->NumeroEstrazioni) + ").");
+    }
+    a->InizioArchivioModello = static_cast<std::int16_t>(inizioModello);
+    a->NumeroEstrazioniModello = static_cast<std::int16_t>(a->NumeroEstrazioni - inizioModello + 1);
+    a->ElencoModello.assign(static_cast<std::size_t>(a->NumeroEstrazioniModello) + 1, 0);
+    for (int k = 1; k <= a->NumeroEstrazioniModello; ++k) {
+        a->ElencoModello[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(inizioModello + k - 1);
+    }
+    return a;
+}
+
+std::unique_ptr<Archivio> CaricaArchivioInMemoria(const std::vector<RigaEstrazione>& righe,
+                                                  const Progresso& progresso) {
+    return CaricaArchivioInMemoria(righe, 1, progresso);
+}
+
+} // namespace model

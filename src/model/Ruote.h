@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace model {
+
+// The wheel vocabulary: index 0..10 in the fixed order of the draws, 11 standing for every wheel.
+inline constexpr int NumeroRuote = 11;
+inline constexpr int RuotaNazionale = 10;
+inline constexpr int RuotaTutte = 11;
+
+inline constexpr std::array<std::string_view, 14> NomiRuote{
+    "Bari",   "Cagliari", "Firenze", "Genova",    "Milano", "Napoli", "Palermo",
+    "Roma",   "Torino",   "Venezia", "Nazionale", "Tutte",  "",       ""};
+
+inline constexpr std::array<std::string_view, 12> SigleRuote{"BA", "CA", "FI", "GE", "MI", "NA",
+                                                             "PA", "RO", "TO", "VE", "NZ", "TU"};
+
+inline constexpr std::array<std::string_view, 11> CampiRuote{"Ba", "Ca", "Fi", "Ge", "Mi", "Na",
+                                                             "Pa", "Ro", "To", "Ve", "Nz"};
+
+inline constexpr std::array<std::string_view, 11> NomiRuoteBase{
+    "Bari", "Cagliari", "Firenze", "Genova", "Milano", "Napoli", "Palermo", "Roma", "Torino", "Venezia", "Nazionale"};
+
+} // namespace model

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/Archivio.h"
+#include "model/Progresso.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace storage {
+
+// An archive of draws: a SQLite file with the table EstrazioniLotto (one row per draw, keyed by the ISO
+// date) and the view Query_AAMMGG. Dates go in and out as GG/MM/AAAA; every write binds its values.
+class ArchivioEstrazioni {
+public:
+    // Opens an existing archive. Throws ErroreDatabase when the file is missing, is not a SQLite file or
+    // has no table EstrazioniLotto.
+    explicit ArchivioEstrazioni(const std::filesystem::path& percorso);
+
+    // Creates a new archive holding `righe`, written in one transaction beside the final name and renamed
+    // in place: either the whole archive appears or none. Throws ErroreScrittura when the file exists or
+    // cannot be written, ErroreDataDuplicata when two rows share a date.
+    static void Crea(const std::filesystem::path& percorso, const std::vector<model::RigaEstrazione>& righe = {},
+                     bool dimostrativo = false, const model::Progresso& progresso = {});
+
+    // The draws query: every draw in date order.
+    std::vector<model::RigaEstrazione> LeggiEstrazioni() const;
+    int NumeroEstrazioni() const;
+    // Seeks a draw by its GG/MM/AAAA date.
+    std::optional<model::RigaEstrazione> Cerca(const std::string& data) const;
+    // Adds a draw stamped with today's date and time; throws ErroreDataDuplicata when the date is there.
+    void Aggiungi(const model::RigaEstrazione& riga);
+    // Rewrites the wheels of the draw with that date; false when there is none.
+    bool Modifica(const model::RigaEstrazione& riga);
+    // Deletes the draw with that date; false when there is none.
+    bool Elimina(const std::string& data);
+    // True for the demonstration archive of random numbers.
+    bool Dimostrativo() const;
+
+    const std::filesystem::path& percorso() const { return percorso_; }
+
+private:
+    std::filesystem::path percorso_;
+    mutable SQLite::Database db_;
+};
+
+} // namespace storage

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/Errore.h"
+
+#include <string>
+
+namespace storage {
+
+// A database file (program database or archive) that is missing, damaged or not of the right kind.
+class ErroreDatabase : public model::Errore {
+public:
+    using model::Errore::Errore;
+};
+
+// A draw whose date the archive already holds.
+class ErroreDataDuplicata : public model::Errore {
+public:
+    explicit ErroreDataDuplicata(const std::string& data)
+        : model::Errore("L'archivio contiene già l'estrazione del " + data + "."), data_(data) {}
+    const std::string& data() const { return data_; }
+
+private:
+    std::string data_;
+};
+
+// A write to an archive that did not take place (disk full, file read-only, file already there).
+class ErroreScrittura : public model::Errore {
+public:
+    using model::Errore::Errore;
+};
+
+} // namespace storage

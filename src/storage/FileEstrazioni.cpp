@@ -1,0 +1,261 @@
+#include "storage/FileEstrazioni.h"
+
+#include "model/Date.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace storage {
+
+namespace {
+
+// The lines of the text, without their CR LF or LF ends, numbered from 1.
+class Righe {
+public:
+    explicit Righe(std::string_view testo) : testo_(testo) {}
+    bool prossima(std::string_view& riga) {
+        if (pos_ >= testo_.size()) {
+            return false;
+        }
+        std::size_t fine = testo_.find('\n', pos_);
+        if (fine == std::string_view::npos) {
+            fine = testo_.size();
+        }
+        riga = testo_.substr(pos_, fine - pos_);
+        if (!riga.empty() && riga.back() == '\r') {
+            riga.remove_suffix(1);
+        }
+        pos_ = fine + 1;
+        ++numero_;
+        return true;
+    }
+    int numero() const { return numero_; }
+    std::size_t posizione() const { return pos_; }
+
+private:
+    std::string_view testo_;
+    std::size_t pos_ = 0;
+    int numero_ = 0;
+};
+
+bool Vuota(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+bool SoloCifre(std::string_view s) {
+    return !s.empty() && s.size() <= 3 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// Checks five numbers of one wheel and returns its field text.
+std::string ControllaNumeri(const std::array<int, 5>& numeri, std::string_view ruota, int riga) {
+    for (int i = 0; i < 5; ++i) {
+        if (numeri[i] < 1 || numeri[i] > 90) {
+            throw ErroreFormatoFile(riga, "il numero " + std::to_string(numeri[i]) + " della ruota " +
+                                              std::string(ruota) + " non è compreso fra 1 e 90.");
+        }
+        for (int j = 0; j < i; ++j) {
+            if (numeri[i] == numeri[j]) {
+                throw ErroreFormatoFile(riga, "il numero " + std::to_string(numeri[i]) +
+                                                  " è ripetuto sulla ruota " + std::string(ruota) + ".");
+            }
+        }
+    }
+    return CampoRuota(numeri);
+}
+
+void Segnala(const model::Progresso& progresso, std::size_t fatto, std::size_t totale, int riga) {
+    if (progresso && riga % 1024 == 0) {
+        progresso(static_cast<int>(fatto / 1024), static_cast<int>(totale / 1024 + 1));
+    }
+}
+
+// Official history: AAAA/MM/GG<TAB>RUOTA<TAB>n1..n5, lines grouped by date.
+std::vector<model::RigaEstrazione> LeggiStorico(std::string_view contenuto, const model::Progresso& progresso) {
+    static const std::map<std::string, int, std::less<>> Codici{
+        {"BA", 0}, {"CA", 1}, {"FI", 2}, {"GE", 3}, {"MI", 4}, {"NA", 5},
+        {"PA", 6}, {"RM", 7}, {"RO", 7}, {"TO", 8}, {"VE", 9}, {"RN", 10}, {"NZ", 10}};
+    std::map<std::string, model::RigaEstrazione> perData;  // keyed by ISO date: date order
+    std::string dataCorrente;
+    model::RigaEstrazione* corrente = nullptr;
+    Righe righe(contenuto);
+    std::string_view riga;
+    while (righe.prossima(riga)) {
+        const int n = righe.numero();
+        Segnala(progresso, righe.posizione(), contenuto.size(), n);
+        if (Vuota(riga)) {
+            continue;
+        }
+        std::vector<std::string_view> campi;
+        std::size_t inizio = 0;
+        while (true) {
+            const std::size_t tab = riga.find('\t', inizio);
+            campi.push_back(riga.substr(inizio, tab == std::string_view::npos ? std::string_view::npos : tab - inizio));
+            if (tab == std::string_view::npos) {
+                break;
+            }
+            inizio = tab + 1;
+        }
+        if (campi.size() != 7) {
+            throw ErroreFormatoFile(n, "attesi 7 campi separati da tabulazione (data, ruota, cinque numeri), "
+                                       "trovati " + std::to_string(campi.size()) + ".");
+        }
+        const std::string_view d = campi[0];
+        std::string testoData;
+        if (d.size() == 10 && d[4] == '/' && d[7] == '/') {
+            testoData = std::string(d.substr(8, 2)) + "/" + std::string(d.substr(5, 2)) + "/" + std::string(d.substr(0, 4));
+        }
+        if (!model::LeggiData(testoData)) {
+            throw ErroreFormatoFile(n, "la data \"" + std::string(d) + "\" non è una data valida (AAAA/MM/GG).");
+        }
+        const auto codice = Codici.find(campi[1]);
+        if (codice == Codici.end()) {
+            throw ErroreFormatoFile(n, "la ruota \"" + std::string(campi[1]) + "\" non esiste.");
+        }
+        if (testoData != dataCorrente) {
+            auto [it, nuova] = perData.try_emplace(model::DataInIso(testoData));
+            if (!nuova) {
+                throw ErroreFormatoFile(n, "l'estrazione del " + testoData + " compare due volte.");
+            }
+            dataCorrente = testoData;
+            corrente = &it->second;
+            corrente->data = testoData;
+        }
+        std::string& campo = corrente->ruote[static_cast<std::size_t>(codice->second)];
+        if (!campo.empty()) {
+            throw ErroreFormatoFile(n, "la ruota " + std::string(campi[1]) + " del " + testoData +
+                                           " compare due volte.");
+        }
+        std::array<int, 5> numeri{};
+        for (int i = 0; i < 5; ++i) {
+            const std::string_view testo = campi[static_cast<std::size_t>(i + 2)];
+            if (!SoloCifre(testo)) {
+                throw ErroreFormatoFile(n, "\"" + std::string(testo) + "\" non è un numero.");
+            }
+            numeri[i] = std::stoi(std::string(testo));
+        }
+        campo = ControllaNumeri(numeri, campi[1], n);
+    }
+    std::vector<model::RigaEstrazione> estrazioni;
+    estrazioni.reserve(perData.size());
+    for (auto& [chiave, estrazione] : perData) {
+        estrazioni.push_back(std::move(estrazione));
+    }
+    return estrazioni;
+}
+
+// Publisher's layout: GG/MM/AAAA, then eleven 14-character wheel fields each after one separator.
+std::vector<model::RigaEstrazione> LeggiPubblicato(std::string_view contenuto, const model::Progresso& progresso) {
+    std::map<std::string, model::RigaEstrazione> perData;
+    Righe righe(contenuto);
+    std::string_view riga;
+    while (righe.prossima(riga)) {
+        const int n = righe.numero();
+        Segnala(progresso, righe.posizione(), contenuto.size(), n);
+        if (Vuota(riga.substr(0, 10))) {
+            continue;
+        }
+        const std::string data(riga.substr(0, 10));
+        if (!model::LeggiData(data)) {
+            throw ErroreFormatoFile(n, "\"" + data + "\" non è una data valida (GG/MM/AAAA).");
+        }
+        if (riga.size() < 175) {
+            throw ErroreFormatoFile(n, "la riga è lunga " + std::to_string(riga.size()) +
+                                           " caratteri, ne servono almeno 175.");
+        }
+        model::RigaEstrazione estrazione;
+        estrazione.data = data;
+        bool qualcuna = false;
+        for (int w = 0; w < model::NumeroRuote; ++w) {
+            const std::string_view campo = riga.substr(static_cast<std::size_t>(11 + 15 * w), 14);
+            if (Vuota(campo)) {
+                continue;
+            }
+            std::array<int, 5> numeri{};
+            for (int p = 0; p < 5; ++p) {
+                const std::string_view due = campo.substr(static_cast<std::size_t>(3 * p), 2);
+                const std::string_view separatore = p < 4 ? campo.substr(static_cast<std::size_t>(3 * p + 2), 1) : "-";
+                if (!SoloCifre(due) || due.size() != 2 || std::isdigit(static_cast<unsigned char>(separatore[0]))) {
+                    throw ErroreFormatoFile(n, "il campo della ruota " + std::string(model::NomiRuote[w]) + " (\"" +
+                                                   std::string(campo) + "\") non ha la forma 05-17-23-61-88.");
+                }
+                numeri[p] = (due[0] - '0') * 10 + (due[1] - '0');
+            }
+            estrazione.ruote[static_cast<std::size_t>(w)] = ControllaNumeri(numeri, model::NomiRuote[w], n);
+            qualcuna = true;
+        }
+        if (!qualcuna) {
+            throw ErroreFormatoFile(n, "l'estrazione del " + data + " non ha numeri su nessuna ruota.");
+        }
+        if (!perData.emplace(model::DataInIso(data), std::move(estrazione)).second) {
+            throw ErroreFormatoFile(n, "l'estrazione del " + data + " compare due volte.");
+        }
+    }
+    std::vector<model::RigaEstrazione> estrazioni;
+    estrazioni.reserve(perData.size());
+    for (auto& [chiave, estrazione] : perData) {
+        estrazioni.push_back(std::move(estrazione));
+    }
+    return estrazioni;
+}
+
+} // namespace
+
+std::string CampoRuota(const std::array<int, 5>& numeri) {
+    std::string campo;
+    campo.reserve(14);
+    for (int p = 0; p < 5; ++p) {
+        if (p > 0) {
+            campo += '-';
+        }
+        campo += static_cast<char>('0' + numeri[p] / 10);
+        campo += static_cast<char>('0' + numeri[p] % 10);
+    }
+    return campo;
+}
+
+FormatoFile RiconosciFormato(std::string_view contenuto) {
+    Righe righe(contenuto);
+    std::string_view riga;
+    while (righe.prossima(riga)) {
+        if (Vuota(riga)) {
+            continue;
+        }
+        if (riga.find('\t') != std::string_view::npos) {
+            return FormatoFile::StoricoTabulato;
+        }
+        if (riga.size() >= 10 && riga[2] == '/' && riga[5] == '/') {
+            return FormatoFile::Pubblicato;
+        }
+        throw ErroreFormatoFile(righe.numero(), "il file non è un archivio di estrazioni riconosciuto (né lo "
+                                                "storico con tabulazioni né il tracciato a colonne fisse).");
+    }
+    throw ErroreFormatoFile(0, "il file non contiene nessuna estrazione.");
+}
+
+std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto, const model::Progresso& progresso) {
+    std::vector<model::RigaEstrazione> estrazioni = RiconosciFormato(contenuto) == FormatoFile::StoricoTabulato
+                                                        ? LeggiStorico(contenuto, progresso)
+                                                        : LeggiPubblicato(contenuto, progresso);
+    if (estrazioni.size() > model::CapacitaArchivio) {
+        throw ErroreFormatoFile(0, "il file contiene " + std::to_string(estrazioni.size()) +
+                                       " estrazioni, più delle 9999 che un archivio può contenere.");
+    }
+    return estrazioni;
+}
+
+std::vector<model::RigaEstrazione> LeggiFileEstrazioni(const std::filesystem::path& file,
+                                                       const model::Progresso& progresso) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw ErroreFormatoFile(0, "impossibile aprire il file " + file.string() + ".");
+    }
+    std::ostringstream testo;
+    testo << in.rdbuf();
+    return LeggiTestoEstrazioni(testo.str(), progresso);
+}
+
+} // namespace storage

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/Archivio.h"
+#include "model/Errore.h"
+#include "model/Progresso.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace storage {
+
+// A draws file refused whole; the message names the line and the fault.
+class ErroreFormatoFile : public model::Errore {
+public:
+    ErroreFormatoFile(int riga, const std::string& difetto)
+        : model::Errore(riga > 0 ? "File rifiutato, riga " + std::to_string(riga) + ": " + difetto
+                                 : "File rifiutato: " + difetto),
+          riga_(riga) {}
+    int riga() const { return riga_; }
+
+private:
+    int riga_;
+};
+
+enum class FormatoFile { StoricoTabulato, Pubblicato };
+
+// Reads every draw of a draws file: the official tab-separated history (one line per draw and wheel) or
+// the publisher's fixed-column layout (one line per draw), told apart by the content. Every line is
+// checked (a real date, no date twice, five different numbers from 1 to 90 on each wheel present); the
+// first bad line refuses the whole file with ErroreFormatoFile. Draws come back in date order.
+std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto,
+                                                        const model::Progresso& progresso = {});
+std::vector<model::RigaEstrazione> LeggiFileEstrazioni(const std::filesystem::path& file,
+                                                       const model::Progresso& progresso = {});
+
+FormatoFile RiconosciFormato(std::string_view contenuto);
+
+// The wheel field text of five numbers: "05-17-23-61-88".
+std::string CampoRuota(const std::array<int, 5>& numeri);
+
+} // namespace storage

@@ -1,0 +1,88 @@
+#pragma once
+
+// Small helpers the tests share: a temporary folder, hand-made archives, the reference data.
+
+#include "model/Archivio.h"
+#include "model/Date.h"
+#include "storage/FileEstrazioni.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace supporto {
+
+// A folder of its own for one test, removed with everything in it at the end.
+class CartellaProvvisoria {
+public:
+    CartellaProvvisoria() {
+        static std::atomic<int> contatore{0};
+        percorso_ = std::filesystem::temp_directory_path() /
+                    ("numerario-test-" + std::to_string(getpid()) + "-" + std::to_string(contatore++));
+        std::filesystem::remove_all(percorso_);
+        std::filesystem::create_directories(percorso_);
+    }
+    ~CartellaProvvisoria() {
+        std::error_code ignorato;
+        std::filesystem::remove_all(percorso_, ignorato);
+    }
+    CartellaProvvisoria(const CartellaProvvisoria&) = delete;
+    CartellaProvvisoria& operator=(const CartellaProvvisoria&) = delete;
+
+    const std::filesystem::path& percorso() const { return percorso_; }
+    std::filesystem::path operator/(const std::string& nome) const { return percorso_ / nome; }
+
+    std::filesystem::path Scrivi(const std::string& nome, const std::string& contenuto) const {
+        const auto file = percorso_ / nome;
+        std::ofstream(file, std::ios::binary) << contenuto;
+        return file;
+    }
+
+private:
+    std::filesystem::path percorso_;
+};
+
+// A draw with the same five numbers on every wheel listed in `ruote` (all wheels when empty).
+inline model::RigaEstrazione Estrazione(const std::string& data, std::array<int, 5> numeri,
+                                        std::vector<int> ruote = {}) {
+    model::RigaEstrazione riga;
+    riga.data = data;
+    if (ruote.empty()) {
+        for (int w = 0; w < model::NumeroRuote; ++w) {
+            ruote.push_back(w);
+        }
+    }
+    for (int w : ruote) {
+        riga.ruote[static_cast<std::size_t>(w)] = storage::CampoRuota(numeri);
+    }
+    return riga;
+}
+
+// `quante` draws on consecutive days from 01/01/1950, numbers varying with the draw.
+inline std::vector<model::RigaEstrazione> EstrazioniConsecutive(int quante) {
+    std::vector<model::RigaEstrazione> righe;
+    righe.reserve(static_cast<std::size_t>(quante));
+    std::chrono::sys_days giorno{std::chrono::year{1950} / 1 / 1};
+    for (int i = 0; i < quante; ++i, giorno += std::chrono::days{1}) {
+        const int b = i % 85;
+        righe.push_back(Estrazione(model::TestoData(std::chrono::year_month_day{giorno}),
+                                   {b + 1, b + 2, b + 3, b + 4, b + 5}));
+    }
+    return righe;
+}
+
+inline std::filesystem::path DatiRiferimento() { return DATI_RIFERIMENTO; }
+
+#define RICHIEDE_DATI_RIFERIMENTO()                                                                            \
+    do {                                                                                                       \
+        if (!std::filesystem::exists(supporto::DatiRiferimento() / "storico.txt")) {                          \
+            GTEST_SKIP() << "dati di riferimento assenti in " << supporto::DatiRiferimento();                 \
+        }                                                                                                      \
+    } while (0)
+
+} // namespace supporto

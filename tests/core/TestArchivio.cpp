@@ -1,0 +1,121 @@
+#include "Supporto.h"
+
+#include "model/Archivio.h"
+#include "model/Errore.h"
+#include "model/TabelleBase.h"
+
+#include <gtest/gtest.h>
+
+using model::CaricaArchivioInMemoria;
+using supporto::Estrazione;
+
+TEST(CaricaArchivio, CampoRuotaVuotoOCortoDaZeri) {
+    auto riga = Estrazione("07/01/1939", {5, 17, 23, 61, 88}, {0});
+    riga.ruote[1] = "";
+    riga.ruote[2] = "05-17-2";
+    riga.ruote[3] = " 5-7 -23";
+    const auto a = CaricaArchivioInMemoria({riga}, 1);
+    EXPECT_EQ(a->Estrazioni[1][0], (std::array<std::int16_t, 5>{5, 17, 23, 61, 88}));
+    EXPECT_EQ(a->Estrazioni[1][1], (std::array<std::int16_t, 5>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(a->Estrazioni[1][2], (std::array<std::int16_t, 5>{5, 17, 2, 0, 0}));
+    EXPECT_EQ(a->Estrazioni[1][3], (std::array<std::int16_t, 5>{5, 7, 23, 0, 0}));
+    EXPECT_EQ(a->Estrazioni[1][10], (std::array<std::int16_t, 5>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(a->DateEstrazioni[1], "07/01/1939");
+}
+
+TEST(CaricaArchivio, ProgressiviDiMeseEAnno) {
+    // Across a month inside a year, across a year, and a new year whose month equals the old one's.
+    const std::vector<std::string> date{"14/11/1998", "21/11/1998", "05/12/1998", "12/12/1998",
+                                        "02/01/1999", "09/01/1999", "06/02/1999", "10/01/2000"};
+    const std::vector<int> mese{1, 2, 1, 2, 1, 2, 1, 1};
+    const std::vector<int> anno{1, 2, 3, 4, 1, 2, 3, 1};
+    std::vector<model::RigaEstrazione> righe;
+    for (const auto& d : date) {
+        righe.push_back(Estrazione(d, {1, 2, 3, 4, 5}));
+    }
+    const auto a = CaricaArchivioInMemoria(righe, 1);
+    for (std::size_t i = 0; i < date.size(); ++i) {
+        const int d = static_cast<int>(i) + 1;
+        EXPECT_EQ(a->ProgressivoMese[d], mese[i]) << date[i];
+        EXPECT_EQ(a->ProgressivoAnno[d], anno[i]) << date[i];
+    }
+}
+
+TEST(CaricaArchivio, ProgressivoMeseConfrontaSoloIlMese) {
+    // January 1999 follows January 1998 directly: only the month number is compared, so it goes on.
+    const auto a = CaricaArchivioInMemoria(
+        {Estrazione("31/01/1998", {1, 2, 3, 4, 5}), Estrazione("02/01/1999", {1, 2, 3, 4, 5})}, 1);
+    EXPECT_EQ(a->ProgressivoMese[2], 2);
+    EXPECT_EQ(a->ProgressivoAnno[2], 1);
+}
+
+TEST(CaricaArchivio, LimiteDi9999Estrazioni) {
+    const auto righe = supporto::EstrazioniConsecutive(9999);
+    const auto a = CaricaArchivioInMemoria(righe, 1);
+    EXPECT_EQ(a->NumeroEstrazioni, 9999);
+    EXPECT_EQ(a->UltimaEstrazione, 9999);
+    EXPECT_EQ(a->NumeroEstrazioniModello, 9999);
+    EXPECT_EQ(a->ElencoModello[9999], 9999);
+
+    auto troppe = righe;
+    troppe.push_back(Estrazione("01/01/2099", {1, 2, 3, 4, 5}));
+    EXPECT_THROW(CaricaArchivioInMemoria(troppe, 1), model::ErroreCaricamento);
+}
+
+TEST(CaricaArchivio, ArchivioVuotoFallisce) {
+    EXPECT_THROW(CaricaArchivioInMemoria({}, 1), model::ErroreCaricamento);
+    EXPECT_THROW(CaricaArchivioInMemoria({}), model::ErroreCaricamento);
+}
+
+TEST(CaricaArchivio, ArchivioModello) {
+    const auto righe = supporto::EstrazioniConsecutive(100);
+    const auto da5 = CaricaArchivioInMemoria(righe, 5);
+    EXPECT_EQ(da5->NumeroEstrazioniModello, 96);
+    EXPECT_EQ(da5->ElencoModello[1], 5);
+    EXPECT_EQ(da5->ElencoModello[96], 100);
+    EXPECT_EQ(da5->ElencoModello.size(), 97u);
+    EXPECT_EQ(da5->EstrazioneModello(200), 100) << "positions past the list are clamped";
+
+    const auto ricarica = CaricaArchivioInMemoria(righe);
+    EXPECT_EQ(ricarica->NumeroEstrazioniModello, 100);
+    EXPECT_EQ(ricarica->ElencoModello[1], 1);
+
+    for (int fuori : {0, -1, 101}) {
+        EXPECT_THROW(CaricaArchivioInMemoria(righe, fuori), model::ErroreCaricamento) << fuori;
+    }
+    EXPECT_NO_THROW(CaricaArchivioInMemoria(righe, 100));
+}
+
+TEST(CaricaArchivio, ProgressoFinoAlTotalePiuUno) {
+    int ultimo = -1;
+    int massimo = -1;
+    CaricaArchivioInMemoria(supporto::EstrazioniConsecutive(300), 1, [&](int v, int m) {
+        ultimo = v;
+        massimo = m;
+    });
+    EXPECT_EQ(massimo, 301);
+    EXPECT_EQ(ultimo, 300);
+}
+
+TEST(TabelleBase, ValoriNoti) {
+    const auto& t = model::ValoriBase;
+    for (int n : {9, 18, 45, 90}) {
+        EXPECT_EQ(t.Figura[n], 9) << n;
+    }
+    EXPECT_EQ(t.Figura[10], 1);
+    EXPECT_EQ(t.Cadenza[90], 0);
+    EXPECT_EQ(t.Cadenza[37], 7);
+    EXPECT_EQ(t.Decina[90], 0);
+    EXPECT_EQ(t.Decina[89], 8);
+    EXPECT_EQ(t.Decina[9], 0);
+    const std::array<std::array<int, 5>, 5> attese{{{1, 2, 3, 4, 5},
+                                                     {0, 1, 3, 6, 10},
+                                                     {0, 0, 1, 4, 10},
+                                                     {0, 0, 0, 1, 5},
+                                                     {0, 0, 0, 0, 1}}};
+    for (int s = 0; s < 5; ++s) {
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(t.CombinazioniPerSorte[s][k], attese[s][k]) << "s=" << s + 1 << " k=" << k + 1;
+        }
+    }
+}
