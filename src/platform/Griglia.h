@@ -1,0 +1,103 @@
+#pragma once
+
+#include "model/Colori.h"
+
+#include <QString>
+#include <QTableView>
+
+#include <memory>
+
+class QPagedPaintDevice;
+
+namespace platform {
+
+class ModelloGriglia;
+
+// A table of cells addressed as the windows think of them: row 0 and column 0 first, the fixed rows and
+// columns included (row 0 is usually the header). Each cell has a text, a background, a text colour, bold
+// and an optional in-cell bar; columns have a width, an alignment and may merge adjacent equal cells.
+// A virtual model answers the view on demand, so 10,000 rows stay fast.
+class Griglia : public QTableView {
+    Q_OBJECT
+public:
+    explicit Griglia(QWidget* genitore = nullptr);
+    ~Griglia() override;
+
+    // Rows and columns, fixed ones included. New cells are empty, white (fixed ones button-face), black.
+    void setRighe(int righe);
+    void setColonne(int colonne);
+    int righe() const;
+    int colonne() const;
+    void setRigheFisse(int righe);      // default 1; fixed rows stay in sight while scrolling
+    void setColonneFisse(int colonne);  // default 0
+    int righeFisse() const;
+    int colonneFisse() const;
+    // A format text "Prog|N° Estr|Data": as many columns as parts, their texts in row 0.
+    void setFormato(const QString& formato);
+
+    void setTesto(int riga, int colonna, const QString& testo);
+    QString testo(int riga, int colonna) const;
+    // The numeric value of the cell's text (leading number, 0 when none).
+    double valore(int riga, int colonna) const;
+
+    void setSfondo(int riga, int colonna, model::Colore colore);
+    void setSfondo(int riga1, int colonna1, int riga2, int colonna2, model::Colore colore);  // a range
+    model::Colore sfondo(int riga, int colonna) const;
+    void setColoreTesto(int riga, int colonna, model::Colore colore);
+    void setColoreTesto(int riga1, int colonna1, int riga2, int colonna2, model::Colore colore);
+    model::Colore coloreTesto(int riga, int colonna) const;
+    void setGrassetto(int riga, int colonna, bool grassetto);
+    void setGrassetto(int riga1, int colonna1, int riga2, int colonna2, bool grassetto);
+    bool grassetto(int riga, int colonna) const;
+    // A bar filling `frazione` (0..1) of the cell from the left, drawn under the text.
+    void setBarra(int riga, int colonna, double frazione, model::Colore colore);
+
+    void setLarghezzaColonna(int colonna, int twips);  // 15 twips a pixel
+    int larghezzaColonna(int colonna) const;           // in twips
+    void adattaColonne();                              // every column to its contents
+    void setAltezzaRiga(int riga, int twips);
+    void setAllineamentoColonna(int colonna, Qt::Alignment allineamento);
+    Qt::Alignment allineamento(int riga, int colonna) const;
+    // Adjacent equal texts of the column are shown as one merged cell.
+    void setUnisciColonna(int colonna, bool unisci);
+    void setRigaNascosta(int riga, bool nascosta);
+    bool rigaNascosta(int riga) const;
+
+    // Sorts the rows below the fixed ones on the numeric value of a column, cells keeping their looks.
+    void ordinaNumerico(int colonna, bool crescente);
+
+    // The first scrollable row in sight.
+    void setRigaInCima(int riga);
+    int rigaInCima() const;
+    int rigaCorrente() const;
+    int colonnaCorrente() const;
+    void setCellaCorrente(int riga, int colonna);
+
+    // The texts of a range: cells separated by TAB, rows by CR.
+    QString testoIntervallo(int riga1, int colonna1, int riga2, int colonna2) const;
+    QString testoTutto() const;
+
+    // Prints every row and column with a title on top, one or more pages.
+    void stampa(const QString& titolo, QPagedPaintDevice& dispositivo) const;
+
+    // Holds back the view's updates while many cells change; the view is refreshed once at the end.
+    class Aggiornamento {
+    public:
+        explicit Aggiornamento(Griglia& griglia);
+        ~Aggiornamento();
+        Aggiornamento(const Aggiornamento&) = delete;
+        Aggiornamento& operator=(const Aggiornamento&) = delete;
+
+    private:
+        Griglia& griglia_;
+    };
+
+signals:
+    void cliccata(int riga, int colonna);
+    void doppioClic(int riga, int colonna);
+
+private:
+    std::unique_ptr<ModelloGriglia> modello_;
+};
+
+} // namespace platform
