@@ -6,12 +6,14 @@
 #include <QTableView>
 
 #include <memory>
+#include <vector>
 
 class QPagedPaintDevice;
 
 namespace platform {
 
 class ModelloGriglia;
+class IntestazioneGriglia;
 
 // A table of cells addressed as the windows think of them: row 0 and column 0 first, the fixed rows and
 // columns included (row 0 is usually the header). Each cell has a text, a background, a text colour, bold
@@ -28,8 +30,8 @@ public:
     void setColonne(int colonne);
     int righe() const;
     int colonne() const;
-    void setRigheFisse(int righe);      // default 1; fixed rows stay in sight while scrolling
-    void setColonneFisse(int colonne);  // default 0
+    void setRigheFisse(int righe);     // default 1; fixed rows stay in sight while scrolling
+    void setColonneFisse(int colonne); // default 0
     int righeFisse() const;
     int colonneFisse() const;
     // A format text "Prog|N° Estr|Data": as many columns as parts, their texts in row 0.
@@ -41,7 +43,7 @@ public:
     double valore(int riga, int colonna) const;
 
     void setSfondo(int riga, int colonna, model::Colore colore);
-    void setSfondo(int riga1, int colonna1, int riga2, int colonna2, model::Colore colore);  // a range
+    void setSfondo(int riga1, int colonna1, int riga2, int colonna2, model::Colore colore); // a range
     model::Colore sfondo(int riga, int colonna) const;
     void setColoreTesto(int riga, int colonna, model::Colore colore);
     void setColoreTesto(int riga1, int colonna1, int riga2, int colonna2, model::Colore colore);
@@ -52,14 +54,17 @@ public:
     // A bar filling `frazione` (0..1) of the cell from the left, drawn under the text.
     void setBarra(int riga, int colonna, double frazione, model::Colore colore);
 
-    void setLarghezzaColonna(int colonna, int twips);  // 15 twips a pixel
-    int larghezzaColonna(int colonna) const;           // in twips
-    void adattaColonne();                              // every column to its contents
+    void setLarghezzaColonna(int colonna, int twips); // 15 twips a pixel
+    int larghezzaColonna(int colonna) const;          // in twips
+    void adattaColonne();                             // every column to its contents
     void setAltezzaRiga(int riga, int twips);
     void setAllineamentoColonna(int colonna, Qt::Alignment allineamento);
     Qt::Alignment allineamento(int riga, int colonna) const;
     // Adjacent equal texts of the column are shown as one merged cell.
     void setUnisciColonna(int colonna, bool unisci);
+    // How many rows the merged cell starting at this cell covers: 1 when it stands alone, 0 when it is
+    // covered by a merged cell above it.
+    int righeUnite(int riga, int colonna) const;
     void setRigaNascosta(int riga, bool nascosta);
     bool rigaNascosta(int riga) const;
 
@@ -97,7 +102,28 @@ signals:
     void doppioClic(int riga, int colonna);
 
 private:
+    friend class IntestazioneGriglia;
+    // After a reset of the model the view forgets widths, heights, hidden rows and merges: put them back.
+    void ripristinaVista();
+    void rifaiUnioni();
+    void programmaUnioni();
+    void applicaLarghezza(int colonna);
+    int altezzaRigaFissa(int riga) const;
+    int altezzaIntestazione() const;
+    void intestazioneCambiata();
+    void inizia();
+    void termina();
+
     std::unique_ptr<ModelloGriglia> modello_;
+    IntestazioneGriglia* intestazione_ = nullptr;
+    std::vector<int> larghezze_;    // pixels per column, -1 for the default
+    std::vector<int> altezzeFisse_; // pixels per fixed row, 0 for the default
+    std::vector<bool> unisci_;      // per column
+    bool unioniDaRifare_ = false;
+    bool unioniProgrammate_ = false;
+    bool ripristino_ = false;
+    int rigaCorrente_ = 0;
+    int colonnaCorrente_ = 0;
 };
 
 } // namespace platform
