@@ -364,7 +364,9 @@ void Griglia::setTesto(int riga, int colonna, const QString& testo) {
     modello_->cella(riga, colonna).testo = testo;
     modello_->cellaCambiata(riga, colonna);
     if (riga < modello_->righeFisse()) {
-        intestazioneCambiata();
+        if (!modello_->inAggiornamento()) {
+            intestazioneCambiata();
+        }
     } else if (unisci_[static_cast<std::size_t>(colonna)]) {
         programmaUnioni();
     }

@@ -1,0 +1,69 @@
+#include "platform/Guida.h"
+#include "platform/Superficie.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+TEST(Superficie, DisegnaInScalaESiRilegge) {
+    platform::Superficie superficie;
+    superficie.resize(200, 100);
+    platform::ListaDisegno lista;
+    lista.larghezza = 20;
+    lista.altezza = 10;
+    lista.linea(0, 5, 20, 5, model::Rosso);
+    lista.testo(1, 1, "Ritardi", model::Bianco);
+    superficie.setLista(lista);
+    EXPECT_EQ(superficie.lista().elementi, lista.elementi);
+
+    const QImage immagine = superficie.grab().toImage();
+    const QColor riga = immagine.pixelColor(100, 49).red() > immagine.pixelColor(100, 50).red()
+                            ? immagine.pixelColor(100, 49)
+                            : immagine.pixelColor(100, 50);
+    EXPECT_GT(riga.red(), 120) << "a red line across the middle";
+    EXPECT_LT(riga.green(), riga.red() / 2);
+    EXPECT_LT(immagine.pixelColor(100, 80).red(), 80) << "dark background elsewhere";
+}
+
+TEST(Superficie, DimensioniNulleNonDisegnanoNulla) {
+    platform::Superficie superficie;
+    for (auto [larghezza, altezza] : {std::pair{0.0, 10.0}, std::pair{10.0, 0.0}, std::pair{-1.0, 5.0}}) {
+        platform::ListaDisegno lista;
+        lista.larghezza = larghezza;
+        lista.altezza = altezza;
+        lista.linea(0, 0, 10, 10, model::Rosso);
+        superficie.setLista(lista);
+        superficie.resize(50, 50);
+        const QImage immagine = superficie.grab().toImage();
+        EXPECT_LT(immagine.pixelColor(25, 25).red(), 80);
+    }
+    superficie.resize(0, 0);
+    EXPECT_NO_FATAL_FAILURE(superficie.grab());
+}
+
+TEST(Guida, ApreGliArgomentiInUnaSolaFinestra) {
+    platform::Guida guida;
+    EXPECT_EQ(guida.objectName(), "Guida");
+    struct Caso {
+        int argomento;
+        const char* testo;
+    };
+    for (const auto& caso :
+         {Caso{490, "PROCEDI"}, Caso{260, "archivio modello"}, Caso{360, "Ricerca numeri"}}) {
+        EXPECT_TRUE(platform::Guida::esisteArgomento(caso.argomento));
+        guida.apri(caso.argomento);
+        EXPECT_EQ(guida.argomentoAperto(), caso.argomento);
+        EXPECT_TRUE(guida.isVisible());
+        EXPECT_TRUE(guida.toPlainText().contains(caso.testo)) << caso.argomento;
+    }
+    guida.apri(12345);
+    EXPECT_EQ(guida.argomentoAperto(), 12345);
+    EXPECT_TRUE(guida.toPlainText().contains("non è ancora disponibile"));
+    EXPECT_TRUE(guida.toPlainText().contains("12345"));
+    int finestre = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        finestre += w->objectName() == "Guida" && w->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(finestre, 1);
+}
