@@ -79,8 +79,12 @@ void Applicazione::Carica(std::optional<int> inizioModello, const model::Progres
     archivio_ = std::move(nuovo);
 }
 
-void Applicazione::CaricaArchivio(const model::Progresso& progresso) { Carica(InizioArchivioModello, progresso); }
+void Applicazione::CaricaArchivio(const model::Progresso& progresso) {
+    Carica(InizioArchivioModello, progresso);
+}
 
-void Applicazione::CaricaArchivioExNovo(const model::Progresso& progresso) { Carica(std::nullopt, progresso); }
+void Applicazione::CaricaArchivioExNovo(const model::Progresso& progresso) {
+    Carica(std::nullopt, progresso);
+}
 
 } // namespace app

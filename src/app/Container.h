@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+class QLabel;
+class QProgressBar;
+class QToolButton;
+
+namespace platform {
+class Dialoghi;
+class Griglia;
+class Guida;
+} // namespace platform
+
+namespace app {
+
+class Applicazione;
+
+// The main window: the tool buttons, the list of every loaded draw, the model-archive summary and the
+// progress bar the tools share.
+class Container : public QMainWindow {
+    Q_OBJECT
+public:
+    Container(Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
+              QWidget* genitore = nullptr);
+
+    // Rewrites the five summary labels from the model archive.
+    void ImpostazioniArchivioModello();
+    // Refills the draw list after the archive was reloaded.
+    void CaricaElenco();
+    // The progress bar shared by the tools' long computations.
+    QProgressBar* barraProgresso() const { return pb1_; }
+
+    // Shows the tool window called `nome`, creating it with `crea` the first time (or after it was
+    // closed); an open one is only brought to the front.
+    QWidget* ApriStrumento(const QString& nome, const std::function<QWidget*()>& crea);
+
+private:
+    QToolButton* Pulsante(const QString& nome, const QString& suggerimento, const QString& simbolo,
+                          const QColor& colore);
+
+    Applicazione& applicazione_;
+    platform::Dialoghi& dialoghi_;
+    platform::Guida& guida_;
+    platform::Griglia* fgpa_;
+    QProgressBar* pb1_;
+    QLabel* lblInizio_;
+    QLabel* lblInizioNE_;
+    QLabel* lblFine_;
+    QLabel* lblFineNE_;
+    QLabel* lblEv_;
+    std::map<QString, QPointer<QWidget>> strumenti_;
+};
+
+} // namespace app

@@ -1,0 +1,304 @@
+#include "app/Inizio.h"
+
+#include "Versione.h"
+#include "app/Applicazione.h"
+#include "app/Stile.h"
+#include "platform/Dialoghi.h"
+#include "platform/Guida.h"
+#include "storage/ArchivioDemo.h"
+#include "storage/ArchivioEstrazioni.h"
+#include "storage/FileEstrazioni.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+const QString TestoAvviso =
+    "Attenzione, probabilmente è stato selezionato un altro archivio. Chiudere il programma e "
+    "riavviarlo";
+
+QString Percorso(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
+
+} // namespace
+
+Inizio::Inizio(Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
+               std::function<void()> apriPrincipale, QWidget* genitore)
+    : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida),
+      apriPrincipale_(std::move(apriPrincipale)) {
+    setObjectName("INIZIO");
+    setWindowTitle(QString("Numerario: Versione ") + NUMERARIO_VERSIONE);
+    setStyleSheet(stile::FoglioFinestra);
+
+    auto* titolo = new QLabel("Numerario");
+    titolo->setObjectName("Titolo");
+    titolo->setStyleSheet(stile::FoglioTitolo);
+    auto* sottotitolo = new QLabel("Archivio e statistiche delle estrazioni del Lotto");
+    sottotitolo->setStyleSheet(stile::FoglioSottotitolo);
+
+    selezione_ = new QPushButton("SELEZIONE ARCHIVIO");
+    selezione_->setObjectName("Command4");
+    auto* label1 = new QLabel(
+        "Da utilizzare solamente al primo utilizzo del programma. Consultare l'help in linea ------->");
+    label1->setObjectName("Label1");
+    label1->setWordWrap(true);
+    auto* aiuto = new QPushButton("Help in linea");
+    aiuto->setObjectName("CmDHelp");
+
+    auto* label5 = new QLabel("Percorso archivio:");
+    label5->setObjectName("Label5");
+    lblArchivio_ = new QLabel(QString::fromStdString(applicazione_.PercorsoArchivio));
+    lblArchivio_->setObjectName("Lbl_Archivio");
+    lblArchivio_->setWordWrap(true);
+    lblArchivio_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblArchivio_->setStyleSheet(stile::FoglioPercorso);
+
+    pb1_ = new QProgressBar;
+    pb1_->setObjectName("pb1");
+    pb1_->setTextVisible(false);
+    pb1_->setValue(0);
+
+    procedi_ = new QPushButton("PROCEDI");
+    procedi_->setObjectName("Command2");
+    procedi_->setDefault(true);
+    procedi_->setStyleSheet(stile::FoglioPulsantePrincipale);
+    auto* fine = new QPushButton("FINE");
+    fine->setObjectName("Command3");
+
+    auto* riquadro = new QFrame;
+    riquadro->setObjectName("Riquadro");
+    riquadro->setStyleSheet(stile::FoglioRiquadro);
+    auto* interno = new QVBoxLayout(riquadro);
+    auto* rigaSelezione = new QHBoxLayout;
+    rigaSelezione->addWidget(selezione_);
+    rigaSelezione->addWidget(label1, 1);
+    rigaSelezione->addWidget(aiuto);
+    interno->addLayout(rigaSelezione);
+    interno->addSpacing(6);
+    interno->addWidget(label5);
+    interno->addWidget(lblArchivio_);
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(fine);
+    pulsanti->addStretch(1);
+    pulsanti->addWidget(procedi_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 20);
+    layout->setSpacing(12);
+    layout->addWidget(titolo);
+    layout->addWidget(sottotitolo);
+    layout->addWidget(riquadro);
+    layout->addWidget(pb1_);
+    layout->addLayout(pulsanti);
+    resize(640, 330);
+
+    connect(selezione_, &QPushButton::clicked, this, &Inizio::SelezioneArchivio);
+    connect(procedi_, &QPushButton::clicked, this, &Inizio::Procedi);
+    connect(aiuto, &QPushButton::clicked, this, [this] { guida_.apri(490); });
+    connect(fine, &QPushButton::clicked, qApp, [] {
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
+}
+
+void Inizio::Apertura() {
+    lblArchivio_->setText(QString::fromStdString(applicazione_.PercorsoArchivio));
+    bool archivioApribile = false;
+    try {
+        const storage::ArchivioEstrazioni prova(applicazione_.PercorsoArchivio);
+        archivioApribile = true;
+    } catch (const model::Errore&) {
+    }
+    if (!archivioApribile) {
+        dialoghi_.messaggio("Attenzione, la prima volta è necessario configurare l'origine dell'archivio",
+                            "Selezionare Archivio", platform::Icona::Esclamazione);
+        SelezioneArchivio();
+    }
+    show();
+    try {
+        applicazione_.ImpostaIniziali();
+    } catch (const std::exception& e) {
+        dialoghi_.messaggio(QString("Attenzione, non è stato possibile leggere i parametri del programma: ") +
+                                e.what(),
+                            "Anomalia", platform::Icona::Critica);
+    }
+}
+
+void Inizio::SelezioneArchivio() {
+    if (inLavorazione_) {
+        return;
+    }
+    const auto scelta = dialoghi_.scelta(
+        "Scegliere l'archivio delle estrazioni da usare.\n\n"
+        "Chi non ha ancora un archivio può crearlo dal file dello storico delle estrazioni (testo con "
+        "tabulazioni) o dal file dell'editore a colonne fisse, oppure provare il programma con l'archivio "
+        "dimostrativo (numeri casuali).",
+        "Selezione archivio",
+        {"Apri archivio esistente...", "Crea archivio da file di estrazioni...",
+         "Usa archivio dimostrativo"});
+    if (!scelta) {
+        return;
+    }
+    switch (*scelta) {
+    case 0:
+        ApriArchivioEsistente();
+        break;
+    case 1:
+        CreaDaFile();
+        break;
+    default:
+        UsaDimostrativo();
+        break;
+    }
+}
+
+void Inizio::ApriArchivioEsistente() {
+    const auto file = dialoghi_.apriFile("Selezione archivio", Percorso(applicazione_.cartellaDati()),
+                                         "File di archivio (*.db);;Tutti i file (*)");
+    if (file) {
+        Scegli(*file);
+    }
+}
+
+void Inizio::Scegli(const QString& percorso) {
+    try {
+        applicazione_.ScegliArchivio(percorso.toStdString());
+        lblArchivio_->setText("Database: " + percorso);
+    } catch (const model::Errore&) {
+        // The choice is simply not taken: the archive in use stays as it was.
+    }
+}
+
+void Inizio::CreaDaFile() {
+    const auto sorgente = dialoghi_.apriFile("File delle estrazioni", QDir::homePath(),
+                                             "File di estrazioni (*.txt);;Tutti i file (*)");
+    if (!sorgente) {
+        return;
+    }
+    const auto destinazione = dialoghi_.salvaFile(
+        "Nuovo archivio", Percorso(applicazione_.cartellaDati() / "Archivio.db"), "File di archivio (*.db)");
+    if (!destinazione) {
+        return;
+    }
+    QString nuovo = *destinazione;
+    if (!nuovo.endsWith(".db", Qt::CaseInsensitive)) {
+        nuovo += ".db";
+    }
+    auto errore = std::make_shared<QString>();
+    auto quante = std::make_shared<int>(0);
+    InBackground(
+        [sorgente = sorgente->toStdString(), nuovo = nuovo.toStdString(), errore,
+         quante](const auto& progresso) {
+            try {
+                const auto estrazioni = storage::LeggiFileEstrazioni(
+                    std::filesystem::path(sorgente), [&](int v, int m) { progresso(v, 2 * m); });
+                storage::ArchivioEstrazioni::Crea(nuovo, estrazioni, false,
+                                                  [&](int v, int m) { progresso(m + v, 2 * m); });
+                *quante = static_cast<int>(estrazioni.size());
+            } catch (const std::exception& e) {
+                *errore = QString::fromUtf8(e.what());
+            }
+        },
+        [this, nuovo, errore, quante] {
+            if (!errore->isEmpty()) {
+                dialoghi_.messaggio("L'archivio non è stato creato.\n" + *errore, "Avviso",
+                                    platform::Icona::Critica);
+                return;
+            }
+            Scegli(nuovo);
+            dialoghi_.messaggio(QString("Archivio creato con %1 estrazioni.").arg(*quante),
+                                "Selezione archivio", platform::Icona::Informazione);
+        });
+}
+
+void Inizio::UsaDimostrativo() {
+    const auto demo = applicazione_.cartellaDati() / "Dimostrazione.db";
+    if (std::filesystem::exists(demo)) {
+        Scegli(Percorso(demo));
+        return;
+    }
+    auto errore = std::make_shared<QString>();
+    InBackground(
+        [demo, errore](const auto&) {
+            try {
+                storage::CreaArchivioDemo(demo);
+            } catch (const std::exception& e) {
+                *errore = QString::fromUtf8(e.what());
+            }
+        },
+        [this, demo, errore] {
+            if (!errore->isEmpty()) {
+                dialoghi_.messaggio("L'archivio dimostrativo non è stato creato.\n" + *errore, "Avviso",
+                                    platform::Icona::Critica);
+                return;
+            }
+            Scegli(Percorso(demo));
+        });
+}
+
+void Inizio::InBackground(std::function<void(const std::function<void(int, int)>&)> lavoro,
+                          std::function<void()> fine) {
+    inLavorazione_ = true;
+    ImpostaPulsanti(false);
+    pb1_->setRange(0, 0);
+    QPointer<QProgressBar> barra = pb1_;
+    auto progresso = [barra](int valore, int massimo) {
+        QMetaObject::invokeMethod(
+            barra,
+            [barra, valore, massimo] {
+                if (barra) {
+                    barra->setRange(0, massimo);
+                    barra->setValue(valore);
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    QThread* lavoratore = QThread::create([lavoro = std::move(lavoro), progresso] { lavoro(progresso); });
+    connect(lavoratore, &QThread::finished, this, [this, lavoratore, fine = std::move(fine)] {
+        lavoratore->deleteLater();
+        inLavorazione_ = false;
+        ImpostaPulsanti(true);
+        pb1_->setRange(0, 1);
+        pb1_->setValue(0);
+        fine();
+        emit creazioneTerminata();
+    });
+    lavoratore->start();
+}
+
+void Inizio::ImpostaPulsanti(bool attivi) {
+    selezione_->setEnabled(attivi);
+    procedi_->setEnabled(attivi);
+}
+
+void Inizio::Procedi() {
+    if (inLavorazione_) {
+        return;
+    }
+    try {
+        applicazione_.CaricaArchivio([this](int valore, int massimo) {
+            pb1_->setRange(0, massimo);
+            pb1_->setValue(valore);
+        });
+    } catch (const std::exception&) {
+        dialoghi_.messaggio(TestoAvviso, "Avviso", platform::Icona::Critica);
+        return;
+    }
+    apriPrincipale_();
+    close();
+}
+
+} // namespace app

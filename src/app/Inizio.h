@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace platform {
+class Dialoghi;
+class Guida;
+} // namespace platform
+
+namespace app {
+
+class Applicazione;
+
+// The start-up window: shows the archive in use, lets the user choose, create or try out an archive, and
+// on "PROCEDI" loads the archive into memory and opens the main window.
+class Inizio : public QWidget {
+    Q_OBJECT
+public:
+    // `apriPrincipale` opens the main window once the archive is loaded.
+    Inizio(Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
+           std::function<void()> apriPrincipale, QWidget* genitore = nullptr);
+
+    // The opening steps: check the archive in use (asking for one when it cannot be opened), read the
+    // parameters, then show the window.
+    void Apertura();
+
+    // "SELEZIONE ARCHIVIO": open an existing archive, create one from a draws file, or use the
+    // demonstration archive.
+    void SelezioneArchivio();
+    // "PROCEDI": load the archive and open the main window; "Avviso" on failure.
+    void Procedi();
+
+    // True while an archive is being created on the worker thread.
+    bool InLavorazione() const { return inLavorazione_; }
+
+signals:
+    // An archive made on the worker thread is ready (or failed); emitted on the window's thread.
+    void creazioneTerminata();
+
+private:
+    void ApriArchivioEsistente();
+    void CreaDaFile();
+    void UsaDimostrativo();
+    void Scegli(const QString& percorso);
+    // Runs `lavoro` on a worker thread with the progress bar moving; `fine` runs here afterwards.
+    void InBackground(std::function<void(const std::function<void(int, int)>&)> lavoro,
+                      std::function<void()> fine);
+    void ImpostaPulsanti(bool attivi);
+
+    Applicazione& applicazione_;
+    platform::Dialoghi& dialoghi_;
+    platform::Guida& guida_;
+    std::function<void()> apriPrincipale_;
+    QLabel* lblArchivio_;
+    QProgressBar* pb1_;
+    QPushButton* selezione_;
+    QPushButton* procedi_;
+    bool inLavorazione_ = false;
+};
+
+} // namespace app

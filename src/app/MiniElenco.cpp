@@ -1,0 +1,141 @@
+#include "app/MiniElenco.h"
+
+#include "app/Applicazione.h"
+#include "app/ControlliIntervallo.h"
+#include "model/Colori.h"
+#include "model/Ruote.h"
+#include "platform/Griglia.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+model::Colore ColorePulsante(const QWidget& w) {
+    const QColor c = w.palette().color(QPalette::Button);
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+} // namespace
+
+MiniElenco::MiniElenco(const Applicazione& applicazione, platform::Dialoghi& dialoghi, QWidget* genitore)
+    : QWidget(genitore), applicazione_(applicazione) {
+    setObjectName("Estrazioni_minielenco");
+    setWindowTitle("Mini elenco");
+
+    label2_ = new QLabel;
+    label2_->setObjectName("Label2");
+    label1_ = new QLabel;
+    label1_->setObjectName("Label1");
+    label3_ = new QLabel;
+    label3_->setObjectName("Label3");
+    for (QLabel* l : {label2_, label1_}) {
+        l->setStyleSheet("font-weight: 600; font-size: 12pt; color: #1f3b63;");
+    }
+    label3_->setStyleSheet("color: #5a6678;");
+
+    fg3_ = new platform::Griglia;
+    fg3_->setObjectName("Fg3");
+    fg3_->setRighe(12);
+    fg3_->setColonne(6);
+    fg3_->setRigheFisse(1);
+    fg3_->setColonneFisse(1);
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        fg3_->setTesto(w + 1, 0, QString::fromLatin1(model::SigleRuote[w].data(), 2));
+        fg3_->setGrassetto(w + 1, 0, true);
+    }
+    for (int c = 0; c <= 5; ++c) {
+        fg3_->setAllineamentoColonna(c, Qt::AlignCenter);
+        fg3_->setLarghezzaColonna(c, 750);
+    }
+    fg3_->setFixedSize(6 * 50 + 8, 12 * 22 + 8);
+    fg3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fg3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    hs1_ = new QScrollBar(Qt::Horizontal);
+    hs1_->setObjectName("Hs1");
+    auto* indice = new QPushButton("Ricerca per numero indice");
+    indice->setObjectName("Command42_0");
+    auto* data = new QPushButton("Cerca estrazione per data");
+    data->setObjectName("Command42_1");
+    auto* ultima = new QPushButton("Ultima estrazione");
+    ultima->setObjectName("Command56");
+    auto* reset = new QPushButton("Resetta colorazione");
+    reset->setObjectName("Command81");
+
+    auto* intestazione = new QHBoxLayout;
+    intestazione->addWidget(label2_);
+    intestazione->addWidget(label1_);
+    intestazione->addStretch(1);
+    intestazione->addWidget(label3_);
+    auto* pulsanti = new QGridLayout;
+    pulsanti->addWidget(indice, 0, 0);
+    pulsanti->addWidget(data, 0, 1);
+    pulsanti->addWidget(ultima, 1, 0);
+    pulsanti->addWidget(reset, 1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(intestazione);
+    layout->addWidget(fg3_, 1);
+    layout->addWidget(hs1_);
+    layout->addLayout(pulsanti);
+
+    RegoleIntervallo regole;
+    regole.posizione = PosizioneEstrazione::Diretta;
+    regole.data = RicercaData::ArchivioModello;
+    regole.indiceMinimo = 1;
+    regole.indiceMassimo = LimiteIndice::UltimaEstrazione;
+    intervallo_ = new ControlliIntervallo(applicazione_, dialoghi, regole, this);
+    ControlliBarra barra;
+    barra.barra = hs1_;
+    barra.indice = indice;
+    barra.data = data;
+    barra.ultima = ultima;
+    intervallo_->setFine(barra);
+    intervallo_->apri();
+    connect(intervallo_, &ControlliIntervallo::fineCambiato, this, &MiniElenco::MostraEstrazione);
+    connect(reset, &QPushButton::clicked, this, &MiniElenco::ResettaColorazione);
+    connect(fg3_, &platform::Griglia::cliccata, this, &MiniElenco::CellaCliccata);
+
+    MostraEstrazione(intervallo_->fine());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MiniElenco::MostraEstrazione(int p) {
+    const model::Archivio& a = applicazione_.archivio();
+    if (hs1_->maximum() != a.UltimaEstrazione) {
+        hs1_->setMaximum(a.UltimaEstrazione);
+    }
+    if (p < 1 || p > a.NumeroEstrazioni) {
+        return;
+    }
+    platform::Griglia::Aggiornamento blocco(*fg3_);
+    label2_->setText(QString::number(p));
+    label1_->setText(QString::fromStdString(a.DateEstrazioni[p]));
+    fg3_->setSfondo(1, 1, 11, 5, model::Bianco);
+    label3_->setText(QString("PM=%1   PA=%2").arg(a.ProgressivoMese[p]).arg(a.ProgressivoAnno[p]));
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        for (int k = 1; k <= 5; ++k) {
+            fg3_->setTesto(w + 1, k, QString::number(a.Estrazioni[p][w][k - 1]));
+        }
+    }
+}
+
+void MiniElenco::ResettaColorazione() {
+    fg3_->setSfondo(1, 1, 11, 5, model::Bianco);
+    fg3_->setSfondo(1, 0, 11, 0, ColorePulsante(*fg3_));
+}
+
+void MiniElenco::CellaCliccata(int riga, int colonna) {
+    fg3_->setSfondo(riga, colonna,
+                    fg3_->sfondo(riga, colonna) == model::VerdeSelezione ? model::Bianco
+                                                                         : model::VerdeSelezione);
+}
+
+} // namespace app

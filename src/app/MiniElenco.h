@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QScrollBar;
+
+namespace platform {
+class Dialoghi;
+class Griglia;
+} // namespace platform
+
+namespace app {
+
+class Applicazione;
+class ControlliIntervallo;
+
+// The mini-list: one draw at a time on all eleven wheels, walked with a bar, with numbers marked by a click.
+class MiniElenco : public QWidget {
+    Q_OBJECT
+public:
+    MiniElenco(const Applicazione& applicazione, platform::Dialoghi& dialoghi, QWidget* genitore = nullptr);
+
+    // Shows draw `p`: index, date, ordinals and the numbers of every wheel; marks are cleared.
+    void MostraEstrazione(int p);
+    // "Resetta colorazione".
+    void ResettaColorazione();
+
+private:
+    void CellaCliccata(int riga, int colonna);
+
+    const Applicazione& applicazione_;
+    ControlliIntervallo* intervallo_;
+    QScrollBar* hs1_;
+    QLabel* label1_;
+    QLabel* label2_;
+    QLabel* label3_;
+    platform::Griglia* fg3_;
+};
+
+} // namespace app

@@ -1,0 +1,216 @@
+#include "Supporto.h"
+
+#include "app/Applicazione.h"
+#include "app/Container.h"
+#include "app/Inizio.h"
+#include "platform/DialoghiScriptati.h"
+#include "platform/Griglia.h"
+#include "platform/Guida.h"
+#include "storage/ArchivioEstrazioni.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using platform::DialoghiScriptati;
+
+namespace {
+
+const QString TestoAvviso =
+    "Attenzione, probabilmente è stato selezionato un altro archivio. Chiudere il programma e riavviarlo";
+
+// The start-up window over a program folder of its own, with the main window it opens kept here.
+struct Avvio {
+    supporto::CartellaProvvisoria cartella;
+    std::optional<app::Applicazione> applicazione;
+    DialoghiScriptati dialoghi;
+    platform::Guida guida;
+    std::unique_ptr<app::Container> principale;
+    std::unique_ptr<app::Inizio> inizio;
+
+    explicit Avvio(std::optional<std::filesystem::path> archivio = std::nullopt) {
+        applicazione.emplace(cartella / "dati", archivio);
+        inizio = std::make_unique<app::Inizio>(*applicazione, dialoghi, guida, [this] {
+            principale = std::make_unique<app::Container>(*applicazione, dialoghi, guida);
+            principale->show();
+        });
+    }
+    template <typename T> T* trova(const char* nome) const {
+        T* w = inizio->findChild<T*>(nome);
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    void clic(const char* nome) const { QTest::mouseClick(trova<QPushButton>(nome), Qt::LeftButton); }
+    std::filesystem::path Archivio(int estrazioni) const {
+        const auto file = cartella / ("archivio-" + std::to_string(estrazioni) + ".db");
+        storage::ArchivioEstrazioni::Crea(file, supporto::EstrazioniConsecutive(estrazioni));
+        return file;
+    }
+};
+
+} // namespace
+
+TEST(Inizio, PrimoAvvioSenzaArchivioPoiAnnullaEProcediFallisce) {
+    Avvio avvio;
+    avvio.dialoghi.rispondiScelta(std::nullopt);
+    avvio.inizio->Apertura();
+    const auto& mostrati = avvio.dialoghi.mostrati();
+    ASSERT_EQ(mostrati.size(), 2u);
+    EXPECT_EQ(mostrati[0].titolo, "Selezionare Archivio");
+    EXPECT_EQ(mostrati[0].testo,
+              "Attenzione, la prima volta è necessario configurare l'origine dell'archivio");
+    EXPECT_EQ(mostrati[0].icona, platform::Icona::Esclamazione);
+    EXPECT_EQ(mostrati[1].tipo, DialoghiScriptati::Mostrato::Tipo::Scelta);
+    EXPECT_TRUE(avvio.inizio->isVisible());
+    EXPECT_TRUE(avvio.inizio->windowTitle().startsWith("Numerario: Versione "));
+
+    avvio.clic("Command2");
+    const auto messaggi = avvio.dialoghi.messaggi();
+    ASSERT_EQ(messaggi.size(), 2u);
+    EXPECT_EQ(messaggi[1].titolo, "Avviso");
+    EXPECT_EQ(messaggi[1].testo, TestoAvviso);
+    EXPECT_EQ(messaggi[1].icona, platform::Icona::Critica);
+    EXPECT_EQ(avvio.principale, nullptr);
+    EXPECT_TRUE(avvio.inizio->isVisible());
+}
+
+TEST(Inizio, ProcediApreLaFinestraPrincipaleConUnaRigaPerEstrazione) {
+    Avvio avvio;
+    const auto archivio = avvio.Archivio(120);
+    avvio.applicazione->PercorsoArchivio = archivio.string();
+    avvio.inizio->Apertura();
+    EXPECT_TRUE(avvio.dialoghi.mostrati().empty());
+    EXPECT_EQ(avvio.trova<QLabel>("Lbl_Archivio")->text(), QString::fromStdString(archivio.string()));
+
+    avvio.clic("Command2");
+    ASSERT_NE(avvio.principale, nullptr);
+    EXPECT_FALSE(avvio.inizio->isVisible());
+    EXPECT_EQ(avvio.trova<QProgressBar>("pb1")->maximum(), 121);
+    auto* fgpa = avvio.principale->findChild<platform::Griglia*>("fgpa");
+    ASSERT_NE(fgpa, nullptr);
+    EXPECT_EQ(fgpa->righe(), 121);
+    EXPECT_EQ(fgpa->testo(120, 1), "120");
+    EXPECT_EQ(fgpa->testo(1, 2), "01/01/1950");
+    EXPECT_EQ(fgpa->testo(32, 3), "32"); // ordinal in the year
+    EXPECT_EQ(fgpa->testo(32, 4), "1");  // first draw of February
+    const auto etichetta = [&](const char* nome) {
+        return avvio.principale->findChild<QLabel*>(nome)->text();
+    };
+    EXPECT_EQ(etichetta("LblInizio"), "01/01/1950");
+    EXPECT_EQ(etichetta("Lbl_inizioNE"), "1");
+    EXPECT_EQ(etichetta("Lbl_fineNE"), "120");
+    EXPECT_EQ(etichetta("Lbl_Ev"), "120");
+}
+
+TEST(Inizio, ArchivioModelloDaEstrazioneIniziale) {
+    Avvio avvio;
+    avvio.applicazione->PercorsoArchivio = avvio.Archivio(100).string();
+    avvio.applicazione->programma().ScriviParametro("EstrazioneIniziale", "5");
+    avvio.inizio->Apertura();
+    avvio.clic("Command2");
+    ASSERT_NE(avvio.principale, nullptr);
+    EXPECT_EQ(avvio.principale->findChild<QLabel*>("Lbl_inizioNE")->text(), "5");
+    EXPECT_EQ(avvio.principale->findChild<QLabel*>("LblInizio")->text(), "05/01/1950");
+    EXPECT_EQ(avvio.principale->findChild<QLabel*>("Lbl_Ev")->text(), "96");
+}
+
+TEST(Inizio, FileCheNonEUnArchivioDaAvviso) {
+    Avvio avvio;
+    avvio.applicazione->PercorsoArchivio = avvio.Archivio(10).string();
+    avvio.inizio->Apertura();
+    const auto estraneo = avvio.cartella.Scrivi("estraneo.db", "non sono un archivio");
+    avvio.dialoghi.rispondiScelta(0);
+    avvio.dialoghi.rispondiFile(QString::fromStdString(estraneo.string()));
+    avvio.clic("Command4");
+    EXPECT_EQ(avvio.trova<QLabel>("Lbl_Archivio")->text(),
+              "Database: " + QString::fromStdString(estraneo.string()));
+    EXPECT_EQ(avvio.applicazione->programma().LeggiParametro("PercorsoArchivio"), estraneo.string());
+    avvio.clic("Command2");
+    ASSERT_EQ(avvio.dialoghi.messaggi().size(), 1u);
+    EXPECT_EQ(avvio.dialoghi.messaggi()[0].testo, TestoAvviso);
+    EXPECT_EQ(avvio.principale, nullptr);
+}
+
+TEST(Inizio, CreaArchivioDaFileSulLavoratore) {
+    Avvio avvio;
+    avvio.dialoghi.rispondiScelta(std::nullopt);
+    avvio.inizio->Apertura();
+    const auto storico = avvio.cartella.Scrivi("storico.txt", "1939/01/07\tBA\t58\t22\t47\t49\t69\r\n"
+                                                              "1939/01/14\tBA\t1\t2\t3\t4\t5\r\n");
+    const auto nuovo = avvio.cartella / "Mio Lotto.db";
+    avvio.dialoghi.rispondiScelta(1);
+    avvio.dialoghi.rispondiFile(QString::fromStdString(storico.string()));
+    avvio.dialoghi.rispondiFile(QString::fromStdString(nuovo.string()));
+    QSignalSpy fatto(avvio.inizio.get(), &app::Inizio::creazioneTerminata);
+    avvio.clic("Command4");
+    ASSERT_TRUE(fatto.wait(10000));
+    EXPECT_EQ(avvio.dialoghi.messaggi().back().testo, "Archivio creato con 2 estrazioni.");
+    EXPECT_EQ(avvio.applicazione->PercorsoArchivio, nuovo.string());
+    avvio.clic("Command2");
+    ASSERT_NE(avvio.principale, nullptr);
+    EXPECT_EQ(avvio.principale->findChild<platform::Griglia*>("fgpa")->righe(), 3);
+}
+
+TEST(Inizio, FileDiEstrazioniRifiutatoNonCreaNulla) {
+    Avvio avvio;
+    avvio.applicazione->PercorsoArchivio = avvio.Archivio(10).string();
+    avvio.inizio->Apertura();
+    const auto storico = avvio.cartella.Scrivi("brutto.txt", "1939/01/07\tBA\t58\t22\t47\t49\t0\r\n");
+    const auto nuovo = avvio.cartella / "nuovo.db";
+    avvio.dialoghi.rispondiScelta(1);
+    avvio.dialoghi.rispondiFile(QString::fromStdString(storico.string()));
+    avvio.dialoghi.rispondiFile(QString::fromStdString(nuovo.string()));
+    QSignalSpy fatto(avvio.inizio.get(), &app::Inizio::creazioneTerminata);
+    avvio.clic("Command4");
+    ASSERT_TRUE(fatto.wait(10000));
+    const auto ultimo = avvio.dialoghi.messaggi().back();
+    EXPECT_EQ(ultimo.titolo, "Avviso");
+    EXPECT_TRUE(ultimo.testo.contains("riga 1")) << ultimo.testo.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(nuovo));
+    EXPECT_NE(avvio.applicazione->PercorsoArchivio, nuovo.string());
+}
+
+TEST(Inizio, ArchivioDimostrativoSegnalatoNellaFinestraPrincipale) {
+    Avvio avvio;
+    avvio.dialoghi.rispondiScelta(2);
+    QSignalSpy fatto(avvio.inizio.get(), &app::Inizio::creazioneTerminata);
+    avvio.inizio->Apertura();
+    ASSERT_TRUE(fatto.wait(20000));
+    avvio.clic("Command2");
+    ASSERT_NE(avvio.principale, nullptr);
+    EXPECT_TRUE(avvio.principale->windowTitle().contains("dimostrativo"));
+    EXPECT_NE(avvio.principale->findChild<QLabel*>("AvvisoDimostrativo"), nullptr);
+}
+
+TEST(Inizio, AiutoApreLArgomento490) {
+    Avvio avvio;
+    avvio.applicazione->PercorsoArchivio = avvio.Archivio(10).string();
+    avvio.inizio->Apertura();
+    avvio.clic("CmDHelp");
+    EXPECT_EQ(avvio.guida.argomentoAperto(), 490);
+}
+
+TEST(Container, StrumentoApertoUnaVolta) {
+    Avvio avvio;
+    avvio.applicazione->PercorsoArchivio = avvio.Archivio(30).string();
+    avvio.inizio->Apertura();
+    avvio.clic("Command2");
+    ASSERT_NE(avvio.principale, nullptr);
+    auto* pulsante = avvio.principale->findChild<QToolButton*>("Command2");
+    EXPECT_EQ(pulsante->toolTip(), "Mini elenco estrazioni");
+    QTest::mouseClick(pulsante, Qt::LeftButton);
+    QTest::mouseClick(pulsante, Qt::LeftButton);
+    EXPECT_EQ(avvio.principale->findChildren<QWidget*>("Estrazioni_minielenco").size(), 1);
+
+    QTest::mouseClick(avvio.principale->findChild<QToolButton*>("CmDHelp"), Qt::LeftButton);
+    EXPECT_EQ(avvio.guida.argomentoAperto(), 260);
+    QTest::mouseClick(avvio.principale->findChild<QToolButton*>("Command9"), Qt::LeftButton);
+    EXPECT_EQ(avvio.guida.argomentoAperto(), 360);
+    EXPECT_FALSE(avvio.principale->findChild<QToolButton*>("Cmd_Ritardi")->isEnabled());
+}

@@ -1,0 +1,112 @@
+#include "Supporto.h"
+
+#include "app/Applicazione.h"
+#include "app/MiniElenco.h"
+#include "model/Colori.h"
+#include "platform/DialoghiScriptati.h"
+#include "platform/Griglia.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The mini-list over a small archive: 40 consecutive draws, the Nazionale present from draw 11.
+struct Finestra {
+    supporto::CartellaProvvisoria cartella;
+    app::Applicazione applicazione{cartella / "dati"};
+    platform::DialoghiScriptati dialoghi;
+    std::unique_ptr<app::MiniElenco> mini;
+
+    Finestra() {
+        auto righe = supporto::EstrazioniConsecutive(40);
+        for (int i = 0; i < 10; ++i) {
+            righe[static_cast<std::size_t>(i)].ruote[10].clear();
+        }
+        applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(righe, 1));
+        mini = std::make_unique<app::MiniElenco>(applicazione, dialoghi);
+        mini->show();
+    }
+    QString etichetta(const char* nome) const { return mini->findChild<QLabel*>(nome)->text(); }
+    platform::Griglia& fg3() const { return *mini->findChild<platform::Griglia*>("Fg3"); }
+    QScrollBar& hs1() const { return *mini->findChild<QScrollBar*>("Hs1"); }
+    void clic(const char* nome) const {
+        QTest::mouseClick(mini->findChild<QPushButton*>(nome), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+TEST(MiniElenco, ApreSullUltimaEstrazione) {
+    Finestra f;
+    EXPECT_EQ(f.mini->windowTitle(), "Mini elenco");
+    EXPECT_EQ(f.hs1().value(), 40);
+    EXPECT_EQ(f.etichetta("Label2"), "40");
+    EXPECT_EQ(f.etichetta("Label1"), "09/02/1950");
+    EXPECT_EQ(f.etichetta("Label3"), "PM=9   PA=40");
+    EXPECT_EQ(f.fg3().testo(1, 0), "BA");
+    EXPECT_EQ(f.fg3().testo(11, 0), "NZ");
+    EXPECT_TRUE(f.fg3().grassetto(11, 0));
+    EXPECT_EQ(f.fg3().testo(1, 1), "40"); // draw 40 starts at 39 % 85 + 1
+    EXPECT_EQ(f.fg3().testo(1, 5), "44");
+}
+
+TEST(MiniElenco, SegniCancellatiSpostandoLaBarra) {
+    Finestra f;
+    f.fg3().setCellaCorrente(3, 2);
+    emit f.fg3().cliccata(3, 2);
+    emit f.fg3().cliccata(5, 4);
+    EXPECT_EQ(f.fg3().sfondo(3, 2), model::VerdeSelezione);
+    emit f.fg3().cliccata(5, 4);
+    EXPECT_EQ(f.fg3().sfondo(5, 4), model::Bianco) << "a second click unmarks";
+    f.hs1().setValue(39);
+    EXPECT_EQ(f.etichetta("Label2"), "39");
+    EXPECT_EQ(f.fg3().sfondo(3, 2), model::Bianco);
+}
+
+TEST(MiniElenco, NazionalePrimaCheEsistesseMostraZeri) {
+    Finestra f;
+    f.hs1().setValue(5);
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(f.fg3().testo(11, k), "0");
+    }
+    EXPECT_EQ(f.fg3().testo(10, 1), "5");
+}
+
+TEST(MiniElenco, IndiceEDataFuoriArchivio) {
+    Finestra f;
+    for (const char* risposta : {"0", "41", "abc"}) {
+        f.dialoghi.rispondiTesto(QString(risposta));
+        f.clic("Command42_0");
+        EXPECT_EQ(f.hs1().value(), 40) << risposta;
+    }
+    EXPECT_TRUE(f.dialoghi.messaggi().empty());
+    f.dialoghi.rispondiTesto(QString("12"));
+    f.clic("Command42_0");
+    EXPECT_EQ(f.etichetta("Label2"), "12");
+
+    f.dialoghi.rispondiTesto(QString("1/1/1950"));
+    f.clic("Command42_1");
+    ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
+    EXPECT_EQ(f.dialoghi.messaggi()[0].testo, "Data non trovata");
+    EXPECT_EQ(f.dialoghi.messaggi()[0].titolo, "Cerca data");
+    f.dialoghi.rispondiTesto(QString("03/01/1950"));
+    f.clic("Command42_1");
+    EXPECT_EQ(f.etichetta("Label2"), "3");
+
+    f.clic("Command56");
+    EXPECT_EQ(f.etichetta("Label2"), "40");
+}
+
+TEST(MiniElenco, ResettaColorazione) {
+    Finestra f;
+    emit f.fg3().cliccata(2, 3);
+    emit f.fg3().cliccata(4, 0);
+    f.clic("Command81");
+    EXPECT_EQ(f.fg3().sfondo(2, 3), model::Bianco);
+    EXPECT_NE(f.fg3().sfondo(4, 0), model::VerdeSelezione);
+}
