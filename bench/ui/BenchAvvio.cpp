@@ -1,0 +1,78 @@
+// Start-up as the user lives it: from the program's start to the main window on screen, and the main
+// window's draw list filled on a full archive.
+
+#include "app/Applicazione.h"
+#include "app/Container.h"
+#include "app/Inizio.h"
+#include "platform/DialoghiScriptati.h"
+#include "platform/Guida.h"
+#include "storage/ArchivioEstrazioni.h"
+#include "model/Date.h"
+#include "storage/FileEstrazioni.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+struct Cartella {
+    std::filesystem::path percorso = std::filesystem::temp_directory_path() /
+                                     ("numerario-bench-avvio-" + std::to_string(getpid()));
+    Cartella() { std::filesystem::create_directories(percorso); }
+    ~Cartella() { std::filesystem::remove_all(percorso); }
+};
+
+// Program database opened, archive checked, "PROCEDI", main window shown and painted once.
+void AvvioFinoAllaFinestraPrincipale(benchmark::State& stato) {
+    const auto storico = std::filesystem::path(DATI_RIFERIMENTO) / "storico.txt";
+    if (!std::filesystem::exists(storico)) {
+        stato.SkipWithError("dati di riferimento assenti");
+        return;
+    }
+    Cartella cartella;
+    const auto archivio = cartella.percorso / "reale.db";
+    storage::ArchivioEstrazioni::Crea(archivio, storage::LeggiFileEstrazioni(storico));
+    for (auto _ : stato) {
+        app::Applicazione applicazione(cartella.percorso / "dati", archivio);
+        platform::DialoghiScriptati dialoghi;
+        platform::Guida guida;
+        std::unique_ptr<app::Container> principale;
+        app::Inizio inizio(applicazione, dialoghi, guida, [&] {
+            principale = std::make_unique<app::Container>(applicazione, dialoghi, guida);
+            principale->show();
+        });
+        inizio.Apertura();
+        inizio.Procedi();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(principale.get());
+    }
+}
+BENCHMARK(AvvioFinoAllaFinestraPrincipale)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The main window's list refilled from an archive of 9,999 draws.
+void ElencoDi9999Estrazioni(benchmark::State& stato) {
+    Cartella cartella;
+    std::vector<model::RigaEstrazione> righe;
+    std::chrono::sys_days giorno{std::chrono::year{1950} / 1 / 1};
+    for (int i = 0; i < 9999; ++i, giorno += std::chrono::days{1}) {
+        model::RigaEstrazione riga;
+        riga.data = model::TestoData(std::chrono::year_month_day{giorno});
+        riga.ruote[0] = "01-02-03-04-05";
+        righe.push_back(riga);
+    }
+    app::Applicazione applicazione(cartella.percorso / "dati");
+    applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(righe, 1));
+    platform::DialoghiScriptati dialoghi;
+    platform::Guida guida;
+    app::Container principale(applicazione, dialoghi, guida);
+    for (auto _ : stato) {
+        principale.CaricaElenco();
+    }
+}
+BENCHMARK(ElencoDi9999Estrazioni)->Unit(benchmark::kMillisecond);
+
+} // namespace
