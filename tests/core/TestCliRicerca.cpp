@@ -1,6 +1,6 @@
 // numerario-cli ricerca: the printed grids and summaries, and its exit statuses.
 
-#include "Supporto.h"
+#include "EseguiCli.h"
 
 #include <gtest/gtest.h>
 
@@ -10,29 +10,6 @@
 #include <sys/wait.h>
 
 namespace {
-
-struct Esito {
-    int uscita;
-    std::string out;
-    std::string err;
-};
-
-std::string Leggi(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream testo;
-    testo << in.rdbuf();
-    return testo.str();
-}
-
-Esito Esegui(const supporto::CartellaProvvisoria& cartella, const std::string& argomenti) {
-    const auto out = cartella / "out.txt";
-    const auto err = cartella / "err.txt";
-    const std::string comando = std::string("'") + NUMERARIO_CLI + "' --dati '" +
-                                (cartella / "dati").string() + "' " + argomenti + " >'" + out.string() +
-                                "' 2>'" + err.string() + "'";
-    const int stato = std::system(comando.c_str());
-    return {WEXITSTATUS(stato), Leggi(out), Leggi(err)};
-}
 
 // Four draws on Bari and Cagliari, Nazionale only in the last one.
 class CliRicerca : public testing::Test {
@@ -47,12 +24,14 @@ protected:
                                         "2000/01/11\tBA\t30\t53\t12\t33\t34\r\n"
                                         "2000/01/11\tCA\t30\t31\t32\t33\t34\r\n"
                                         "2000/01/11\tRN\t1\t2\t3\t4\t5\r\n");
-        const auto crea = Esegui(cartella_, "crea '" + (cartella_ / "a.db").string() + "' --da '" +
-                                                (cartella_ / "storico.txt").string() + "'");
+        const auto crea =
+            supporto::EseguiCli(cartella_, "crea '" + (cartella_ / "a.db").string() + "' --da '" +
+                                               (cartella_ / "storico.txt").string() + "'");
         ASSERT_EQ(crea.uscita, 0) << crea.err;
     }
-    Esito Ricerca(const std::string& opzioni) {
-        return Esegui(cartella_, "--archivio '" + (cartella_ / "a.db").string() + "' ricerca " + opzioni);
+    supporto::Esito Ricerca(const std::string& opzioni) {
+        return supporto::EseguiCli(cartella_,
+                                   "--archivio '" + (cartella_ / "a.db").string() + "' ricerca " + opzioni);
     }
 
     supporto::CartellaProvvisoria cartella_;
@@ -129,7 +108,7 @@ TEST_F(CliRicerca, CodiciDiUscita) {
         EXPECT_EQ(esito.out, "");
         EXPECT_NE(esito.err, "");
     }
-    EXPECT_EQ(Esegui(cartella_, "ricerca --numeri 5").uscita, 2) << "no archive chosen";
+    EXPECT_EQ(supporto::EseguiCli(cartella_, "ricerca --numeri 5").uscita, 2) << "no archive chosen";
 }
 
 // The real archive: the hit list of one number on one wheel agrees with that wheel's row of the per-wheel
@@ -138,15 +117,16 @@ TEST(CliRicercaReale, ElencoEGrigliaConcordanoELimiteDiRighe) {
     RICHIEDE_DATI_RIFERIMENTO();
     supporto::CartellaProvvisoria cartella;
     const auto archivio = (cartella / "reale.db").string();
-    ASSERT_EQ(Esegui(cartella, "crea '" + archivio + "' --da '" +
-                                   (supporto::DatiRiferimento() / "storico.txt").string() + "'")
+    ASSERT_EQ(supporto::EseguiCli(cartella, "crea '" + archivio + "' --da '" +
+                                                (supporto::DatiRiferimento() / "storico.txt").string() + "'")
                   .uscita,
               0);
 
-    const auto elenco = Esegui(cartella, "--archivio '" + archivio + "' ricerca --numeri 53 --ruote NA");
+    const auto elenco =
+        supporto::EseguiCli(cartella, "--archivio '" + archivio + "' ricerca --numeri 53 --ruote NA");
     ASSERT_EQ(elenco.uscita, 0) << elenco.err;
     const auto tutte =
-        Esegui(cartella, "--archivio '" + archivio + "' ricerca --numeri 53 --ruote NA --tutte");
+        supporto::EseguiCli(cartella, "--archivio '" + archivio + "' ricerca --numeri 53 --ruote NA --tutte");
     ASSERT_EQ(tutte.uscita, 0) << tutte.err;
 
     auto valore = [&](const std::string& nome) {
@@ -175,9 +155,9 @@ TEST(CliRicercaReale, ElencoEGrigliaConcordanoELimiteDiRighe) {
         << "the date of the maximum is a hit";
     EXPECT_EQ(napoli[6], "411");
 
-    const auto troppe =
-        Esegui(cartella, "--archivio '" + archivio +
-                             "' ricerca --numeri 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 --ruote TU");
+    const auto troppe = supporto::EseguiCli(
+        cartella,
+        "--archivio '" + archivio + "' ricerca --numeri 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 --ruote TU");
     EXPECT_EQ(troppe.uscita, 4);
     EXPECT_EQ(troppe.err,
               "Attenzione, le righe della tabella sono più di 10000, ridefinire i parametri della ricerca\n");
