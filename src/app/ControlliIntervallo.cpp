@@ -296,7 +296,8 @@ void ControlliIntervallo::cercaData(Lato lato) {
 
 void ControlliIntervallo::inizioIndietro() {
     const int n = ultime_ != nullptr ? CifreIniziali(ultime_->text()) : 0;
-    if (fine_ - n > 100) {
+    // An empty box (N = 0) would put the start past the end and drag the end along: it changes nothing.
+    if (n > 0 && fine_ - n > 100) {
         imposta(Lato::Inizio, fine_ - n + 1);
     }
 }

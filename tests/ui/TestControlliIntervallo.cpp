@@ -204,8 +204,8 @@ TEST(ControlliIntervallo, InizioIndietroDiNEstrazioni) {
         int inizioAtteso;
     };
     Programma p(600);
-    for (const auto& caso :
-         {Caso{500, "50", 451}, Caso{150, "60", 1}, Caso{500, "5a0", 451}, Caso{500, "50,3", 451}}) {
+    for (const auto& caso : {Caso{500, "50", 451}, Caso{150, "60", 1}, Caso{500, "5a0", 451},
+                             Caso{500, "50,3", 451}, Caso{500, "", 1}}) {
         Finestra f(p, RicercaNumeri());
         f.HsFine()->setValue(caso.fine);
         auto* ultime = f.Trova<QLineEdit>("Ultime");
