@@ -1,3 +1,4 @@
+#include "ClicGriglia.h"
 #include "Supporto.h"
 
 #include "app/Applicazione.h"
@@ -57,11 +58,10 @@ TEST(MiniElenco, ApreSullUltimaEstrazione) {
 
 TEST(MiniElenco, SegniCancellatiSpostandoLaBarra) {
     Finestra f;
-    f.fg3().setCellaCorrente(3, 2);
-    emit f.fg3().cliccata(3, 2);
-    emit f.fg3().cliccata(5, 4);
+    supporto::ClicCella(f.fg3(), 3, 2);
+    supporto::ClicCella(f.fg3(), 5, 4);
     EXPECT_EQ(f.fg3().sfondo(3, 2), model::VerdeSelezione);
-    emit f.fg3().cliccata(5, 4);
+    supporto::ClicCella(f.fg3(), 5, 4);
     EXPECT_EQ(f.fg3().sfondo(5, 4), model::Bianco) << "a second click unmarks";
     f.hs1().setValue(39);
     EXPECT_EQ(f.etichetta("Label2"), "39");
@@ -104,8 +104,9 @@ TEST(MiniElenco, IndiceEDataFuoriArchivio) {
 
 TEST(MiniElenco, ResettaColorazione) {
     Finestra f;
-    emit f.fg3().cliccata(2, 3);
-    emit f.fg3().cliccata(4, 0);
+    supporto::ClicCella(f.fg3(), 2, 3);
+    supporto::ClicCella(f.fg3(), 4, 0);
+    EXPECT_EQ(f.fg3().sfondo(4, 0), model::VerdeSelezione);
     f.clic("Command81");
     EXPECT_EQ(f.fg3().sfondo(2, 3), model::Bianco);
     EXPECT_NE(f.fg3().sfondo(4, 0), model::VerdeSelezione);
