@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -167,9 +168,20 @@ void Inizio::SelezioneArchivio() {
 
 void Inizio::ApriArchivioEsistente() {
     const auto file = dialoghi_.apriFile("Selezione archivio", Percorso(applicazione_.cartellaDati()),
-                                         "File di archivio (*.db);;Tutti i file (*)");
-    if (file) {
+                                         "File di archivio (*.db *.mdb);;Tutti i file (*)");
+    if (!file) {
+        return;
+    }
+    if (!file->endsWith(".mdb", Qt::CaseInsensitive)) {
         Scegli(*file);
+        return;
+    }
+    if (dialoghi_.domanda(
+            "L'archivio " + *file +
+                " è nel formato del vecchio programma (Access) e non può essere usato così com'è.\n"
+                "Si vuole copiare le sue estrazioni in un nuovo archivio?",
+            "Selezione archivio")) {
+        CreaArchivio(*file, QFileInfo(*file).completeBaseName() + ".db");
     }
 }
 
@@ -184,12 +196,16 @@ void Inizio::Scegli(const QString& percorso) {
 
 void Inizio::CreaDaFile() {
     const auto sorgente = dialoghi_.apriFile("File delle estrazioni", QDir::homePath(),
-                                             "File di estrazioni (*.txt);;Tutti i file (*)");
-    if (!sorgente) {
-        return;
+                                             "File di estrazioni (*.txt *.mdb);;Tutti i file (*)");
+    if (sorgente) {
+        CreaArchivio(*sorgente, "Archivio.db");
     }
-    const auto destinazione = dialoghi_.salvaFile(
-        "Nuovo archivio", Percorso(applicazione_.cartellaDati() / "Archivio.db"), "File di archivio (*.db)");
+}
+
+void Inizio::CreaArchivio(const QString& sorgente, const QString& nomeProposto) {
+    const auto destinazione =
+        dialoghi_.salvaFile("Nuovo archivio", Percorso(applicazione_.cartellaDati()) + "/" + nomeProposto,
+                            "File di archivio (*.db)");
     if (!destinazione) {
         return;
     }
@@ -200,7 +216,7 @@ void Inizio::CreaDaFile() {
     auto errore = std::make_shared<QString>();
     auto quante = std::make_shared<int>(0);
     InBackground(
-        [sorgente = sorgente->toStdString(), nuovo = nuovo.toStdString(), errore,
+        [sorgente = sorgente.toStdString(), nuovo = nuovo.toStdString(), errore,
          quante](const auto& progresso) {
             try {
                 const auto estrazioni = storage::LeggiFileEstrazioni(

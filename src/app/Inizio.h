@@ -47,6 +47,8 @@ signals:
 private:
     void ApriArchivioEsistente();
     void CreaDaFile();
+    // Asks where to write the new archive, then fills it from `sorgente` on the worker thread.
+    void CreaArchivio(const QString& sorgente, const QString& nomeProposto);
     void UsaDimostrativo();
     void Scegli(const QString& percorso);
     // Runs `lavoro` on a worker thread with the progress bar moving; `fine` runs here afterwards.

@@ -1,6 +1,7 @@
 #include "storage/FileEstrazioni.h"
 
 #include "model/Date.h"
+#include "storage/ArchivioMdb.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,8 +47,9 @@ bool Vuota(std::string_view s) {
 }
 
 bool SoloCifre(std::string_view s) {
-    return !s.empty() && s.size() <= 3 &&
-           std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !s.empty() && s.size() <= 3 && std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+    });
 }
 
 // Checks five numbers of one wheel and returns its field text.
@@ -67,6 +69,38 @@ std::string ControllaNumeri(const std::array<int, 5>& numeri, std::string_view r
     return CampoRuota(numeri);
 }
 
+} // namespace
+
+std::vector<model::RigaEstrazione> InOrdineDiData(std::map<std::string, model::RigaEstrazione>&& perData) {
+    std::vector<model::RigaEstrazione> estrazioni;
+    estrazioni.reserve(perData.size());
+    for (auto& [chiave, estrazione] : perData) {
+        estrazioni.push_back(std::move(estrazione));
+    }
+    return estrazioni;
+}
+
+std::string ControllaCampoRuota(std::string_view campo, int ruota, int riga) {
+    if (Vuota(campo)) {
+        return {};
+    }
+    std::array<int, 5> numeri{};
+    for (int p = 0; p < 5; ++p) {
+        const std::string_view due = campo.substr(static_cast<std::size_t>(3 * p), 2);
+        const char separatore =
+            p < 4 && campo.size() > static_cast<std::size_t>(3 * p + 2) ? campo[3 * p + 2] : '-';
+        if (due.size() != 2 || !SoloCifre(due) || std::isdigit(static_cast<unsigned char>(separatore))) {
+            throw ErroreFormatoFile(riga, "il campo della ruota " + std::string(model::NomiRuote[ruota]) +
+                                              " (\"" + std::string(campo) +
+                                              "\") non ha la forma 05-17-23-61-88.");
+        }
+        numeri[p] = (due[0] - '0') * 10 + (due[1] - '0');
+    }
+    return ControllaNumeri(numeri, model::NomiRuote[ruota], riga);
+}
+
+namespace {
+
 void Segnala(const model::Progresso& progresso, std::size_t fatto, std::size_t totale, int riga) {
     if (progresso && riga % 1024 == 0) {
         progresso(static_cast<int>(fatto / 1024), static_cast<int>(totale / 1024 + 1));
@@ -74,11 +108,12 @@ void Segnala(const model::Progresso& progresso, std::size_t fatto, std::size_t t
 }
 
 // Official history: AAAA/MM/GG<TAB>RUOTA<TAB>n1..n5, lines grouped by date.
-std::vector<model::RigaEstrazione> LeggiStorico(std::string_view contenuto, const model::Progresso& progresso) {
+std::vector<model::RigaEstrazione> LeggiStorico(std::string_view contenuto,
+                                                const model::Progresso& progresso) {
     static const std::map<std::string, int, std::less<>> Codici{
-        {"BA", 0}, {"CA", 1}, {"FI", 2}, {"GE", 3}, {"MI", 4}, {"NA", 5},
-        {"PA", 6}, {"RM", 7}, {"RO", 7}, {"TO", 8}, {"VE", 9}, {"RN", 10}, {"NZ", 10}};
-    std::map<std::string, model::RigaEstrazione> perData;  // keyed by ISO date: date order
+        {"BA", 0}, {"CA", 1}, {"FI", 2}, {"GE", 3}, {"MI", 4},  {"NA", 5}, {"PA", 6},
+        {"RM", 7}, {"RO", 7}, {"TO", 8}, {"VE", 9}, {"RN", 10}, {"NZ", 10}};
+    std::map<std::string, model::RigaEstrazione> perData; // keyed by ISO date: date order
     std::string dataCorrente;
     model::RigaEstrazione* corrente = nullptr;
     Righe righe(contenuto);
@@ -93,7 +128,8 @@ std::vector<model::RigaEstrazione> LeggiStorico(std::string_view contenuto, cons
         std::size_t inizio = 0;
         while (true) {
             const std::size_t tab = riga.find('\t', inizio);
-            campi.push_back(riga.substr(inizio, tab == std::string_view::npos ? std::string_view::npos : tab - inizio));
+            campi.push_back(
+                riga.substr(inizio, tab == std::string_view::npos ? std::string_view::npos : tab - inizio));
             if (tab == std::string_view::npos) {
                 break;
             }
@@ -101,15 +137,18 @@ std::vector<model::RigaEstrazione> LeggiStorico(std::string_view contenuto, cons
         }
         if (campi.size() != 7) {
             throw ErroreFormatoFile(n, "attesi 7 campi separati da tabulazione (data, ruota, cinque numeri), "
-                                       "trovati " + std::to_string(campi.size()) + ".");
+                                       "trovati " +
+                                           std::to_string(campi.size()) + ".");
         }
         const std::string_view d = campi[0];
         std::string testoData;
         if (d.size() == 10 && d[4] == '/' && d[7] == '/') {
-            testoData = std::string(d.substr(8, 2)) + "/" + std::string(d.substr(5, 2)) + "/" + std::string(d.substr(0, 4));
+            testoData = std::string(d.substr(8, 2)) + "/" + std::string(d.substr(5, 2)) + "/" +
+                        std::string(d.substr(0, 4));
         }
         if (!model::LeggiData(testoData)) {
-            throw ErroreFormatoFile(n, "la data \"" + std::string(d) + "\" non è una data valida (AAAA/MM/GG).");
+            throw ErroreFormatoFile(n,
+                                    "la data \"" + std::string(d) + "\" non è una data valida (AAAA/MM/GG).");
         }
         const auto codice = Codici.find(campi[1]);
         if (codice == Codici.end()) {
@@ -139,16 +178,12 @@ std::vector<model::RigaEstrazione> LeggiStorico(std::string_view contenuto, cons
         }
         campo = ControllaNumeri(numeri, campi[1], n);
     }
-    std::vector<model::RigaEstrazione> estrazioni;
-    estrazioni.reserve(perData.size());
-    for (auto& [chiave, estrazione] : perData) {
-        estrazioni.push_back(std::move(estrazione));
-    }
-    return estrazioni;
+    return InOrdineDiData(std::move(perData));
 }
 
 // Publisher's layout: GG/MM/AAAA, then eleven 14-character wheel fields each after one separator.
-std::vector<model::RigaEstrazione> LeggiPubblicato(std::string_view contenuto, const model::Progresso& progresso) {
+std::vector<model::RigaEstrazione> LeggiPubblicato(std::string_view contenuto,
+                                                   const model::Progresso& progresso) {
     std::map<std::string, model::RigaEstrazione> perData;
     Righe righe(contenuto);
     std::string_view riga;
@@ -170,22 +205,9 @@ std::vector<model::RigaEstrazione> LeggiPubblicato(std::string_view contenuto, c
         estrazione.data = data;
         bool qualcuna = false;
         for (int w = 0; w < model::NumeroRuote; ++w) {
-            const std::string_view campo = riga.substr(static_cast<std::size_t>(11 + 15 * w), 14);
-            if (Vuota(campo)) {
-                continue;
-            }
-            std::array<int, 5> numeri{};
-            for (int p = 0; p < 5; ++p) {
-                const std::string_view due = campo.substr(static_cast<std::size_t>(3 * p), 2);
-                const std::string_view separatore = p < 4 ? campo.substr(static_cast<std::size_t>(3 * p + 2), 1) : "-";
-                if (!SoloCifre(due) || due.size() != 2 || std::isdigit(static_cast<unsigned char>(separatore[0]))) {
-                    throw ErroreFormatoFile(n, "il campo della ruota " + std::string(model::NomiRuote[w]) + " (\"" +
-                                                   std::string(campo) + "\") non ha la forma 05-17-23-61-88.");
-                }
-                numeri[p] = (due[0] - '0') * 10 + (due[1] - '0');
-            }
-            estrazione.ruote[static_cast<std::size_t>(w)] = ControllaNumeri(numeri, model::NomiRuote[w], n);
-            qualcuna = true;
+            auto& campo = estrazione.ruote[static_cast<std::size_t>(w)];
+            campo = ControllaCampoRuota(riga.substr(static_cast<std::size_t>(11 + 15 * w), 14), w, n);
+            qualcuna = qualcuna || !campo.empty();
         }
         if (!qualcuna) {
             throw ErroreFormatoFile(n, "l'estrazione del " + data + " non ha numeri su nessuna ruota.");
@@ -194,12 +216,7 @@ std::vector<model::RigaEstrazione> LeggiPubblicato(std::string_view contenuto, c
             throw ErroreFormatoFile(n, "l'estrazione del " + data + " compare due volte.");
         }
     }
-    std::vector<model::RigaEstrazione> estrazioni;
-    estrazioni.reserve(perData.size());
-    for (auto& [chiave, estrazione] : perData) {
-        estrazioni.push_back(std::move(estrazione));
-    }
-    return estrazioni;
+    return InOrdineDiData(std::move(perData));
 }
 
 } // namespace
@@ -236,10 +253,11 @@ FormatoFile RiconosciFormato(std::string_view contenuto) {
     throw ErroreFormatoFile(0, "il file non contiene nessuna estrazione.");
 }
 
-std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto, const model::Progresso& progresso) {
-    std::vector<model::RigaEstrazione> estrazioni = RiconosciFormato(contenuto) == FormatoFile::StoricoTabulato
-                                                        ? LeggiStorico(contenuto, progresso)
-                                                        : LeggiPubblicato(contenuto, progresso);
+std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto,
+                                                        const model::Progresso& progresso) {
+    std::vector<model::RigaEstrazione> estrazioni =
+        RiconosciFormato(contenuto) == FormatoFile::StoricoTabulato ? LeggiStorico(contenuto, progresso)
+                                                                    : LeggiPubblicato(contenuto, progresso);
     if (estrazioni.size() > model::CapacitaArchivio) {
         throw ErroreFormatoFile(0, "il file contiene " + std::to_string(estrazioni.size()) +
                                        " estrazioni, più delle 9999 che un archivio può contenere.");
@@ -255,6 +273,9 @@ std::vector<model::RigaEstrazione> LeggiFileEstrazioni(const std::filesystem::pa
     }
     std::ostringstream testo;
     testo << in.rdbuf();
+    if (SembraArchivioMdb(testo.view())) {
+        return LeggiArchivioMdb(file);
+    }
     return LeggiTestoEstrazioni(testo.str(), progresso);
 }
 

@@ -5,6 +5,7 @@
 #include "model/Progresso.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,14 @@ std::vector<model::RigaEstrazione> LeggiFileEstrazioni(const std::filesystem::pa
                                                        const model::Progresso& progresso = {});
 
 FormatoFile RiconosciFormato(std::string_view contenuto);
+
+// Checks the text of one wheel field ("05-17-23-61-88": five different numbers 1..90, two digits each,
+// one separator between them) and returns it with "-" separators; empty for a blank field. Throws
+// ErroreFormatoFile naming `riga`.
+std::string ControllaCampoRuota(std::string_view campo, int ruota, int riga);
+
+// The draws keyed by ISO date, as a list in date order.
+std::vector<model::RigaEstrazione> InOrdineDiData(std::map<std::string, model::RigaEstrazione>&& perData);
 
 // The wheel field text of five numbers: "05-17-23-61-88".
 std::string CampoRuota(const std::array<int, 5>& numeri);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using storage::ErroreFormatoFile;
 using storage::LeggiFileEstrazioni;
 using storage::LeggiTestoEstrazioni;
@@ -11,7 +13,8 @@ using storage::LeggiTestoEstrazioni;
 namespace {
 
 // One line of the publisher's layout: date, eleven fields after one blank each, three closing characters.
-std::string RigaPubblicata(const std::string& data, const std::vector<std::string>& campi, const std::string& coda = "   ") {
+std::string RigaPubblicata(const std::string& data, const std::vector<std::string>& campi,
+                           const std::string& coda = "   ") {
     std::string riga = data;
     for (int w = 0; w < 11; ++w) {
         const std::string campo = w < static_cast<int>(campi.size()) ? campi[w] : "";
@@ -56,7 +59,9 @@ struct FileDifettoso {
     int riga;
 };
 
-void PrintTo(const FileDifettoso& f, std::ostream* os) { *os << f.nome; }
+void PrintTo(const FileDifettoso& f, std::ostream* os) {
+    *os << f.nome;
+}
 
 class FileRifiutato : public ::testing::TestWithParam<FileDifettoso> {};
 
@@ -67,7 +72,8 @@ TEST_P(FileRifiutato, RifiutatoConLaRigaNominata) {
     } catch (const ErroreFormatoFile& e) {
         EXPECT_EQ(e.riga(), GetParam().riga) << e.what();
         if (GetParam().riga > 0) {
-            EXPECT_NE(std::string(e.what()).find("riga " + std::to_string(GetParam().riga)), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find("riga " + std::to_string(GetParam().riga)),
+                      std::string::npos)
                 << e.what();
         }
     }
@@ -78,8 +84,7 @@ const std::string Buona = "1939/01/07\tBA\t58\t22\t47\t49\t69\n";
 INSTANTIATE_TEST_SUITE_P(
     Casi, FileRifiutato,
     ::testing::Values(
-        FileDifettoso{"Spazzatura", "ciao mondo\n", 1},
-        FileDifettoso{"Vuoto", "\n\n", 0},
+        FileDifettoso{"Spazzatura", "ciao mondo\n", 1}, FileDifettoso{"Vuoto", "\n\n", 0},
         FileDifettoso{"StoricoDataImpossibile", Buona + "1939/02/30\tBA\t1\t2\t3\t4\t5\n", 2},
         FileDifettoso{"StoricoNumeroZero", Buona + "1939/01/14\tBA\t0\t2\t3\t4\t5\n", 2},
         FileDifettoso{"StoricoNumero91", Buona + "1939/01/14\tBA\t91\t2\t3\t4\t5\n", 2},
@@ -110,4 +115,28 @@ TEST(FileEstrazioni, EntrambiIFormatiRealiDannoLoStessoArchivio) {
     EXPECT_EQ(storico.front().ruote[1], "") << "Cagliari starts on 08/07/1939";
     EXPECT_EQ(storico.back().ruote[10], "51-89-82-70-37");
     EXPECT_TRUE(storico == pubblicato);
+}
+
+TEST(FileEstrazioni, ArchivioAccessDelVecchioProgramma) {
+    RICHIEDE_DATI_RIFERIMENTO();
+    const auto vecchio = LeggiFileEstrazioni(supporto::DatiRiferimento() / "ArchivioLotto2000.mdb");
+    ASSERT_EQ(vecchio.size(), 255u);
+    const auto storico = LeggiFileEstrazioni(supporto::DatiRiferimento() / "storico.txt");
+    std::map<std::string, model::RigaEstrazione> perData;
+    for (const auto& riga : storico) {
+        perData[riga.data] = riga;
+    }
+    for (const auto& riga : vecchio) {
+        ASSERT_TRUE(perData.count(riga.data)) << riga.data;
+        EXPECT_EQ(riga, perData[riga.data]) << riga.data;
+    }
+    EXPECT_EQ(vecchio.front().data, "07/01/1939");
+    EXPECT_EQ(vecchio.front().ruote[1], "") << "Cagliari was not drawn yet";
+}
+
+TEST(FileEstrazioni, FileCheSiFingeAccessRifiutato) {
+    supporto::CartellaProvvisoria cartella;
+    const auto finto =
+        cartella.Scrivi("finto.mdb", std::string("\0\1\0\0Standard Jet DB\0\0\0", 22) + "spazzatura");
+    EXPECT_THROW(LeggiFileEstrazioni(finto), ErroreFormatoFile);
 }

@@ -214,3 +214,30 @@ TEST(Container, StrumentoApertoUnaVolta) {
     EXPECT_EQ(avvio.guida.argomentoAperto(), 360);
     EXPECT_FALSE(avvio.principale->findChild<QToolButton*>("Cmd_Ritardi")->isEnabled());
 }
+
+TEST(Inizio, ArchivioAccessCopiatoDopoConferma) {
+    RICHIEDE_DATI_RIFERIMENTO();
+    Avvio avvio;
+    avvio.applicazione->PercorsoArchivio = avvio.Archivio(10).string();
+    avvio.inizio->Apertura();
+    const auto vecchio =
+        QString::fromStdString((supporto::DatiRiferimento() / "ArchivioLotto2000.mdb").string());
+    const auto nuovo = avvio.cartella / "Copia.db";
+
+    avvio.dialoghi.rispondiScelta(0);
+    avvio.dialoghi.rispondiFile(vecchio);
+    avvio.dialoghi.rispondiSiNo(false);
+    avvio.clic("Command4");
+    EXPECT_NE(avvio.applicazione->PercorsoArchivio, vecchio.toStdString()) << "declined: nothing chosen";
+
+    avvio.dialoghi.rispondiScelta(0);
+    avvio.dialoghi.rispondiFile(vecchio);
+    avvio.dialoghi.rispondiSiNo(true);
+    avvio.dialoghi.rispondiFile(QString::fromStdString(nuovo.string()));
+    QSignalSpy fatto(avvio.inizio.get(), &app::Inizio::creazioneTerminata);
+    avvio.clic("Command4");
+    ASSERT_TRUE(fatto.wait(10000));
+    EXPECT_EQ(avvio.dialoghi.messaggi().back().testo, "Archivio creato con 255 estrazioni.");
+    EXPECT_EQ(avvio.applicazione->PercorsoArchivio, nuovo.string());
+    EXPECT_TRUE(std::filesystem::exists(vecchio.toStdString())) << "the old archive is only read";
+}
