@@ -47,6 +47,15 @@ struct Avvio {
         return w;
     }
     void clic(const char* nome) const { QTest::mouseClick(trova<QPushButton>(nome), Qt::LeftButton); }
+    // "SELEZIONE ARCHIVIO", "Crea archivio da file di estrazioni", then waits for the worker to end.
+    bool CreaDaFile(const std::filesystem::path& sorgente, const std::filesystem::path& nuovo) {
+        dialoghi.rispondiScelta(1);
+        dialoghi.rispondiFile(QString::fromStdString(sorgente.string()));
+        dialoghi.rispondiFile(QString::fromStdString(nuovo.string()));
+        QSignalSpy fatto(inizio.get(), &app::Inizio::creazioneTerminata);
+        clic("Command4");
+        return fatto.wait(10000);
+    }
     std::filesystem::path Archivio(int estrazioni) const {
         const auto file = cartella / ("archivio-" + std::to_string(estrazioni) + ".db");
         storage::ArchivioEstrazioni::Crea(file, supporto::EstrazioniConsecutive(estrazioni));
@@ -144,12 +153,7 @@ TEST(Inizio, CreaArchivioDaFileSulLavoratore) {
     const auto storico = avvio.cartella.Scrivi("storico.txt", "1939/01/07\tBA\t58\t22\t47\t49\t69\r\n"
                                                               "1939/01/14\tBA\t1\t2\t3\t4\t5\r\n");
     const auto nuovo = avvio.cartella / "Mio Lotto.db";
-    avvio.dialoghi.rispondiScelta(1);
-    avvio.dialoghi.rispondiFile(QString::fromStdString(storico.string()));
-    avvio.dialoghi.rispondiFile(QString::fromStdString(nuovo.string()));
-    QSignalSpy fatto(avvio.inizio.get(), &app::Inizio::creazioneTerminata);
-    avvio.clic("Command4");
-    ASSERT_TRUE(fatto.wait(10000));
+    ASSERT_TRUE(avvio.CreaDaFile(storico, nuovo));
     EXPECT_EQ(avvio.dialoghi.messaggi().back().testo, "Archivio creato con 2 estrazioni.");
     EXPECT_EQ(avvio.applicazione->PercorsoArchivio, nuovo.string());
     avvio.clic("Command2");
@@ -163,12 +167,7 @@ TEST(Inizio, FileDiEstrazioniRifiutatoNonCreaNulla) {
     avvio.inizio->Apertura();
     const auto storico = avvio.cartella.Scrivi("brutto.txt", "1939/01/07\tBA\t58\t22\t47\t49\t0\r\n");
     const auto nuovo = avvio.cartella / "nuovo.db";
-    avvio.dialoghi.rispondiScelta(1);
-    avvio.dialoghi.rispondiFile(QString::fromStdString(storico.string()));
-    avvio.dialoghi.rispondiFile(QString::fromStdString(nuovo.string()));
-    QSignalSpy fatto(avvio.inizio.get(), &app::Inizio::creazioneTerminata);
-    avvio.clic("Command4");
-    ASSERT_TRUE(fatto.wait(10000));
+    ASSERT_TRUE(avvio.CreaDaFile(storico, nuovo));
     const auto ultimo = avvio.dialoghi.messaggi().back();
     EXPECT_EQ(ultimo.titolo, "Avviso");
     EXPECT_TRUE(ultimo.testo.contains("riga 1")) << ultimo.testo.toStdString();
