@@ -34,6 +34,7 @@ Guida::Guida(QWidget* genitore) : QTextBrowser(genitore) {
     setOpenExternalLinks(true);
     setOpenLinks(true);
     resize(720, 560);
+    setViewportMargins(18, 12, 12, 12);
     document()->setDefaultStyleSheet(QStringLiteral("body { font-size: 11pt; } h1 { font-size: 16pt; color: "
                                                     "#1d3f6e; } h2 { font-size: 13pt; color: #1d3f6e; }"));
     connect(this, &QTextBrowser::sourceChanged, this, [this](const QUrl& indirizzo) {
