@@ -1,0 +1,842 @@
+#include "search/RicercaNumeri.h"
+
+#include "app/Applicazione.h"
+#include "app/ControlliIntervallo.h"
+#include "model/Colori.h"
+#include "model/Ruote.h"
+#include "platform/Appunti.h"
+#include "platform/Dialoghi.h"
+#include "platform/Griglia.h"
+#include "platform/Superficie.h"
+#include "search/TestiRicerca.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace search {
+
+namespace {
+
+constexpr int RigheBoard = 9;
+constexpr int ColonneBoard = 10;
+// Columns of the hit grid.
+constexpr int ColonnaEstr = 1;
+constexpr int ColonnaData = 2;
+constexpr int ColonnaRu = 3;
+constexpr int ColonnaN1 = 4;
+constexpr int ColonnaRit = 9;
+constexpr int ColonneUscite = 15;
+
+const char* const FoglioFinestra =
+    "QWidget#RicercaNumeri { background: #f4f6f9; }"
+    "QFrame#Riquadro { background: #ffffff; border: 1px solid #d5dce5; border-radius: 8px; }"
+    "QLabel.Titolo { font-weight: 600; color: #1f3b63; }"
+    "QLabel.Didascalia { color: #5a6678; }"
+    "QLabel.Valore { font-weight: 600; color: #1f3b63; background: #eef3fa; border: 1px solid #d5dce5;"
+    " border-radius: 4px; padding: 2px 6px; min-width: 48px; qproperty-alignment: AlignCenter; }"
+    "QLabel.Intervallo { font-family: monospace; color: #1f3b63; background: #eef3fa;"
+    " border: 1px solid #d5dce5; border-radius: 4px; padding: 2px 8px; min-width: 150px; }"
+    "QToolButton { border: 1px solid #c3ccd8; border-radius: 4px; background: #ffffff; padding: 2px; }"
+    "QToolButton:hover { background: #eaf1fb; border-color: #3b73b9; }"
+    "QToolButton:pressed { background: #d6e4f5; }"
+    "QPushButton { padding: 6px 14px; border: 1px solid #b8c2cf; border-radius: 5px; background: #ffffff; }"
+    "QPushButton:hover { background: #eaf1fb; border-color: #3b73b9; }"
+    "QPushButton#Command6 { background: #3b73b9; color: white; font-weight: 600; border-color: #2f5f9c; }"
+    "QPushButton#Command6:hover { background: #2f5f9c; }"
+    "QPushButton#Command2 { font-weight: 600; color: #1f3b63; }"
+    "QTabWidget::pane { border: 1px solid #d5dce5; border-radius: 6px; background: #ffffff; top: -1px; }"
+    "QTabBar::tab { padding: 6px 18px; border: 1px solid #d5dce5; border-bottom: none; background: #e9edf3;"
+    " border-top-left-radius: 6px; border-top-right-radius: 6px; margin-right: 2px; color: #3a4656; }"
+    "QTabBar::tab:selected { background: #ffffff; color: #1f3b63; font-weight: 600; }";
+
+QString Testo(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString Testo(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The small pictures of the buttons, drawn rather than loaded so that they follow the palette.
+enum Figura {
+    Prima,
+    Ultima,
+    Indice,
+    Data,
+    Indietro,
+    Crescente,
+    Decrescente,
+    Cima,
+    Fondo,
+    Copia,
+    Resetta,
+    Sorti
+};
+
+QIcon IconaFigura(int figura) {
+    constexpr int lato = 32;
+    QPixmap pixmap(lato, lato);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor inchiostro("#1f3b63");
+    const QColor accento("#3b73b9");
+    QPen penna(inchiostro, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(penna);
+    const auto triangolo = [&](QPointF a, QPointF b, QPointF c, const QColor& colore) {
+        QPainterPath path;
+        path.moveTo(a);
+        path.lineTo(b);
+        path.lineTo(c);
+        path.closeSubpath();
+        p.fillPath(path, colore);
+    };
+    const auto freccia = [&](double x, double y1, double y2, bool giu) {
+        p.setPen(QPen(accento, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(x, y1), QPointF(x, y2 + (giu ? -5 : 5)));
+        if (giu) {
+            triangolo({x - 6, y2 - 7}, {x + 6, y2 - 7}, {x, y2}, accento);
+        } else {
+            triangolo({x - 6, y2 + 7}, {x + 6, y2 + 7}, {x, y2}, accento);
+        }
+        p.setPen(penna);
+    };
+    switch (figura) {
+    case Prima:
+        p.drawLine(QPointF(8, 7), QPointF(8, 25));
+        triangolo({25, 7}, {25, 25}, {10, 16}, accento);
+        break;
+    case Ultima:
+        p.drawLine(QPointF(24, 7), QPointF(24, 25));
+        triangolo({7, 7}, {7, 25}, {22, 16}, accento);
+        break;
+    case Indice: {
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(22);
+        p.setFont(f);
+        p.setPen(accento);
+        p.drawText(QRect(0, 0, lato, lato), Qt::AlignCenter, "#");
+        break;
+    }
+    case Data:
+        p.drawRoundedRect(QRectF(5, 8, 22, 19), 3, 3);
+        p.fillRect(QRectF(6, 9, 20, 5), accento);
+        p.drawLine(QPointF(11, 5), QPointF(11, 10));
+        p.drawLine(QPointF(21, 5), QPointF(21, 10));
+        p.setPen(QPen(inchiostro, 2.2));
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                p.drawPoint(QPointF(11 + c * 5, 18 + r * 5));
+            }
+        }
+        break;
+    case Indietro:
+        p.drawLine(QPointF(6, 7), QPointF(6, 25));
+        p.drawLine(QPointF(26, 16), QPointF(12, 16));
+        triangolo({9, 16}, {16, 10}, {16, 22}, accento);
+        break;
+    case Crescente:
+    case Decrescente: {
+        const bool giu = figura == Decrescente;
+        freccia(9, giu ? 6 : 26, giu ? 26 : 6, giu);
+        for (int i = 0; i < 3; ++i) {
+            const double w = giu ? 12 - i * 4 : 4 + i * 4;
+            p.drawLine(QPointF(16, 9 + i * 7), QPointF(16 + w, 9 + i * 7));
+        }
+        break;
+    }
+    case Cima:
+        p.drawLine(QPointF(6, 6), QPointF(26, 6));
+        freccia(16, 27, 10, false);
+        break;
+    case Fondo:
+        p.drawLine(QPointF(6, 26), QPointF(26, 26));
+        freccia(16, 5, 22, true);
+        break;
+    case Copia:
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(5, 5, 15, 18), 2, 2);
+        p.setPen(QPen(accento, 2.6));
+        p.drawRoundedRect(QRectF(12, 10, 15, 18), 2, 2);
+        break;
+    case Resetta:
+        p.setPen(QPen(QColor("#c0504d"), 3.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(9, 9), QPointF(23, 23));
+        p.drawLine(QPointF(23, 9), QPointF(9, 23));
+        break;
+    case Sorti:
+        p.drawRect(QRectF(5, 6, 22, 20));
+        p.drawLine(QPointF(5, 13), QPointF(27, 13));
+        p.drawLine(QPointF(5, 20), QPointF(27, 20));
+        p.drawLine(QPointF(13, 6), QPointF(13, 26));
+        break;
+    default:
+        break;
+    }
+    p.end();
+    pixmap.setDevicePixelRatio(2.0);
+    return QIcon(pixmap);
+}
+
+QLabel* Etichetta(const QString& testo, const char* classe, const char* nome = nullptr) {
+    auto* l = new QLabel(testo);
+    l->setProperty("class", classe);
+    if (nome != nullptr) {
+        l->setObjectName(nome);
+    }
+    return l;
+}
+
+QFrame* Riquadro() {
+    auto* f = new QFrame;
+    f->setObjectName("Riquadro");
+    return f;
+}
+
+// A grid shown whole, without scroll bars: its size follows its rows and columns.
+void BloccaDimensioni(platform::Griglia& g, int larghezza, int altezza) {
+    g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g.setFixedSize(larghezza, altezza);
+}
+
+// Sizes every column to its widest text, as Griglia::adattaColonne does, but measures once each shape of
+// text: texts differing only in their digits have the same width (the digits of a font share one width),
+// so 10,000 dates and numbers cost a handful of measurements.
+void AdattaColonne(platform::Griglia& g) {
+    QFont f = g.font();
+    const QFontMetrics normale(f);
+    f.setBold(true);
+    const QFontMetrics grassetto(f);
+    QHash<QString, int> misure[2];
+    for (int c = 0; c < g.colonne(); ++c) {
+        int massimo = 0;
+        for (int r = 0; r < g.righe(); ++r) {
+            QString forma = g.testo(r, c);
+            if (forma.isEmpty() || g.rigaNascosta(r)) {
+                continue;
+            }
+            for (QChar& ch : forma) {
+                if (ch.isDigit()) {
+                    ch = u'0';
+                }
+            }
+            const int tipo = g.grassetto(r, c) || r < g.righeFisse() ? 1 : 0;
+            auto trovata = misure[tipo].constFind(forma);
+            if (trovata == misure[tipo].constEnd()) {
+                trovata =
+                    misure[tipo].insert(forma, (tipo == 1 ? grassetto : normale).horizontalAdvance(forma));
+            }
+            massimo = std::max(massimo, *trovata);
+        }
+        g.setLarghezzaColonna(c, std::max(massimo + 14, 24) * 15);
+    }
+}
+
+} // namespace
+
+RicercaNumeri::RicercaNumeri(app::Applicazione& applicazione, platform::Dialoghi& dialoghi,
+                             QProgressBar& progresso, QWidget* genitore)
+    : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), progresso_(progresso) {
+    setObjectName("RicercaNumeri");
+    setWindowTitle("Ricerca numeri in verticale");
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(FoglioFinestra);
+
+    app::RegoleIntervallo regole;
+    regole.posizione = app::PosizioneEstrazione::Modello;
+    regole.data = app::RicercaData::TutteLeEstrazioni;
+    regole.indiceMinimo = 1;
+    regole.indiceMassimo = app::LimiteIndice::NumeroEstrazioni;
+    intervallo_ = new app::ControlliIntervallo(applicazione_, dialoghi_, regole, this);
+
+    schede_ = new QTabWidget;
+    schede_->setObjectName("SSTab1");
+    schede_->addTab(CreaTabelle(), "Tabelle");
+    schede_->addTab(CreaGrafico(), "Grafico");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(10);
+    layout->addWidget(CreaIntervallo());
+    layout->addWidget(schede_, 1);
+
+    intervallo_->apri();
+    resize(1240, 860);
+}
+
+QToolButton* RicercaNumeri::PulsanteFigura(const char* nome, int figura, const QString& suggerimento) {
+    auto* b = new QToolButton;
+    b->setObjectName(nome);
+    b->setIcon(IconaFigura(figura));
+    b->setIconSize(QSize(16, 16));
+    b->setToolTip(suggerimento);
+    b->setAutoRaise(false);
+    b->setFixedSize(28, 26);
+    return b;
+}
+
+QWidget* RicercaNumeri::CreaIntervallo() {
+    auto* riquadro = Riquadro();
+    auto* griglia = new QGridLayout(riquadro);
+    griglia->setContentsMargins(12, 10, 12, 10);
+    griglia->setHorizontalSpacing(8);
+    griglia->setVerticalSpacing(8);
+
+    // Wheel strip with its "T" and "X" shortcuts.
+    fgR_ = new platform::Griglia;
+    fgR_->setObjectName("FgR");
+    fgR_->setRigheFisse(0);
+    fgR_->setRighe(1);
+    fgR_->setColonne(model::NumeroRuote);
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        fgR_->setTesto(0, w, Testo(model::SigleRuote[static_cast<std::size_t>(w)]));
+        fgR_->setLarghezzaColonna(w, 38 * 15);
+        fgR_->setAllineamentoColonna(w, Qt::AlignCenter);
+    }
+    fgR_->setGrassetto(0, 0, 0, model::NumeroRuote - 1, true);
+    fgR_->setSfondo(0, 0, model::VerdeSelezione);
+    fgR_->verticalHeader()->setDefaultSectionSize(26);
+    BloccaDimensioni(*fgR_, 38 * model::NumeroRuote + 2, 28);
+    fgR_->setFocusPolicy(Qt::NoFocus);
+    fgR_->setCurrentIndex({});
+    connect(fgR_, &platform::Griglia::cliccata, this, &RicercaNumeri::CellaRuotaCliccata);
+
+    auto* label11 = new QLabel("T");
+    label11->setObjectName("Label11");
+    label11->setToolTip("Seleziona tutte le ruote");
+    label11->setStyleSheet("background: rgb(0,255,0); border: 1px solid #7fb77f; border-radius: 4px;"
+                           " font-weight: 600; qproperty-alignment: AlignCenter;");
+    auto* label6 = new QLabel("X");
+    label6->setObjectName("Label6");
+    label6->setToolTip("Deseleziona tutte le ruote");
+    label6->setStyleSheet("background: rgb(255,255,255); border: 1px solid #b8c2cf; border-radius: 4px;"
+                          " font-weight: 600; qproperty-alignment: AlignCenter;");
+    for (QLabel* l : {label11, label6}) {
+        l->setFixedSize(26, 26);
+        l->setCursor(Qt::PointingHandCursor);
+    }
+
+    comboCapo_ = new QComboBox;
+    comboCapo_->setObjectName("ComboCapo");
+    for (int n = 0; n <= 90; ++n) {
+        comboCapo_->addItem(QString::number(n));
+    }
+    comboCapo_->setCurrentIndex(0);
+    comboCapo_->setMaxVisibleItems(15);
+
+    auto* ultime = new QLineEdit;
+    ultime->setObjectName("Txt_Ultime");
+    ultime->setFixedWidth(60);
+    ultime->setAlignment(Qt::AlignCenter);
+    auto* command18 = PulsanteFigura("Command18", Indietro, "Setta inizio ricerca");
+
+    auto* riga1 = new QHBoxLayout;
+    riga1->setSpacing(6);
+    riga1->addWidget(Etichetta("Ruote", "Titolo"));
+    riga1->addWidget(label11);
+    riga1->addWidget(label6);
+    riga1->addWidget(fgR_);
+    riga1->addSpacing(24);
+    riga1->addWidget(Etichetta("Capogioco", "Didascalia"));
+    riga1->addWidget(comboCapo_);
+    riga1->addSpacing(24);
+    riga1->addWidget(Etichetta("Ultime", "Didascalia"));
+    riga1->addWidget(ultime);
+    riga1->addWidget(command18);
+    riga1->addStretch(1);
+    griglia->addLayout(riga1, 0, 0, 1, 8);
+
+    // The two range bars, each with its caption and helpers.
+    const auto barra = [&](int riga, const char* titolo, const char* nomeBarra, const char* nomeDidascalia,
+                           const char* suggerimentoDidascalia, const char* prima, const char* ultima,
+                           const char* indice, const char* data) {
+        app::ControlliBarra c;
+        c.barra = new QScrollBar(Qt::Horizontal);
+        c.barra->setObjectName(nomeBarra);
+        c.barra->setMinimumWidth(300);
+        c.didascalia = Etichetta({}, "Intervallo", nomeDidascalia);
+        c.suggerimento = suggerimentoDidascalia;
+        c.prima = PulsanteFigura(prima, Prima, "Prima estrazione");
+        c.ultima = PulsanteFigura(ultima, Ultima, "Ultima estrazione");
+        c.indice = PulsanteFigura(indice, Indice, "Scelta per numero indice");
+        c.data = PulsanteFigura(data, Data, "Ricerca per data");
+        griglia->addWidget(Etichetta(titolo, "Titolo"), riga, 0);
+        griglia->addWidget(c.prima, riga, 1);
+        griglia->addWidget(c.barra, riga, 2);
+        griglia->addWidget(c.ultima, riga, 3);
+        griglia->addWidget(c.indice, riga, 4);
+        griglia->addWidget(c.data, riga, 5);
+        griglia->addWidget(c.didascalia, riga, 6);
+        return c;
+    };
+    intervallo_->setInizio(barra(1, "Inizio", "HsInizio", "LabelInizio", "Estrazione iniziale", "Command14",
+                                 "Command15", "Command16", "Command17"));
+    intervallo_->setFine(barra(2, "Fine", "HsFine", "LabelFine", "Estrazione finale", "Command12", "Command9",
+                               "Command10", "Command13"));
+    griglia->setColumnStretch(2, 1);
+    intervallo_->setUltime(ultime, command18);
+    intervallo_->setRuote(label11, label6, fgR_);
+    return riquadro;
+}
+
+QWidget* RicercaNumeri::CreaTabelle() {
+    auto* scheda = new QWidget;
+    auto* layout = new QHBoxLayout(scheda);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(12);
+
+    // Left: the board, the sorte, the buttons, the summary and the sorti.
+    auto* sinistra = new QVBoxLayout;
+    sinistra->setSpacing(8);
+
+    fg90_ = new platform::Griglia;
+    fg90_->setObjectName("Fg90");
+    fg90_->setRigheFisse(0);
+    fg90_->setRighe(RigheBoard);
+    fg90_->setColonne(ColonneBoard);
+    for (int r = 0; r < RigheBoard; ++r) {
+        for (int c = 0; c < ColonneBoard; ++c) {
+            fg90_->setTesto(r, c, QString::number(r * 10 + c + 1));
+        }
+    }
+    for (int c = 0; c < ColonneBoard; ++c) {
+        fg90_->setLarghezzaColonna(c, 31 * 15);
+        fg90_->setAllineamentoColonna(c, Qt::AlignCenter);
+    }
+    fg90_->verticalHeader()->setDefaultSectionSize(26);
+    fg90_->setCursor(Qt::PointingHandCursor);
+    BloccaDimensioni(*fg90_, 31 * ColonneBoard + 2, 26 * RigheBoard + 2);
+    fg90_->setFocusPolicy(Qt::NoFocus);
+    fg90_->setCurrentIndex({});
+    connect(fg90_, &platform::Griglia::cliccata, this, &RicercaNumeri::CellaBoardCliccata);
+
+    auto* command11 = PulsanteFigura("Command11", Resetta, "Resetta");
+    connect(command11, &QToolButton::clicked, this, [this] {
+        fg90_->setSfondo(0, 0, RigheBoard - 1, ColonneBoard - 1, model::Bianco);
+        fg90_->setGrassetto(0, 0, RigheBoard - 1, ColonneBoard - 1, false);
+    });
+    auto* titoloBoard = new QHBoxLayout;
+    titoloBoard->addWidget(Etichetta("Numeri", "Titolo"));
+    titoloBoard->addStretch(1);
+    titoloBoard->addWidget(command11);
+    sinistra->addLayout(titoloBoard);
+    sinistra->addWidget(fg90_);
+
+    comboSorte_ = new QComboBox;
+    comboSorte_->setObjectName("ComboSorte");
+    for (int s = 1; s <= 5; ++s) {
+        comboSorte_->addItem(QString::number(s));
+    }
+    comboSorte_->setCurrentIndex(1);
+    auto* sorte = Etichetta("Sorte", "Didascalia", "LabelSorte");
+    auto* command6 = new QPushButton("ELABORA");
+    command6->setObjectName("Command6");
+    auto* command2 = new QPushButton("ELABORA TUTTE");
+    command2->setObjectName("Command2");
+    connect(command6, &QPushButton::clicked, this, &RicercaNumeri::Elabora);
+    connect(command2, &QPushButton::clicked, this, &RicercaNumeri::ElaboraTutte);
+    auto* comandi = new QHBoxLayout;
+    comandi->addWidget(sorte);
+    comandi->addWidget(comboSorte_);
+    comandi->addSpacing(8);
+    comandi->addWidget(command6, 1);
+    comandi->addWidget(command2, 1);
+    sinistra->addLayout(comandi);
+
+    label3_ = Etichetta({}, "Valore", "Label3");
+    label4_ = Etichetta({}, "Valore", "Label4");
+    label10_ = Etichetta({}, "Valore", "Label10");
+    label1_ = Etichetta({}, "Valore", "Label1");
+    label1_->setToolTip("Righe dell'elenco delle uscite");
+    auto* sommario = new QGridLayout;
+    sommario->setHorizontalSpacing(8);
+    sommario->addWidget(Etichetta("Ritardo Max", "Didascalia", "LabelRitardoMax"), 0, 0);
+    sommario->addWidget(label3_, 0, 1);
+    sommario->addWidget(Etichetta("Ritardo Att", "Didascalia", "LabelRitardoAtt"), 0, 2);
+    sommario->addWidget(label4_, 0, 3);
+    sommario->addWidget(Etichetta("Presenze", "Didascalia", "LabelPresenze"), 1, 0);
+    sommario->addWidget(label10_, 1, 1);
+    sommario->addWidget(Etichetta("Righe", "Didascalia", "LabelRighe"), 1, 2);
+    sommario->addWidget(label1_, 1, 3);
+    sommario->setColumnStretch(1, 1);
+    sommario->setColumnStretch(3, 1);
+    sinistra->addLayout(sommario);
+
+    fgCo_ = new platform::Griglia;
+    fgCo_->setObjectName("FgCo");
+    fgCo_->setFormato(Testo(IntestazioneSorti));
+    fgCo_->setRighe(7);
+    // The sorte columns are narrow: a slightly smaller type keeps "Quaterne" and "Cinquine" whole.
+    QFont piccolo = fgCo_->font();
+    piccolo.setPointSizeF(piccolo.pointSizeF() * 0.85);
+    fgCo_->setFont(piccolo);
+    fgCo_->horizontalHeader()->setFont(piccolo);
+    fgCo_->setColonneFisse(1);
+    const TabellaTesti vuota = TestoTabellaSorti(std::nullopt);
+    for (int k = 1; k <= 6; ++k) {
+        fgCo_->setTesto(k, 0, Testo(vuota[static_cast<std::size_t>(k)][0]));
+    }
+    fgCo_->setLarghezzaColonna(0, 40 * 15);
+    fgCo_->setAllineamentoColonna(0, Qt::AlignCenter);
+    for (int s = 1; s <= 5; ++s) {
+        fgCo_->setLarghezzaColonna(s, 800);
+        fgCo_->setAllineamentoColonna(s, Qt::AlignCenter);
+    }
+    fgCo_->verticalHeader()->setDefaultSectionSize(24);
+    BloccaDimensioni(*fgCo_, 40 + 5 * (800 / 15) + 2, 24 * 7 + 2);
+
+    auto* command5 = new QPushButton("Command5");
+    command5->setObjectName("Command5");
+    command5->setToolTip("Calcola le sorti dell'elenco delle uscite");
+    connect(command5, &QPushButton::clicked, this, &RicercaNumeri::CalcolaSorti);
+    auto* titoloSorti = new QHBoxLayout;
+    titoloSorti->addWidget(Etichetta("Sorti", "Titolo"));
+    titoloSorti->addStretch(1);
+    titoloSorti->addWidget(command5);
+    sinistra->addSpacing(4);
+    sinistra->addLayout(titoloSorti);
+    sinistra->addWidget(fgCo_);
+    sinistra->addStretch(1);
+
+    // Right: the hit grid and the per-wheel grid, each with its buttons.
+    auto* destra = new QVBoxLayout;
+    destra->setSpacing(6);
+
+    fgx_ = new platform::Griglia;
+    fgx_->setObjectName("Fgx");
+    fgx_->setFormato(Testo(IntestazioneUscite));
+    fgx_->setRighe(1);
+    fgx_->adattaColonne();
+    auto* barraUscite = new QHBoxLayout;
+    barraUscite->setSpacing(4);
+    barraUscite->addWidget(Etichetta("Uscite", "Titolo"));
+    barraUscite->addStretch(1);
+    auto* command63 = PulsanteFigura("Command63", Crescente, "Ordina estrazioni crescenti");
+    auto* command42 = PulsanteFigura("Command42", Decrescente, "Ordina estrazioni decrescenti");
+    auto* command21 = PulsanteFigura("Command21", Cima, "Inizio grid");
+    auto* command8 = PulsanteFigura("Command8", Fondo, "Fine grid");
+    auto* command24 = PulsanteFigura("Command24", Copia, "Copia negli appunti");
+    for (QToolButton* b : {command63, command42, command21, command8, command24}) {
+        barraUscite->addWidget(b);
+    }
+    connect(command63, &QToolButton::clicked, this, [this] { fgx_->ordinaNumerico(0, true); });
+    connect(command42, &QToolButton::clicked, this, [this] { fgx_->ordinaNumerico(0, false); });
+    connect(command21, &QToolButton::clicked, this, [this] { fgx_->setRigaInCima(1); });
+    connect(command8, &QToolButton::clicked, this, [this] { fgx_->setRigaInCima(fgx_->righe() - 1); });
+    connect(command24, &QToolButton::clicked, this,
+            [this] { platform::CopiaNegliAppunti(fgx_->testoTutto()); });
+    destra->addLayout(barraUscite);
+    destra->addWidget(fgx_, 1);
+
+    fg2_ = new platform::Griglia;
+    fg2_->setObjectName("Fg2");
+    fg2_->setFormato(Testo(IntestazioneRuote));
+    fg2_->setRighe(14);
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        fg2_->setTesto(RigaGrigliaRuote(w), 1, Testo(model::NomiRuote[static_cast<std::size_t>(w)]));
+    }
+    fg2_->setTesto(RigaGrigliaRuote(RigaSelezionate), 1, "Selezionate");
+    for (int c = 0; c < fg2_->colonne(); ++c) {
+        fg2_->setAllineamentoColonna(c, Qt::AlignCenter);
+    }
+    fg2_->verticalHeader()->setMinimumSectionSize(4);
+    fg2_->verticalHeader()->setDefaultSectionSize(22);
+    fg2_->setAltezzaRiga(12, 100);
+    fg2_->adattaColonne();
+    fg2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fg2_->setFixedHeight(22 * 13 + 100 / 15 + 4);
+    auto* command4 = PulsanteFigura("Command4", Copia, "Copia negli appunti");
+    connect(command4, &QToolButton::clicked, this,
+            [this] { platform::CopiaNegliAppunti(fg2_->testoTutto()); });
+    auto* barraRuote = new QHBoxLayout;
+    barraRuote->addWidget(Etichetta("Ritardi e presenze per ruota", "Titolo"));
+    barraRuote->addStretch(1);
+    barraRuote->addWidget(command4);
+    destra->addSpacing(4);
+    destra->addLayout(barraRuote);
+    destra->addWidget(fg2_);
+
+    layout->addLayout(sinistra);
+    layout->addLayout(destra, 1);
+    return scheda;
+}
+
+QWidget* RicercaNumeri::CreaGrafico() {
+    auto* scheda = new QWidget;
+    auto* layout = new QHBoxLayout(scheda);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(10);
+
+    fgNu_ = new platform::Griglia;
+    fgNu_->setObjectName("FgNu");
+    fgNu_->setFormato(Testo(IntestazioneSequenza));
+    fgNu_->setRighe(1);
+    for (int c = 0; c < fgNu_->colonne(); ++c) {
+        fgNu_->setAllineamentoColonna(c, Qt::AlignCenter);
+        fgNu_->setLarghezzaColonna(c, 56 * 15);
+    }
+    fgNu_->setFixedWidth(4 * 56 + 22);
+    fgNu_->setToolTip("Clic su una riga: il grafico da quell'uscita in poi");
+    connect(fgNu_, &platform::Griglia::cliccata, this, &RicercaNumeri::SequenzaCliccata);
+
+    superficie_ = new platform::Superficie;
+    superficie_->setObjectName("Picture1");
+
+    layout->addWidget(fgNu_);
+    layout->addWidget(superficie_, 1);
+    return scheda;
+}
+
+void RicercaNumeri::CellaBoardCliccata(int riga, int colonna) {
+    const bool scelto = fg90_->sfondo(riga, colonna) == model::GialloSelezione;
+    fg90_->setSfondo(riga, colonna, scelto ? model::Bianco : model::GialloSelezione);
+    fg90_->setGrassetto(riga, colonna, !scelto);
+}
+
+void RicercaNumeri::CellaRuotaCliccata(int riga, int colonna) {
+    const bool scelta = fgR_->sfondo(riga, colonna) == model::VerdeSelezione;
+    fgR_->setSfondo(riga, colonna, scelta ? model::Bianco : model::VerdeSelezione);
+}
+
+ParametriRicerca RicercaNumeri::LeggiScelte() {
+    ParametriRicerca p;
+    model::Filtri& filtri = applicazione_.filtri;
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        const bool selezionata = fgR_->sfondo(0, w) == model::VerdeSelezione;
+        p.RuoteSelezionate[static_cast<std::size_t>(w)] = selezionata;
+        filtri.RuoteSelezionate[static_cast<std::size_t>(w)] = selezionata;
+    }
+    filtri.PosizioniSelezionate.fill(true);
+    p.PosizioniSelezionate.fill(true);
+    p.SorteMinima = comboSorte_->currentIndex() + 1;
+    p.Capogioco = comboCapo_->currentIndex();
+    for (int r = 0; r < RigheBoard; ++r) {
+        for (int c = 0; c < ColonneBoard; ++c) {
+            if (fg90_->sfondo(r, c) == model::GialloSelezione) {
+                p.NumeriScelti[static_cast<std::size_t>(r * 10 + c + 1)] = true;
+            }
+        }
+    }
+    if (p.Capogioco >= 1) {
+        SegnaCapogioco(p);
+        const int r = (p.Capogioco - 1) / 10;
+        const int c = (p.Capogioco - 1) % 10;
+        fg90_->setSfondo(r, c, model::GialloSelezione);
+        fg90_->setGrassetto(r, c, true);
+    }
+    p.PosizioneInizio = intervallo_->inizio();
+    p.PosizioneFine = intervallo_->fine();
+    return p;
+}
+
+void RicercaNumeri::SvuotaRisultati() {
+    for (QLabel* l : {label1_, label3_, label4_, label10_}) {
+        l->clear();
+    }
+    sorti_ = {};
+    for (int k = 1; k < fgCo_->righe(); ++k) {
+        for (int s = 1; s < fgCo_->colonne(); ++s) {
+            fgCo_->setTesto(k, s, {});
+        }
+    }
+}
+
+void RicercaNumeri::Elabora() {
+    SvuotaRisultati();
+    const ParametriRicerca p = LeggiScelte();
+    const model::Archivio& archivio = applicazione_.archivio();
+    progresso_.setMaximum(std::max(1, p.PosizioneFine));
+    progresso_.setValue(std::clamp(p.PosizioneInizio, progresso_.minimum(), progresso_.maximum()));
+
+    const ElencoUscite elenco = search::Elabora(archivio, p);
+    record_ = elenco.Record;
+    sequenza_.clear();
+    const TabellaTesti testi = TestoGrigliaUscite(archivio, elenco);
+    {
+        platform::Griglia::Aggiornamento blocco(*fgx_);
+        fgx_->setUnisciColonna(ColonnaEstr, false);
+        fgx_->setUnisciColonna(ColonnaData, false);
+        fgx_->setRighe(1);
+        fgx_->setRighe(static_cast<int>(testi.size()));
+        for (std::size_t i = 0; i < record_.size(); ++i) {
+            const int riga = static_cast<int>(i) + 1;
+            const auto& celle = testi[i + 1];
+            for (int c = 0; c < ColonneUscite; ++c) {
+                fgx_->setTesto(riga, c, Testo(celle[static_cast<std::size_t>(c)]));
+            }
+            ScriviRecord(riga, record_[i]);
+            progresso_.setValue(record_[i].Posizione);
+        }
+    }
+    progresso_.setValue(std::max(progresso_.minimum(), std::min(elenco.PosizioneFine, progresso_.maximum())));
+
+    if (elenco.Interrotto) {
+        dialoghi_.messaggio(Testo(MessaggioTroppeRighe), Testo(TitoloTroppeRighe), platform::Icona::Critica);
+        return;
+    }
+    if (record_.empty()) {
+        return;
+    }
+    FormattaUscite();
+    CreazioneGrafico();
+    CalcolaSorti();
+    fgx_->setRigaInCima(fgx_->righe() - 1);
+    label1_->setText(QString::number(*NumeroUscite(elenco)));
+    label4_->setText(QString::number(*RitardoCorrente(elenco)));
+}
+
+void RicercaNumeri::ScriviRecord(int riga, const RecordUscita& r) {
+    for (int k = 0; k < 5; ++k) {
+        if (r.Scelti[static_cast<std::size_t>(k)]) {
+            fgx_->setSfondo(riga, ColonnaN1 + k, model::ColoriBase[static_cast<std::size_t>(r.Sorte)]);
+        }
+    }
+    if (r.VicinoAlPrecedente) {
+        fgx_->setColoreTesto(riga, ColonnaEstr, riga, ColonnaData, model::Blu);
+        fgx_->setSfondo(riga > 1 ? riga - 1 : riga, ColonnaEstr, riga, ColonnaData,
+                        model::ColoreArancioChiaro);
+    }
+}
+
+void RicercaNumeri::FormattaUscite() {
+    platform::Griglia::Aggiornamento blocco(*fgx_);
+    const int ultima = fgx_->righe() - 1;
+    fgx_->setUnisciColonna(ColonnaEstr, true);
+    fgx_->setUnisciColonna(ColonnaData, true);
+    fgx_->setSfondo(1, ColonnaRit, ultima, ColonnaRit, model::ColoreAzzurroChiaro);
+    fgx_->setGrassetto(1, ColonnaRit, ultima, ColonnaRit, true);
+    fgx_->setSfondo(1, ColonnaRu, ultima, ColonnaRu, model::ColoreVerdeChiaro);
+    fgx_->setGrassetto(1, ColonnaRu, ultima, ColonnaRu, true);
+    for (int c = 1; c < ColonneUscite; ++c) {
+        fgx_->setAllineamentoColonna(c, Qt::AlignCenter);
+    }
+    fgx_->setGrassetto(1, 0, ultima, 0, true);
+    AdattaColonne(*fgx_);
+}
+
+void RicercaNumeri::CreazioneGrafico() {
+    sequenza_ = SequenzaRitardi(RecordInOrdineGriglia());
+    {
+        platform::Griglia::Aggiornamento blocco(*fgNu_);
+        fgNu_->setRighe(1);
+        fgNu_->setRighe(static_cast<int>(sequenza_.size()) + 1);
+        for (std::size_t i = 0; i < sequenza_.size(); ++i) {
+            const int riga = static_cast<int>(i) + 1;
+            const RigaSequenza& s = sequenza_[i];
+            fgNu_->setTesto(riga, 0, QString::number(s.Estaz));
+            fgNu_->setTesto(riga, 1, QString::number(s.Prog));
+            fgNu_->setTesto(riga, 2, QString::number(s.Rit));
+            fgNu_->setTesto(riga, 3, QString::number(s.Inv));
+        }
+    }
+    fgNu_->setRigaInCima(fgNu_->righe() - 1);
+    MostraGrafico(search::CreazioneGrafico(sequenza_));
+}
+
+void RicercaNumeri::MostraGrafico(const Grafico& grafico) {
+    superficie_->setLista(grafico.Disegno);
+    label3_->setText(QString::number(grafico.RitardoMassimo));
+    label10_->setText(QString::number(grafico.Presenze));
+}
+
+void RicercaNumeri::SequenzaCliccata(int riga, int) {
+    if (riga < 1 || riga > static_cast<int>(sequenza_.size())) {
+        return;
+    }
+    MostraGrafico(RidisegnaGrafico(sequenza_, riga));
+}
+
+std::vector<RecordUscita> RicercaNumeri::RecordInOrdineGriglia() const {
+    std::vector<RecordUscita> righe;
+    righe.reserve(record_.size());
+    for (int r = 1; r < fgx_->righe(); ++r) {
+        const auto prog = static_cast<std::size_t>(fgx_->valore(r, 0));
+        if (prog >= 1 && prog <= record_.size()) {
+            righe.push_back(record_[prog - 1]);
+        }
+    }
+    return righe;
+}
+
+void RicercaNumeri::CalcolaSorti() {
+    sorti_ = search::CalcolaSorti(RecordInOrdineGriglia(), sorti_);
+    ScriviSorti();
+}
+
+void RicercaNumeri::ScriviSorti() {
+    platform::Griglia::Aggiornamento blocco(*fgCo_);
+    for (int k = 2; k <= 5; ++k) {
+        for (int s = 1; s < k; ++s) {
+            fgCo_->setColoreTesto(k, s, model::Rosso);
+            fgCo_->setSfondo(k, s, model::ColoreGialloChiaro);
+        }
+        fgCo_->setGrassetto(k, k, true);
+    }
+    fgCo_->setGrassetto(1, 1, true);
+    const TabellaTesti testi = TestoTabellaSorti(sorti_);
+    for (int k = 1; k <= 6; ++k) {
+        for (int s = 1; s <= 5; ++s) {
+            fgCo_->setTesto(k, s, Testo(testi[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)]));
+        }
+    }
+    fgCo_->setSfondo(6, 1, 6, 5, model::ColoreArancio);
+    fgCo_->setGrassetto(6, 1, 6, 5, true);
+}
+
+void RicercaNumeri::ElaboraTutte() {
+    const ParametriRicerca p = LeggiScelte();
+    const model::Archivio& archivio = applicazione_.archivio();
+    const StatisticheRuote statistiche = search::ElaboraTutte(archivio, p);
+    const TabellaTesti testi = TestoGrigliaRuote(archivio, statistiche);
+
+    platform::Griglia::Aggiornamento blocco(*fg2_);
+    for (int r = 1; r <= 13; ++r) {
+        for (int c = 1; c <= 6; ++c) {
+            fg2_->setTesto(r, c, Testo(testi[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+        }
+    }
+    fg2_->setColoreTesto(1, 1, 13, 6, model::Colore{0, 0, 0});
+    fg2_->setSfondo(1, 2, 13, 3, model::ColoreVerdeChiaro);
+    fg2_->setSfondo(1, 4, 13, 5, model::ColoreGialloChiaro);
+    fg2_->setSfondo(12, 1, 12, 6, model::Bianco);
+    for (int c : {2, 4, 6}) {
+        fg2_->setGrassetto(1, c, 13, c, true);
+    }
+    for (int w = 0; w <= RigaSelezionate; ++w) {
+        if (statistiche.Righe[static_cast<std::size_t>(w)].RitardoInCorsoRecord()) {
+            fg2_->setSfondo(RigaGrigliaRuote(w), 2, model::ColoreArancio);
+        }
+    }
+    const std::pair<ColonnaRuote, int> colonne[] = {
+        {ColonnaRuote::RitardoAttuale, 2}, {ColonnaRuote::RitardoMassimo, 4}, {ColonnaRuote::Presenze, 6}};
+    for (const auto& [colonna, c] : colonne) {
+        for (int w = 0; w < model::NumeroRuote; ++w) {
+            const Estremo e = EstremoColonna(statistiche, w, colonna);
+            if (e != Estremo::Nessuno) {
+                fg2_->setColoreTesto(RigaGrigliaRuote(w), c,
+                                     e == Estremo::Massimo ? model::Rosso : model::Blu);
+            }
+        }
+    }
+    fg2_->adattaColonne();
+}
+
+} // namespace search

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "search/Grafico.h"
+#include "search/ParametriRicerca.h"
+#include "search/Statistiche.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+class QToolButton;
+
+namespace app {
+class Applicazione;
+class ControlliIntervallo;
+} // namespace app
+
+namespace platform {
+class Dialoghi;
+class Griglia;
+class Superficie;
+} // namespace platform
+
+namespace search {
+
+// The number search window: numbers chosen on a board, wheels on a strip, a range of draws; it lists every
+// hit with its delay, the per-wheel delays and presences, the sorti won and the delay chart.
+class RicercaNumeri : public QWidget {
+    Q_OBJECT
+public:
+    RicercaNumeri(app::Applicazione& applicazione, platform::Dialoghi& dialoghi, QProgressBar& progresso,
+                  QWidget* genitore = nullptr);
+
+    // "ELABORA": the hit list, its formatting, the chart, the sorti and the summary labels.
+    void Elabora();
+    // "ELABORA TUTTE": the per-wheel grid.
+    void ElaboraTutte();
+    // The sorti of the hit grid as it stands, added to the table's current values.
+    void CalcolaSorti();
+
+private:
+    // The user's choices as the controls show them; the Capogioco is also marked on the board, and the
+    // shared filters are overwritten with the wheels read.
+    ParametriRicerca LeggiScelte();
+    void ScriviRecord(int riga, const RecordUscita& r);
+    void FormattaUscite();
+    void CreazioneGrafico();
+    void MostraGrafico(const Grafico& grafico);
+    void ScriviSorti();
+    void SvuotaRisultati();
+    void CellaBoardCliccata(int riga, int colonna);
+    void CellaRuotaCliccata(int riga, int colonna);
+    void SequenzaCliccata(int riga, int colonna);
+    // The records in the hit grid's current row order (the grid may have been sorted).
+    std::vector<RecordUscita> RecordInOrdineGriglia() const;
+
+    QWidget* CreaIntervallo();
+    QWidget* CreaTabelle();
+    QWidget* CreaGrafico();
+    QToolButton* PulsanteFigura(const char* nome, int figura, const QString& suggerimento);
+
+    app::Applicazione& applicazione_;
+    platform::Dialoghi& dialoghi_;
+    QProgressBar& progresso_;
+    app::ControlliIntervallo* intervallo_ = nullptr;
+
+    platform::Griglia* fgR_ = nullptr;
+    platform::Griglia* fg90_ = nullptr;
+    platform::Griglia* fgx_ = nullptr;
+    platform::Griglia* fg2_ = nullptr;
+    platform::Griglia* fgCo_ = nullptr;
+    platform::Griglia* fgNu_ = nullptr;
+    platform::Superficie* superficie_ = nullptr;
+    QComboBox* comboCapo_ = nullptr;
+    QComboBox* comboSorte_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLabel* label10_ = nullptr;
+    QTabWidget* schede_ = nullptr;
+
+    std::vector<RecordUscita> record_; // the hit list of the last "ELABORA", by Prog
+    std::vector<RigaSequenza> sequenza_;
+    TabellaSorti sorti_;
+};
+
+} // namespace search
