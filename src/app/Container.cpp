@@ -5,6 +5,7 @@
 #include "app/Stile.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
+#include "search/RicercaNumeri.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -101,6 +102,12 @@ Container::Container(Applicazione& applicazione, platform::Dialoghi& dialoghi, p
     connect(miniElenco, &QToolButton::clicked, this, [this] {
         ApriStrumento("Estrazioni_minielenco",
                       [this] { return new MiniElenco(applicazione_, dialoghi_, this); });
+    });
+    auto* ricerca = findChild<QToolButton*>("Command3");
+    ricerca->setEnabled(true);
+    connect(ricerca, &QToolButton::clicked, this, [this] {
+        ApriStrumento("RicercaNumeri",
+                      [this] { return new search::RicercaNumeri(applicazione_, dialoghi_, *pb1_, this); });
     });
 
     fgpa_ = new platform::Griglia;

@@ -1,10 +1,12 @@
 #include "Supporto.h"
 
 #include "app/Applicazione.h"
+#include "app/Container.h"
 #include "model/Colori.h"
 #include "platform/Appunti.h"
 #include "platform/DialoghiScriptati.h"
 #include "platform/Griglia.h"
+#include "platform/Guida.h"
 #include "platform/Superficie.h"
 #include "search/RicercaNumeri.h"
 
@@ -439,4 +441,24 @@ TEST(RicercaNumeri, OltreDiecimilaRigheAvvisaESiFerma) {
     EXPECT_GT(fgx.rigaInCima(), 9900);
     f.premi("Command21");
     EXPECT_EQ(fgx.rigaInCima(), 1);
+}
+
+TEST(RicercaNumeri, ApertaDallaFinestraPrincipaleUsaLaSuaBarraDiProgresso) {
+    supporto::CartellaProvvisoria cartella;
+    app::Applicazione applicazione{cartella / "dati"};
+    applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(ArchivioPiccolo(), 1));
+    platform::DialoghiScriptati dialoghi;
+    platform::Guida guida;
+    app::Container principale(applicazione, dialoghi, guida);
+    principale.show();
+    QTest::mouseClick(principale.findChild<QToolButton*>("Command3"), Qt::LeftButton);
+    auto* ricerca = principale.findChild<search::RicercaNumeri*>("RicercaNumeri");
+    ASSERT_NE(ricerca, nullptr);
+    EXPECT_TRUE(ricerca->isVisible());
+    ricerca->findChild<QComboBox*>("ComboSorte")->setCurrentIndex(0);
+    ricerca->findChild<Griglia*>("Fg90")->setSfondo(0, 6, model::GialloSelezione);
+    QTest::mouseClick(ricerca->findChild<QPushButton*>("Command6"), Qt::LeftButton);
+    EXPECT_EQ(ricerca->findChild<QLabel*>("Label10")->text(), "3");
+    EXPECT_EQ(principale.barraProgresso()->maximum(), 8);
+    EXPECT_EQ(principale.barraProgresso()->value(), 8);
 }
