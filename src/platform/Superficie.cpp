@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -33,15 +36,26 @@ void Superficie::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const double sx = width() / lista_.larghezza;
     const double sy = height() / lista_.altezza;
-    const int sopra = p.fontMetrics().ascent();
+    const QFontMetrics metrica = p.fontMetrics();
+    const int sopra = metrica.ascent();
+    // With hundreds of bars their values would print over each other: a text that would cover one
+    // already printed is left out, so what is printed stays readable.
+    std::vector<QRectF> scritti;
     for (const auto& elemento : lista_.elementi) {
         if (const auto* l = std::get_if<Linea>(&elemento)) {
             p.setPen(QPen(ColoreQt(l->colore), 1));
             p.drawLine(QPointF(l->x1 * sx, l->y1 * sy), QPointF(l->x2 * sx, l->y2 * sy));
         } else if (const auto* t = std::get_if<Testo>(&elemento)) {
+            const QString testo = QString::fromStdString(t->testo);
+            // The position is the top left corner of the text.
+            const QRectF riquadro(t->x * sx, t->y * sy, metrica.horizontalAdvance(testo), metrica.height());
+            if (std::any_of(scritti.begin(), scritti.end(),
+                            [&](const QRectF& r) { return r.intersects(riquadro); })) {
+                continue;
+            }
+            scritti.push_back(riquadro);
             p.setPen(ColoreQt(t->colore));
-            // The position is the top left corner of the text, as on the old surface.
-            p.drawText(QPointF(t->x * sx, t->y * sy + sopra), QString::fromStdString(t->testo));
+            p.drawText(QPointF(riquadro.left(), riquadro.top() + sopra), testo);
         }
     }
 }
