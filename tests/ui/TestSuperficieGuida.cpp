@@ -42,6 +42,25 @@ TEST(Superficie, DimensioniNulleNonDisegnanoNulla) {
     EXPECT_NO_FATAL_FAILURE(superficie.grab());
 }
 
+TEST(Superficie, TestiSovrappostiNonSiAccavallano) {
+    const auto disegna = [](const std::vector<std::string>& testi) {
+        platform::Superficie superficie;
+        superficie.resize(200, 100);
+        platform::ListaDisegno lista;
+        lista.larghezza = 200;
+        lista.altezza = 100;
+        double x = 50;
+        for (const auto& t : testi) {
+            lista.testo(x, 40, t, model::Bianco);
+            x += 2;  // two pixels apart: they would overlap
+        }
+        superficie.setLista(lista);
+        return superficie.grab().toImage();
+    };
+    EXPECT_EQ(disegna({"12", "34", "56"}), disegna({"12"}));
+    EXPECT_NE(disegna({"12"}), disegna({"34"}));
+}
+
 TEST(Guida, ApreGliArgomentiInUnaSolaFinestra) {
     platform::Guida guida;
     EXPECT_EQ(guida.objectName(), "Guida");
