@@ -21,6 +21,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -219,10 +221,13 @@ void Inizio::CreaArchivio(const QString& sorgente, const QString& nomeProposto) 
         [sorgente = sorgente.toStdString(), nuovo = nuovo.toStdString(), errore,
          quante](const auto& progresso) {
             try {
-                const auto estrazioni = storage::LeggiFileEstrazioni(
-                    std::filesystem::path(sorgente), [&](int v, int m) { progresso(v, 2 * m); });
-                storage::ArchivioEstrazioni::Crea(nuovo, estrazioni, false,
-                                                  [&](int v, int m) { progresso(m + v, 2 * m); });
+                const auto estrazioni =
+                    storage::LeggiFileEstrazioni(std::filesystem::path(sorgente), [&](int v, int m) {
+                        progresso(500 * v / std::max(m, 1), 1000);
+                    });
+                storage::ArchivioEstrazioni::Crea(nuovo, estrazioni, false, [&](int v, int m) {
+                    progresso(500 + 500 * v / std::max(m, 1), 1000);
+                });
                 *quante = static_cast<int>(estrazioni.size());
             } catch (const std::exception& e) {
                 *errore = QString::fromUtf8(e.what());
