@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPagedPaintDevice>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -486,15 +488,30 @@ void Griglia::adattaColonne() {
     QFont f = font();
     f.setBold(true);
     const QFontMetrics grassetto(f);
-    // Every row is measured: texts are short, and a sample could miss the widest.
+    // Every row is measured, since a sample could miss the widest text; but each shape of text is measured
+    // once: texts that differ only in their digits have the same width (a font's digits share one width),
+    // so 10,000 dates and numbers cost a handful of measurements.
+    std::array<QHash<QString, int>, 2> misure;
     for (int c = 0; c < colonne(); ++c) {
         int massimo = 0;
         for (int r = 0; r < righe(); ++r) {
             const auto& cella = modello_->cella(r, c);
-            if (!cella.testo.isEmpty() && !modello_->riga(r).nascosta) {
-                const auto& m = cella.grassetto || r < modello_->righeFisse() ? grassetto : normale;
-                massimo = std::max(massimo, m.horizontalAdvance(cella.testo));
+            if (cella.testo.isEmpty() || modello_->riga(r).nascosta) {
+                continue;
             }
+            QString forma = cella.testo;
+            for (QChar& carattere : forma) {
+                if (carattere.isDigit()) {
+                    carattere = u'0';
+                }
+            }
+            const bool neretto = cella.grassetto || r < modello_->righeFisse();
+            auto& misura = misure[neretto ? 1 : 0];
+            auto trovata = misura.constFind(forma);
+            if (trovata == misura.constEnd()) {
+                trovata = misura.insert(forma, (neretto ? grassetto : normale).horizontalAdvance(forma));
+            }
+            massimo = std::max(massimo, *trovata);
         }
         larghezze_[static_cast<std::size_t>(c)] = std::max(massimo + 14, 24);
         if (!modello_->inAggiornamento()) {

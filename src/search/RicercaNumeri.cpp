@@ -14,7 +14,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,39 +214,6 @@ void BloccaDimensioni(platform::Griglia& g, int larghezza, int altezza) {
     g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g.setFixedSize(larghezza, altezza);
-}
-
-// Sizes every column to its widest text, as Griglia::adattaColonne does, but measures once each shape of
-// text: texts differing only in their digits have the same width (the digits of a font share one width),
-// so 10,000 dates and numbers cost a handful of measurements.
-void AdattaColonne(platform::Griglia& g) {
-    QFont f = g.font();
-    const QFontMetrics normale(f);
-    f.setBold(true);
-    const QFontMetrics grassetto(f);
-    QHash<QString, int> misure[2];
-    for (int c = 0; c < g.colonne(); ++c) {
-        int massimo = 0;
-        for (int r = 0; r < g.righe(); ++r) {
-            QString forma = g.testo(r, c);
-            if (forma.isEmpty() || g.rigaNascosta(r)) {
-                continue;
-            }
-            for (QChar& ch : forma) {
-                if (ch.isDigit()) {
-                    ch = u'0';
-                }
-            }
-            const int tipo = g.grassetto(r, c) || r < g.righeFisse() ? 1 : 0;
-            auto trovata = misure[tipo].constFind(forma);
-            if (trovata == misure[tipo].constEnd()) {
-                trovata =
-                    misure[tipo].insert(forma, (tipo == 1 ? grassetto : normale).horizontalAdvance(forma));
-            }
-            massimo = std::max(massimo, *trovata);
-        }
-        g.setLarghezzaColonna(c, std::max(massimo + 14, 24) * 15);
-    }
 }
 
 } // namespace
@@ -729,7 +695,7 @@ void RicercaNumeri::FormattaUscite() {
         fgx_->setAllineamentoColonna(c, Qt::AlignCenter);
     }
     fgx_->setGrassetto(1, 0, ultima, 0, true);
-    AdattaColonne(*fgx_);
+    fgx_->adattaColonne();
 }
 
 void RicercaNumeri::CreazioneGrafico() {
