@@ -69,7 +69,8 @@ std::vector<std::string> Parti(const std::string& testo) {
     std::size_t inizio = 0;
     while (true) {
         const std::size_t virgola = testo.find(',', inizio);
-        parti.push_back(testo.substr(inizio, virgola == std::string::npos ? std::string::npos : virgola - inizio));
+        parti.push_back(
+            testo.substr(inizio, virgola == std::string::npos ? std::string::npos : virgola - inizio));
         if (virgola == std::string::npos) {
             return parti;
         }
@@ -102,7 +103,8 @@ std::array<bool, 11> LeggiRuote(const std::string& testo) {
             }
         }
         if (!trovata) {
-            throw ErroreUso("ruota sconosciuta: \"" + parte + "\" (usare BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ o TU).");
+            throw ErroreUso("ruota sconosciuta: \"" + parte +
+                            "\" (usare BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ o TU).");
         }
     }
     return ruote;

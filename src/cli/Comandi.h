@@ -4,9 +4,14 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace app {
+class Applicazione;
+} // namespace app
 
 namespace cli {
 
@@ -32,6 +37,10 @@ struct Contesto {
     std::vector<std::string> argomenti;
     std::ostream& out;
 };
+
+// The program folder and the archive of the command line, with the archive loaded in memory as the
+// windows load it. Throws storage::ErroreDatabase or model::ErroreCaricamento when it cannot be loaded.
+std::unique_ptr<app::Applicazione> CaricaApplicazione(const Contesto& c);
 
 // Each command prints its result on `out` and throws a model::Errore on failure; main() turns the error
 // into its exit status and one line on standard error.

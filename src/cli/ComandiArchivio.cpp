@@ -26,13 +26,18 @@ void ComandoDemo(Contesto& c) {
     c.out << "Estrazioni\t" << storage::CreaArchivioDemo(opzioni.posizionali()[0]) << '\n';
 }
 
+std::unique_ptr<app::Applicazione> CaricaApplicazione(const Contesto& c) {
+    auto applicazione = std::make_unique<app::Applicazione>(c.dati, c.archivio);
+    applicazione->ImpostaIniziali();
+    applicazione->CaricaArchivio();
+    return applicazione;
+}
+
 void ComandoInfo(Contesto& c) {
     const Opzioni opzioni(c.argomenti, {});
     opzioni.RichiediPosizionali(0, "info");
-    app::Applicazione applicazione(c.dati, c.archivio);
-    applicazione.ImpostaIniziali();
-    applicazione.CaricaArchivio();
-    const model::Archivio& a = applicazione.archivio();
+    const auto applicazione = CaricaApplicazione(c);
+    const model::Archivio& a = applicazione->archivio();
     c.out << "Estrazioni\t" << a.NumeroEstrazioni << '\n'
           << "Prima\t" << a.DateEstrazioni[1] << '\n'
           << "Ultima\t" << a.DateEstrazioni[a.NumeroEstrazioni] << '\n';

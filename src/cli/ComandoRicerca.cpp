@@ -3,7 +3,6 @@
 #include "app/Applicazione.h"
 #include "cli/Argomenti.h"
 #include "cli/Comandi.h"
-#include "search/Grafico.h"
 #include "search/Statistiche.h"
 #include "search/TestiRicerca.h"
 
@@ -53,15 +52,13 @@ void StampaElenco(Contesto& c, const model::Archivio& archivio, const search::Pa
         throw model::Errore(std::string(search::MessaggioTroppeRighe));
     }
     std::optional<search::TabellaSorti> sorti;
-    std::optional<int> ritardoMassimo;
     if (!elenco.Record.empty()) {
         sorti = search::CalcolaSorti(elenco.Record);
-        ritardoMassimo = search::CreazioneGrafico(search::SequenzaRitardi(elenco.Record)).RitardoMassimo;
     }
     c.out << '\n';
     StampaTabella(c.out, search::TestoTabellaSorti(sorti));
     c.out << '\n'
-          << "Ritardo Max\t" << Valore(ritardoMassimo) << '\n'
+          << "Ritardo Max\t" << Valore(search::RitardoMassimoElenco(elenco)) << '\n'
           << "Ritardo Att\t" << Valore(search::RitardoCorrente(elenco)) << '\n'
           << "Presenze\t" << Valore(search::NumeroUscite(elenco)) << '\n';
 }
@@ -72,10 +69,8 @@ void ComandoRicerca(Contesto& c) {
     const Opzioni opzioni(
         c.argomenti, {"--numeri", "--ruote", "--sorte", "--capogioco", "--inizio", "--fine"}, {"--tutte"});
     opzioni.RichiediPosizionali(0, UsoRicerca);
-    app::Applicazione applicazione(c.dati, c.archivio);
-    applicazione.ImpostaIniziali();
-    applicazione.CaricaArchivio();
-    const model::Archivio& archivio = applicazione.archivio();
+    const auto applicazione = CaricaApplicazione(c);
+    const model::Archivio& archivio = applicazione->archivio();
     const search::ParametriRicerca p = LeggiParametri(opzioni, archivio);
     if (opzioni.presente("--tutte")) {
         StampaTabella(c.out, search::TestoGrigliaRuote(archivio, search::ElaboraTutte(archivio, p)));

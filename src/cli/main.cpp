@@ -1,7 +1,7 @@
 // numerario-cli: the archive and the statistics of Numerario from a terminal.
 
-#include "cli/Comandi.h"
 #include "app/Applicazione.h"
+#include "cli/Comandi.h"
 #include "storage/ErroriArchivio.h"
 #include "storage/FileEstrazioni.h"
 
@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
         }
         const auto it = comandi.find(comando);
         if (it == comandi.end()) {
-            throw cli::ErroreUso(comando.empty() ? "manca il comando." : "comando sconosciuto: " + comando + ".");
+            throw cli::ErroreUso(comando.empty() ? "manca il comando."
+                                                 : "comando sconosciuto: " + comando + ".");
         }
         it->second(contesto);
         std::cout.flush();
