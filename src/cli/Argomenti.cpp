@@ -1,6 +1,7 @@
 #include "cli/Argomenti.h"
 
 #include "cli/Comandi.h"
+#include "model/Testo.h"
 
 #include <charconv>
 #include <ostream>
@@ -62,35 +63,18 @@ int LeggiPosizione(const model::Archivio& archivio, const std::string& testo) {
     return LeggiIntero(testo, 1, archivio.UltimaEstrazione, "posizione");
 }
 
-namespace {
-
-std::vector<std::string> Parti(const std::string& testo) {
-    std::vector<std::string> parti;
-    std::size_t inizio = 0;
-    while (true) {
-        const std::size_t virgola = testo.find(',', inizio);
-        parti.push_back(
-            testo.substr(inizio, virgola == std::string::npos ? std::string::npos : virgola - inizio));
-        if (virgola == std::string::npos) {
-            return parti;
-        }
-        inizio = virgola + 1;
-    }
-}
-
-} // namespace
-
 std::vector<int> LeggiNumeri(const std::string& testo) {
     std::vector<int> numeri;
-    for (const std::string& parte : Parti(testo)) {
-        numeri.push_back(LeggiIntero(parte, 1, 90, "numero"));
+    for (const std::string_view parte : model::Dividi(testo, ',')) {
+        numeri.push_back(LeggiIntero(std::string(parte), 1, 90, "numero"));
     }
     return numeri;
 }
 
 std::array<bool, 11> LeggiRuote(const std::string& testo) {
     std::array<bool, 11> ruote{};
-    for (const std::string& parte : Parti(testo)) {
+    for (const std::string_view pezzo : model::Dividi(testo, ',')) {
+        const std::string parte(pezzo);
         if (parte == "TU") {
             ruote.fill(true);
             continue;

@@ -1,19 +1,12 @@
 #include "search/TestiRicerca.h"
 
+#include "model/Testo.h"
+
 namespace search {
 
 std::vector<std::string> CelleIntestazione(std::string_view intestazione) {
-    std::vector<std::string> celle;
-    std::size_t inizio = 0;
-    while (true) {
-        const std::size_t barra = intestazione.find('|', inizio);
-        celle.emplace_back(
-            intestazione.substr(inizio, barra == std::string_view::npos ? barra : barra - inizio));
-        if (barra == std::string_view::npos) {
-            return celle;
-        }
-        inizio = barra + 1;
-    }
+    const auto parti = model::Dividi(intestazione, '|');
+    return {parti.begin(), parti.end()};
 }
 
 TabellaTesti TestoGrigliaUscite(const model::Archivio& archivio, const ElencoUscite& elenco) {

@@ -1,6 +1,7 @@
 #include "storage/FileEstrazioni.h"
 
 #include "model/Date.h"
+#include "model/Testo.h"
 #include "storage/ArchivioMdb.h"
 
 #include <algorithm>
@@ -124,17 +125,7 @@ std::vector<model::RigaEstrazione> LeggiStorico(std::string_view contenuto,
         if (Vuota(riga)) {
             continue;
         }
-        std::vector<std::string_view> campi;
-        std::size_t inizio = 0;
-        while (true) {
-            const std::size_t tab = riga.find('\t', inizio);
-            campi.push_back(
-                riga.substr(inizio, tab == std::string_view::npos ? std::string_view::npos : tab - inizio));
-            if (tab == std::string_view::npos) {
-                break;
-            }
-            inizio = tab + 1;
-        }
+        const std::vector<std::string_view> campi = model::Dividi(riga, '\t');
         if (campi.size() != 7) {
             throw ErroreFormatoFile(n, "attesi 7 campi separati da tabulazione (data, ruota, cinque numeri), "
                                        "trovati " +
