@@ -37,9 +37,6 @@ public:
     // "PROCEDI": load the archive and open the main window; "Avviso" on failure.
     void Procedi();
 
-    // True while an archive is being created on the worker thread.
-    bool InLavorazione() const { return inLavorazione_; }
-
 signals:
     // An archive made on the worker thread is ready (or failed); emitted on the window's thread.
     void creazioneTerminata();
@@ -64,7 +61,7 @@ private:
     QProgressBar* pb1_;
     QPushButton* selezione_;
     QPushButton* procedi_;
-    bool inLavorazione_ = false;
+    bool inLavorazione_ = false;  // an archive is being created on the worker thread
 };
 
 } // namespace app
