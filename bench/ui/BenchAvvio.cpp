@@ -1,13 +1,13 @@
 // Start-up as the user lives it: from the program's start to the main window on screen, and the main
 // window's draw list filled on a full archive.
 
-#include "app/Applicazione.h"
 #include "app/Container.h"
 #include "app/Inizio.h"
+#include "model/Date.h"
 #include "platform/DialoghiScriptati.h"
 #include "platform/Guida.h"
+#include "session/Applicazione.h"
 #include "storage/ArchivioEstrazioni.h"
-#include "model/Date.h"
 #include "storage/FileEstrazioni.h"
 
 #include <QApplication>
@@ -20,8 +20,8 @@
 namespace {
 
 struct Cartella {
-    std::filesystem::path percorso = std::filesystem::temp_directory_path() /
-                                     ("numerario-bench-avvio-" + std::to_string(getpid()));
+    std::filesystem::path percorso =
+        std::filesystem::temp_directory_path() / ("numerario-bench-avvio-" + std::to_string(getpid()));
     Cartella() { std::filesystem::create_directories(percorso); }
     ~Cartella() { std::filesystem::remove_all(percorso); }
 };
@@ -37,7 +37,7 @@ void AvvioFinoAllaFinestraPrincipale(benchmark::State& stato) {
     const auto archivio = cartella.percorso / "reale.db";
     storage::ArchivioEstrazioni::Crea(archivio, storage::LeggiFileEstrazioni(storico));
     for (auto _ : stato) {
-        app::Applicazione applicazione(cartella.percorso / "dati", archivio);
+        session::Applicazione applicazione(cartella.percorso / "dati", archivio);
         platform::DialoghiScriptati dialoghi;
         platform::Guida guida;
         std::unique_ptr<app::Container> principale;
@@ -64,7 +64,7 @@ void ElencoDi9999Estrazioni(benchmark::State& stato) {
         riga.ruote[0] = "01-02-03-04-05";
         righe.push_back(riga);
     }
-    app::Applicazione applicazione(cartella.percorso / "dati");
+    session::Applicazione applicazione(cartella.percorso / "dati");
     applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(righe, 1));
     platform::DialoghiScriptati dialoghi;
     platform::Guida guida;

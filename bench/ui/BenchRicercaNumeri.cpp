@@ -1,10 +1,10 @@
 // "ELABORA" of the number search window filling its hit grid with 10,000 formatted rows.
 
-#include "app/Applicazione.h"
 #include "model/Date.h"
 #include "platform/Dialoghi.h"
 #include "platform/Griglia.h"
 #include "search/RicercaNumeri.h"
+#include "session/Applicazione.h"
 #include "storage/FileEstrazioni.h"
 
 #include <QApplication>
@@ -39,7 +39,7 @@ std::vector<model::RigaEstrazione> OgniEstrazioneEsce() {
 
 void ElaboraDiecimilaRighe(benchmark::State& stato) {
     QTemporaryDir cartella;
-    app::Applicazione applicazione(QDir(cartella.path()).filePath("dati").toStdString());
+    session::Applicazione applicazione(QDir(cartella.path()).filePath("dati").toStdString());
     applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(OgniEstrazioneEsce(), 1));
     platform::DialoghiQt dialoghi;
     QProgressBar progresso;

@@ -1,11 +1,11 @@
 #include "app/Container.h"
 
-#include "app/Applicazione.h"
 #include "app/MiniElenco.h"
 #include "app/Stile.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "search/RicercaNumeri.h"
+#include "session/Applicazione.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -52,8 +52,8 @@ QLabel* Valore(const char* nome, const char* suggerimento) {
 
 } // namespace
 
-Container::Container(Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
-                     QWidget* genitore)
+Container::Container(session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
+                     platform::Guida& guida, QWidget* genitore)
     : QMainWindow(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida) {
     setObjectName("Container");
     setWindowTitle(applicazione_.ArchivioDimostrativo() ? "Numerario - archivio dimostrativo (numeri casuali)"

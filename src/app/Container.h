@@ -16,16 +16,18 @@ class Griglia;
 class Guida;
 } // namespace platform
 
-namespace app {
-
+namespace session {
 class Applicazione;
+} // namespace session
+
+namespace app {
 
 // The main window: the tool buttons, the list of every loaded draw, the model-archive summary and the
 // progress bar the tools share.
 class Container : public QMainWindow {
     Q_OBJECT
 public:
-    Container(Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
+    Container(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
               QWidget* genitore = nullptr);
 
     // Rewrites the five summary labels from the model archive.
@@ -43,7 +45,7 @@ private:
     QToolButton* Pulsante(const QString& nome, const QString& suggerimento, const QString& simbolo,
                           const QColor& colore);
 
-    Applicazione& applicazione_;
+    session::Applicazione& applicazione_;
     platform::Dialoghi& dialoghi_;
     platform::Guida& guida_;
     platform::Griglia* fgpa_;

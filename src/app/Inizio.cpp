@@ -1,10 +1,10 @@
 #include "app/Inizio.h"
 
 #include "Versione.h"
-#include "app/Applicazione.h"
 #include "app/Stile.h"
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
+#include "session/Applicazione.h"
 #include "storage/ArchivioDemo.h"
 #include "storage/ArchivioEstrazioni.h"
 #include "storage/FileEstrazioni.h"
@@ -37,7 +37,7 @@ QString Percorso(const std::filesystem::path& p) {
 
 } // namespace
 
-Inizio::Inizio(Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
+Inizio::Inizio(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
                std::function<void()> apriPrincipale, QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida),
       apriPrincipale_(std::move(apriPrincipale)) {

@@ -14,9 +14,11 @@ class Dialoghi;
 class Guida;
 } // namespace platform
 
-namespace app {
-
+namespace session {
 class Applicazione;
+} // namespace session
+
+namespace app {
 
 // The start-up window: shows the archive in use, lets the user choose, create or try out an archive, and
 // on "PROCEDI" loads the archive into memory and opens the main window.
@@ -24,7 +26,7 @@ class Inizio : public QWidget {
     Q_OBJECT
 public:
     // `apriPrincipale` opens the main window once the archive is loaded.
-    Inizio(Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
+    Inizio(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
            std::function<void()> apriPrincipale, QWidget* genitore = nullptr);
 
     // The opening steps: check the archive in use (asking for one when it cannot be opened), read the
@@ -53,7 +55,7 @@ private:
                       std::function<void()> fine);
     void ImpostaPulsanti(bool attivi);
 
-    Applicazione& applicazione_;
+    session::Applicazione& applicazione_;
     platform::Dialoghi& dialoghi_;
     platform::Guida& guida_;
     std::function<void()> apriPrincipale_;
@@ -61,7 +63,7 @@ private:
     QProgressBar* pb1_;
     QPushButton* selezione_;
     QPushButton* procedi_;
-    bool inLavorazione_ = false;  // an archive is being created on the worker thread
+    bool inLavorazione_ = false; // an archive is being created on the worker thread
 };
 
 } // namespace app

@@ -1,10 +1,10 @@
 #include "app/MiniElenco.h"
 
-#include "app/Applicazione.h"
-#include "app/ControlliIntervallo.h"
 #include "model/Colori.h"
 #include "model/Ruote.h"
 #include "platform/Griglia.h"
+#include "session/Applicazione.h"
+#include "session/ControlliIntervallo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,7 +25,8 @@ model::Colore ColorePulsante(const QWidget& w) {
 
 } // namespace
 
-MiniElenco::MiniElenco(const Applicazione& applicazione, platform::Dialoghi& dialoghi, QWidget* genitore)
+MiniElenco::MiniElenco(const session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
+                       QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione) {
     setObjectName("Estrazioni_minielenco");
     setWindowTitle("Mini elenco");
@@ -86,20 +87,20 @@ MiniElenco::MiniElenco(const Applicazione& applicazione, platform::Dialoghi& dia
     layout->addWidget(hs1_);
     layout->addLayout(pulsanti);
 
-    RegoleIntervallo regole;
-    regole.posizione = PosizioneEstrazione::Diretta;
-    regole.data = RicercaData::ArchivioModello;
+    session::RegoleIntervallo regole;
+    regole.posizione = session::PosizioneEstrazione::Diretta;
+    regole.data = session::RicercaData::ArchivioModello;
     regole.indiceMinimo = 1;
-    regole.indiceMassimo = LimiteIndice::UltimaEstrazione;
-    intervallo_ = new ControlliIntervallo(applicazione_, dialoghi, regole, this);
-    ControlliBarra barra;
+    regole.indiceMassimo = session::LimiteIndice::UltimaEstrazione;
+    intervallo_ = new session::ControlliIntervallo(applicazione_, dialoghi, regole, this);
+    session::ControlliBarra barra;
     barra.barra = hs1_;
     barra.indice = indice;
     barra.data = data;
     barra.ultima = ultima;
     intervallo_->setFine(barra);
     intervallo_->apri();
-    connect(intervallo_, &ControlliIntervallo::fineCambiato, this, &MiniElenco::MostraEstrazione);
+    connect(intervallo_, &session::ControlliIntervallo::fineCambiato, this, &MiniElenco::MostraEstrazione);
     connect(reset, &QPushButton::clicked, this, &MiniElenco::ResettaColorazione);
     connect(fg3_, &platform::Griglia::cliccata, this, &MiniElenco::CellaCliccata);
 

@@ -10,16 +10,19 @@ class Dialoghi;
 class Griglia;
 } // namespace platform
 
-namespace app {
-
+namespace session {
 class Applicazione;
 class ControlliIntervallo;
+} // namespace session
+
+namespace app {
 
 // The mini-list: one draw at a time on all eleven wheels, walked with a bar, with numbers marked by a click.
 class MiniElenco : public QWidget {
     Q_OBJECT
 public:
-    MiniElenco(const Applicazione& applicazione, platform::Dialoghi& dialoghi, QWidget* genitore = nullptr);
+    MiniElenco(const session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
+               QWidget* genitore = nullptr);
 
     // Shows draw `p`: index, date, ordinals and the numbers of every wheel; marks are cleared.
     void MostraEstrazione(int p);
@@ -29,8 +32,8 @@ public:
 private:
     void CellaCliccata(int riga, int colonna);
 
-    const Applicazione& applicazione_;
-    ControlliIntervallo* intervallo_;
+    const session::Applicazione& applicazione_;
+    session::ControlliIntervallo* intervallo_;
     QScrollBar* hs1_;
     QLabel* label1_;
     QLabel* label2_;

@@ -1,11 +1,11 @@
 // numerario: the desktop program.
 
-#include "app/Applicazione.h"
 #include "app/Container.h"
 #include "app/Inizio.h"
 #include "model/Errore.h"
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
+#include "session/Applicazione.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,7 +15,7 @@
 namespace {
 
 struct Opzioni {
-    std::filesystem::path dati = app::Applicazione::CartellaDatiPredefinita();
+    std::filesystem::path dati = session::Applicazione::CartellaDatiPredefinita();
     std::optional<std::filesystem::path> archivio;
 };
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, "Numerario", "Uso: numerario [--dati CARTELLA] [--archivio FILE]");
         return 1;
     }
-    std::optional<app::Applicazione> applicazione;
+    std::optional<session::Applicazione> applicazione;
     try {
         applicazione.emplace(opzioni->dati, opzioni->archivio);
     } catch (const model::Errore& e) {

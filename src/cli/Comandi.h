@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace session {
 class Applicazione;
-} // namespace app
+} // namespace session
 
 namespace cli {
 
@@ -40,7 +40,7 @@ struct Contesto {
 
 // The program folder and the archive of the command line, with the archive loaded in memory as the
 // windows load it. Throws storage::ErroreDatabase or model::ErroreCaricamento when it cannot be loaded.
-std::unique_ptr<app::Applicazione> CaricaApplicazione(const Contesto& c);
+std::unique_ptr<session::Applicazione> CaricaApplicazione(const Contesto& c);
 
 // Each command prints its result on `out` and throws a model::Errore on failure; main() turns the error
 // into its exit status and one line on standard error.

@@ -1,6 +1,6 @@
-#include "app/Applicazione.h"
 #include "cli/Argomenti.h"
 #include "cli/Comandi.h"
+#include "session/Applicazione.h"
 #include "storage/ArchivioDemo.h"
 #include "storage/ArchivioEstrazioni.h"
 #include "storage/FileEstrazioni.h"
@@ -26,8 +26,8 @@ void ComandoDemo(Contesto& c) {
     c.out << "Estrazioni\t" << storage::CreaArchivioDemo(opzioni.posizionali()[0]) << '\n';
 }
 
-std::unique_ptr<app::Applicazione> CaricaApplicazione(const Contesto& c) {
-    auto applicazione = std::make_unique<app::Applicazione>(c.dati, c.archivio);
+std::unique_ptr<session::Applicazione> CaricaApplicazione(const Contesto& c) {
+    auto applicazione = std::make_unique<session::Applicazione>(c.dati, c.archivio);
     applicazione->ImpostaIniziali();
     applicazione->CaricaArchivio();
     return applicazione;

@@ -1,10 +1,10 @@
 // numerario-cli ricerca: the hit list ("ELABORA") or the per-wheel table ("ELABORA TUTTE") of chosen numbers.
 
-#include "app/Applicazione.h"
 #include "cli/Argomenti.h"
 #include "cli/Comandi.h"
 #include "search/Statistiche.h"
 #include "search/TestiRicerca.h"
+#include "session/Applicazione.h"
 
 #include <optional>
 #include <ostream>

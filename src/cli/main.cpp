@@ -1,7 +1,7 @@
 // numerario-cli: the archive and the statistics of Numerario from a terminal.
 
-#include "app/Applicazione.h"
 #include "cli/Comandi.h"
+#include "session/Applicazione.h"
 #include "storage/ErroriArchivio.h"
 #include "storage/FileEstrazioni.h"
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         {"info", cli::ComandoInfo},
         {"ricerca", cli::ComandoRicerca},
     };
-    cli::Contesto contesto{app::Applicazione::CartellaDatiPredefinita(), std::nullopt, {}, std::cout};
+    cli::Contesto contesto{session::Applicazione::CartellaDatiPredefinita(), std::nullopt, {}, std::cout};
     std::string comando;
     try {
         for (int i = 1; i < argc; ++i) {

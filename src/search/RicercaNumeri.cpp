@@ -1,7 +1,5 @@
 #include "search/RicercaNumeri.h"
 
-#include "app/Applicazione.h"
-#include "app/ControlliIntervallo.h"
 #include "model/Colori.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
@@ -9,6 +7,8 @@
 #include "platform/Griglia.h"
 #include "platform/Superficie.h"
 #include "search/TestiRicerca.h"
+#include "session/Applicazione.h"
+#include "session/ControlliIntervallo.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -218,7 +218,7 @@ void BloccaDimensioni(platform::Griglia& g, int larghezza, int altezza) {
 
 } // namespace
 
-RicercaNumeri::RicercaNumeri(app::Applicazione& applicazione, platform::Dialoghi& dialoghi,
+RicercaNumeri::RicercaNumeri(session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
                              QProgressBar& progresso, QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), progresso_(progresso) {
     setObjectName("RicercaNumeri");
@@ -226,12 +226,12 @@ RicercaNumeri::RicercaNumeri(app::Applicazione& applicazione, platform::Dialoghi
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(FoglioFinestra);
 
-    app::RegoleIntervallo regole;
-    regole.posizione = app::PosizioneEstrazione::Modello;
-    regole.data = app::RicercaData::TutteLeEstrazioni;
+    session::RegoleIntervallo regole;
+    regole.posizione = session::PosizioneEstrazione::Modello;
+    regole.data = session::RicercaData::TutteLeEstrazioni;
     regole.indiceMinimo = 1;
-    regole.indiceMassimo = app::LimiteIndice::NumeroEstrazioni;
-    intervallo_ = new app::ControlliIntervallo(applicazione_, dialoghi_, regole, this);
+    regole.indiceMassimo = session::LimiteIndice::NumeroEstrazioni;
+    intervallo_ = new session::ControlliIntervallo(applicazione_, dialoghi_, regole, this);
 
     schede_ = new QTabWidget;
     schede_->setObjectName("SSTab1");
@@ -334,7 +334,7 @@ QWidget* RicercaNumeri::CreaIntervallo() {
     const auto barra = [&](int riga, const char* titolo, const char* nomeBarra, const char* nomeDidascalia,
                            const char* suggerimentoDidascalia, const char* prima, const char* ultima,
                            const char* indice, const char* data) {
-        app::ControlliBarra c;
+        session::ControlliBarra c;
         c.barra = new QScrollBar(Qt::Horizontal);
         c.barra->setObjectName(nomeBarra);
         c.barra->setMinimumWidth(300);

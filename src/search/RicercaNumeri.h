@@ -17,10 +17,10 @@ class QScrollBar;
 class QTabWidget;
 class QToolButton;
 
-namespace app {
+namespace session {
 class Applicazione;
 class ControlliIntervallo;
-} // namespace app
+} // namespace session
 
 namespace platform {
 class Dialoghi;
@@ -35,7 +35,7 @@ namespace search {
 class RicercaNumeri : public QWidget {
     Q_OBJECT
 public:
-    RicercaNumeri(app::Applicazione& applicazione, platform::Dialoghi& dialoghi, QProgressBar& progresso,
+    RicercaNumeri(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, QProgressBar& progresso,
                   QWidget* genitore = nullptr);
 
     // "ELABORA": the hit list, its formatting, the chart, the sorti and the summary labels.
@@ -66,10 +66,10 @@ private:
     QWidget* CreaGrafico();
     QToolButton* PulsanteFigura(const char* nome, int figura, const QString& suggerimento);
 
-    app::Applicazione& applicazione_;
+    session::Applicazione& applicazione_;
     platform::Dialoghi& dialoghi_;
     QProgressBar& progresso_;
-    app::ControlliIntervallo* intervallo_ = nullptr;
+    session::ControlliIntervallo* intervallo_ = nullptr;
 
     platform::Griglia* fgR_ = nullptr;
     platform::Griglia* fg90_ = nullptr;

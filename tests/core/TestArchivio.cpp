@@ -108,11 +108,8 @@ TEST(TabelleBase, ValoriNoti) {
     EXPECT_EQ(t.Decina[90], 0);
     EXPECT_EQ(t.Decina[89], 8);
     EXPECT_EQ(t.Decina[9], 0);
-    const std::array<std::array<int, 5>, 5> attese{{{1, 2, 3, 4, 5},
-                                                     {0, 1, 3, 6, 10},
-                                                     {0, 0, 1, 4, 10},
-                                                     {0, 0, 0, 1, 5},
-                                                     {0, 0, 0, 0, 1}}};
+    const std::array<std::array<int, 5>, 5> attese{
+        {{1, 2, 3, 4, 5}, {0, 1, 3, 6, 10}, {0, 0, 1, 4, 10}, {0, 0, 0, 1, 5}, {0, 0, 0, 0, 1}}};
     for (int s = 0; s < 5; ++s) {
         for (int k = 0; k < 5; ++k) {
             EXPECT_EQ(t.CombinazioniPerSorte[s][k], attese[s][k]) << "s=" << s + 1 << " k=" << k + 1;

@@ -1,6 +1,6 @@
 #include "Supporto.h"
 
-#include "app/Applicazione.h"
+#include "session/Applicazione.h"
 #include "storage/ArchivioDemo.h"
 #include "storage/ArchivioEstrazioni.h"
 #include "storage/ErroriArchivio.h"
@@ -14,8 +14,8 @@ using supporto::Estrazione;
 TEST(ArchivioEstrazioni, LetturaInOrdineDiData) {
     supporto::CartellaProvvisoria cartella;
     const auto file = cartella / "a.db";
-    ArchivioEstrazioni::Crea(file, {Estrazione("02/01/2001", {1, 2, 3, 4, 5}),
-                                    Estrazione("30/12/2000", {6, 7, 8, 9, 10}, {0})});
+    ArchivioEstrazioni::Crea(
+        file, {Estrazione("02/01/2001", {1, 2, 3, 4, 5}), Estrazione("30/12/2000", {6, 7, 8, 9, 10}, {0})});
     const ArchivioEstrazioni archivio(file);
     const auto righe = archivio.LeggiEstrazioni();
     ASSERT_EQ(righe.size(), 2u);
@@ -33,7 +33,8 @@ TEST(ArchivioEstrazioni, AggiuntaModificaCancellazione) {
     ArchivioEstrazioni archivio(file);
     archivio.Aggiungi(Estrazione("05/03/2005", {5, 17, 23, 61, 88}));
     EXPECT_THROW(archivio.Aggiungi(Estrazione("05/03/2005", {1, 2, 3, 4, 5})), storage::ErroreDataDuplicata);
-    EXPECT_EQ(archivio.Cerca("05/03/2005")->ruote[4], "05-17-23-61-88") << "a refused duplicate changes nothing";
+    EXPECT_EQ(archivio.Cerca("05/03/2005")->ruote[4], "05-17-23-61-88")
+        << "a refused duplicate changes nothing";
     EXPECT_EQ(archivio.Cerca("5/3/2005"), std::nullopt);
 
     EXPECT_TRUE(archivio.Modifica(Estrazione("05/03/2005", {9, 8, 7, 6, 5})));
@@ -57,9 +58,11 @@ TEST(ArchivioEstrazioni, RegistrazioneEVistaDelCalendario) {
 TEST(ArchivioEstrazioni, FileNonValidi) {
     supporto::CartellaProvvisoria cartella;
     EXPECT_THROW(ArchivioEstrazioni{cartella / "manca.db"}, storage::ErroreDatabase);
-    EXPECT_THROW(ArchivioEstrazioni{cartella.Scrivi("testo.db", "non sono un database")}, storage::ErroreDatabase);
+    EXPECT_THROW(ArchivioEstrazioni{cartella.Scrivi("testo.db", "non sono un database")},
+                 storage::ErroreDatabase);
     {
-        SQLite::Database altro((cartella / "altro.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        SQLite::Database altro((cartella / "altro.db").string(),
+                               SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         altro.exec("CREATE TABLE Qualcosa (x)");
     }
     EXPECT_THROW(ArchivioEstrazioni{cartella / "altro.db"}, storage::ErroreDatabase);
@@ -105,7 +108,7 @@ TEST(Applicazione, CaricamentoFallitoLasciaLArchivioInUso) {
     const auto buono = cartella / "buono.db";
     ArchivioEstrazioni::Crea(buono, supporto::EstrazioniConsecutive(10));
     ArchivioEstrazioni::Crea(cartella / "vuoto.db");
-    app::Applicazione applicazione(cartella.percorso(), buono);
+    session::Applicazione applicazione(cartella.percorso(), buono);
     applicazione.ImpostaIniziali();
     applicazione.CaricaArchivio();
     ASSERT_TRUE(applicazione.HaArchivio());

@@ -1,6 +1,6 @@
 #include "Supporto.h"
 
-#include "app/Applicazione.h"
+#include "session/Applicazione.h"
 #include "storage/DatabaseProgramma.h"
 #include "storage/ErroriArchivio.h"
 #include "storage/NotaPercorso.h"
@@ -88,7 +88,8 @@ TEST(DatabaseProgramma, TabellaMancanteRifiutata) {
 TEST(NotaPercorso, PercorsoTraVirgoletteConCrLf) {
     supporto::CartellaProvvisoria cartella;
     storage::ScriviNotaPercorso(cartella.percorso(), "/home/utente/Archivi Lotto/Mio archivio.db");
-    EXPECT_EQ(Contenuto(cartella / "PercorsoDatabase.txt"), "\"/home/utente/Archivi Lotto/Mio archivio.db\"\r\n");
+    EXPECT_EQ(Contenuto(cartella / "PercorsoDatabase.txt"),
+              "\"/home/utente/Archivi Lotto/Mio archivio.db\"\r\n");
     storage::ScriviNotaPercorso(cartella.percorso(), "/a.db");
     EXPECT_EQ(Contenuto(cartella / "PercorsoDatabase.txt"), "\"/a.db\"\r\n");
 }
@@ -100,7 +101,7 @@ TEST(Applicazione, SceltaSenzaRigaDelParametroValeSoloPerQuestaVolta) {
         SQLite::Database db((cartella / "DbNumerario.db").string(), SQLite::OPEN_READWRITE);
         db.exec("DELETE FROM ParametriProgramma WHERE Parametro = 'PercorsoArchivio'");
     }
-    app::Applicazione applicazione(cartella.percorso());
+    session::Applicazione applicazione(cartella.percorso());
     applicazione.ScegliArchivio("/dati/nuovo.db");
     EXPECT_EQ(applicazione.PercorsoArchivio, "/dati/nuovo.db");
     EXPECT_EQ(Contenuto(cartella / "PercorsoDatabase.txt"), "\"/dati/nuovo.db\"\r\n");
@@ -109,7 +110,7 @@ TEST(Applicazione, SceltaSenzaRigaDelParametroValeSoloPerQuestaVolta) {
 
 TEST(Applicazione, ParametriIniziali) {
     supporto::CartellaProvvisoria cartella;
-    app::Applicazione applicazione(cartella.percorso());
+    session::Applicazione applicazione(cartella.percorso());
     applicazione.programma().ScriviParametro("Ruote", "10101");
     applicazione.programma().ScriviParametro("EstrazioneIniziale", "5");
     applicazione.ImpostaIniziali();

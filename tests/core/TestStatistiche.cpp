@@ -82,7 +82,9 @@ struct Caso {
     std::vector<RecordAtteso> record;
 };
 
-void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nome; }
+void PrintTo(const Caso& caso, std::ostream* os) {
+    *os << caso.nome;
+}
 
 std::vector<Caso> Casi() {
     const Giocata vuota{{BA, Nulla}, {CA, Nulla}};

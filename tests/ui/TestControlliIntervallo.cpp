@@ -1,9 +1,9 @@
 #include "Supporto.h"
 
-#include "app/Applicazione.h"
-#include "app/ControlliIntervallo.h"
 #include "platform/DialoghiScriptati.h"
 #include "platform/Griglia.h"
+#include "session/Applicazione.h"
+#include "session/ControlliIntervallo.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,15 +14,15 @@
 
 #include <gtest/gtest.h>
 
-using app::ControlliIntervallo;
 using platform::DialoghiScriptati;
+using session::ControlliIntervallo;
 
 namespace {
 
 // A program with an in-memory archive of `estrazioni` consecutive draws, the model archive from `inizio`.
 struct Programma {
     supporto::CartellaProvvisoria cartella;
-    app::Applicazione applicazione{cartella.percorso()};
+    session::Applicazione applicazione{cartella.percorso()};
     DialoghiScriptati dialoghi;
 
     explicit Programma(int estrazioni, int inizio = 1) { Carica(estrazioni, inizio); }
@@ -51,7 +51,8 @@ struct Finestra {
     QScrollBar* HsFine() { return Trova<QScrollBar>("HsFine"); }
     void Premi(const char* nome) { QTest::mouseClick(Trova<QWidget>(nome), Qt::LeftButton); }
 
-    Finestra(Programma& p, app::RegoleIntervallo regole) : intervallo(p.applicazione, p.dialoghi, regole) {
+    Finestra(Programma& p, session::RegoleIntervallo regole)
+        : intervallo(p.applicazione, p.dialoghi, regole) {
         intervallo.setInizio({Crea<QScrollBar>("HsInizio"), Crea<QLabel>("LabelInizio"),
                               "Estrazione iniziale", Crea<QPushButton>("Command14"),
                               Crea<QPushButton>("Command15"), Crea<QPushButton>("Command16"),
@@ -64,14 +65,14 @@ struct Finestra {
     }
 };
 
-app::RegoleIntervallo RicercaNumeri() {
-    return {app::PosizioneEstrazione::Modello, app::RicercaData::TutteLeEstrazioni, 1,
-            app::LimiteIndice::NumeroEstrazioni, false};
+session::RegoleIntervallo RicercaNumeri() {
+    return {session::PosizioneEstrazione::Modello, session::RicercaData::TutteLeEstrazioni, 1,
+            session::LimiteIndice::NumeroEstrazioni, false};
 }
 
-app::RegoleIntervallo TrovaNumeri() {
-    return {app::PosizioneEstrazione::Modello, app::RicercaData::ArchivioModello, 20,
-            app::LimiteIndice::UltimaEstrazione, false};
+session::RegoleIntervallo TrovaNumeri() {
+    return {session::PosizioneEstrazione::Modello, session::RicercaData::ArchivioModello, 20,
+            session::LimiteIndice::UltimaEstrazione, false};
 }
 
 } // namespace
@@ -103,7 +104,7 @@ TEST(ControlliIntervallo, DidascaliaPassaPerLArchivioModello) {
         << "past the list it stays at the end";
 
     auto regole = RicercaNumeri();
-    regole.posizione = app::PosizioneEstrazione::Diretta;
+    regole.posizione = session::PosizioneEstrazione::Diretta;
     Finestra diretta(p, regole);
     EXPECT_EQ(diretta.Trova<QLabel>("LabelInizio")->text(), "1 " + p.Data(1));
 }
@@ -178,11 +179,11 @@ TEST(ControlliIntervallo, RicercaPerDataEsatta) {
         p.dialoghi.svuota();
     }
     struct Caso {
-        app::RicercaData ricerca;
+        session::RicercaData ricerca;
         int atteso;
     };
-    for (const auto& caso : {Caso{app::RicercaData::ArchivioModello, 5},
-                             Caso{app::RicercaData::ArchivioModelloIndiceEstrazione, 15}}) {
+    for (const auto& caso : {Caso{session::RicercaData::ArchivioModello, 5},
+                             Caso{session::RicercaData::ArchivioModelloIndiceEstrazione, 15}}) {
         auto regole = TrovaNumeri();
         regole.data = caso.ricerca;
         Finestra f(p, regole);

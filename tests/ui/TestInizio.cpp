@@ -1,11 +1,11 @@
 #include "Supporto.h"
 
-#include "app/Applicazione.h"
 #include "app/Container.h"
 #include "app/Inizio.h"
 #include "platform/DialoghiScriptati.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
+#include "session/Applicazione.h"
 #include "storage/ArchivioEstrazioni.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ const QString TestoAvviso =
 // The start-up window over a program folder of its own, with the main window it opens kept here.
 struct Avvio {
     supporto::CartellaProvvisoria cartella;
-    std::optional<app::Applicazione> applicazione;
+    std::optional<session::Applicazione> applicazione;
     DialoghiScriptati dialoghi;
     platform::Guida guida;
     std::unique_ptr<app::Container> principale;

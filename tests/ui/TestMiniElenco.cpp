@@ -1,11 +1,11 @@
 #include "ClicGriglia.h"
 #include "Supporto.h"
 
-#include "app/Applicazione.h"
 #include "app/MiniElenco.h"
 #include "model/Colori.h"
 #include "platform/DialoghiScriptati.h"
 #include "platform/Griglia.h"
+#include "session/Applicazione.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +19,7 @@ namespace {
 // The mini-list over a small archive: 40 consecutive draws, the Nazionale present from draw 11.
 struct Finestra {
     supporto::CartellaProvvisoria cartella;
-    app::Applicazione applicazione{cartella / "dati"};
+    session::Applicazione applicazione{cartella / "dati"};
     platform::DialoghiScriptati dialoghi;
     std::unique_ptr<app::MiniElenco> mini;
 

@@ -1,6 +1,5 @@
 #include "Supporto.h"
 
-#include "app/Applicazione.h"
 #include "app/Container.h"
 #include "model/Colori.h"
 #include "platform/Appunti.h"
@@ -9,6 +8,7 @@
 #include "platform/Guida.h"
 #include "platform/Superficie.h"
 #include "search/RicercaNumeri.h"
+#include "session/Applicazione.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -71,7 +71,7 @@ std::vector<model::RigaEstrazione> ArchivioPiccolo() {
 
 struct Finestra {
     supporto::CartellaProvvisoria cartella;
-    app::Applicazione applicazione{cartella / "dati"};
+    session::Applicazione applicazione{cartella / "dati"};
     platform::DialoghiScriptati dialoghi;
     QProgressBar progresso;
     std::unique_ptr<search::RicercaNumeri> finestra;
@@ -445,7 +445,7 @@ TEST(RicercaNumeri, OltreDiecimilaRigheAvvisaESiFerma) {
 
 TEST(RicercaNumeri, ApertaDallaFinestraPrincipaleUsaLaSuaBarraDiProgresso) {
     supporto::CartellaProvvisoria cartella;
-    app::Applicazione applicazione{cartella / "dati"};
+    session::Applicazione applicazione{cartella / "dati"};
     applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(ArchivioPiccolo(), 1));
     platform::DialoghiScriptati dialoghi;
     platform::Guida guida;

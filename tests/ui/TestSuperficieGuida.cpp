@@ -52,7 +52,7 @@ TEST(Superficie, TestiSovrappostiNonSiAccavallano) {
         double x = 50;
         for (const auto& t : testi) {
             lista.testo(x, 40, t, model::Bianco);
-            x += 2;  // two pixels apart: they would overlap
+            x += 2; // two pixels apart: they would overlap
         }
         superficie.setLista(lista);
         return superficie.grab().toImage();

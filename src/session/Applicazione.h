@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace app {
+namespace session {
 
 // The state of one run of the program: the program folder and database, the parameters read at start-up,
 // the archive in memory and the shared analysis filters. Created by main() and handed to every window.
@@ -65,4 +65,4 @@ private:
     bool dimostrativo_ = false;
 };
 
-} // namespace app
+} // namespace session

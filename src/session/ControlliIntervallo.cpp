@@ -1,8 +1,8 @@
-#include "app/ControlliIntervallo.h"
+#include "session/ControlliIntervallo.h"
 
-#include "app/Applicazione.h"
 #include "platform/Dialoghi.h"
 #include "platform/Griglia.h"
+#include "session/Applicazione.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -13,7 +13,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 
-namespace app {
+namespace session {
 
 namespace {
 
@@ -310,4 +310,4 @@ void ControlliIntervallo::coloraRuote(bool selezionate) {
                          selezionate ? model::VerdeSelezione : model::Bianco);
 }
 
-} // namespace app
+} // namespace session

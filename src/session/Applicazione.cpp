@@ -1,4 +1,4 @@
-#include "app/Applicazione.h"
+#include "session/Applicazione.h"
 
 #include "storage/ArchivioEstrazioni.h"
 #include "storage/ErroriArchivio.h"
@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cstdlib>
 
-namespace app {
+namespace session {
 
 namespace {
 
@@ -87,4 +87,4 @@ void Applicazione::CaricaArchivioExNovo(const model::Progresso& progresso) {
     Carica(std::nullopt, progresso);
 }
 
-} // namespace app
+} // namespace session

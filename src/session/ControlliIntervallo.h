@@ -16,7 +16,7 @@ class Dialoghi;
 class Griglia;
 } // namespace platform
 
-namespace app {
+namespace session {
 
 class Applicazione;
 
@@ -145,4 +145,4 @@ private:
     std::vector<Clic> clic_;
 };
 
-} // namespace app
+} // namespace session
