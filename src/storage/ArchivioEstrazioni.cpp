@@ -82,6 +82,23 @@ void Inserisci(SQLite::Statement& q, const model::RigaEstrazione& riga, const Re
     }
 }
 
+// Why a write was refused, in words for the user.
+std::string CausaScrittura(const SQLite::Exception& e) {
+    switch (e.getErrorCode()) {
+    case SQLITE_READONLY:
+        return "il file è di sola lettura";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "l'archivio è in uso da un altro programma";
+    case SQLITE_FULL:
+        return "il disco è pieno";
+    case SQLITE_IOERR:
+        return "errore di scrittura sul disco";
+    default:
+        return "errore del database (codice " + std::to_string(e.getErrorCode()) + ")";
+    }
+}
+
 const std::string Inserimento = std::string("INSERT INTO EstrazioniLotto (") + Colonne +
                                 ", \"datareg\", \"orareg\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
@@ -196,6 +213,51 @@ bool ArchivioEstrazioni::Elimina(const std::string& data) {
     SQLite::Statement q(db_, "DELETE FROM EstrazioniLotto WHERE \"DataEstrazione\" = ?");
     q.bind(1, model::DataInIso(data));
     return q.exec() > 0;
+}
+
+std::vector<bool> ArchivioEstrazioni::ScriviInsieme(const std::vector<Scrittura>& scritture,
+                                                    const model::Progresso& progresso) {
+    std::vector<bool> applicate(scritture.size(), false);
+    try {
+        SQLite::Transaction transazione(db_);
+        SQLite::Statement esiste(db_, "SELECT 1 FROM EstrazioniLotto WHERE \"DataEstrazione\" = ?");
+        SQLite::Statement inserisci(db_, Inserimento);
+        SQLite::Statement modifica(db_, "UPDATE EstrazioniLotto SET \"Ba\" = ?, \"Ca\" = ?, \"Fi\" = ?, "
+                                        "\"Ge\" = ?, \"Mi\" = ?, \"Na\" = ?, \"Pa\" = ?, \"Ro\" = ?, "
+                                        "\"To\" = ?, \"Ve\" = ?, \"Nz\" = ?, \"datareg\" = ?, "
+                                        "\"orareg\" = ? WHERE \"DataEstrazione\" = ?");
+        const Registrazione adesso = Adesso();
+        const int totale = static_cast<int>(scritture.size());
+        for (int i = 0; i < totale; ++i) {
+            const Scrittura& s = scritture[static_cast<std::size_t>(i)];
+            if (s.tipo == Scrittura::Tipo::Aggiunta) {
+                esiste.reset();
+                esiste.bind(1, model::DataInIso(s.riga.data));
+                if (!esiste.executeStep()) {
+                    Inserisci(inserisci, s.riga, adesso);
+                    applicate[static_cast<std::size_t>(i)] = true;
+                }
+            } else {
+                modifica.reset();
+                LegaRuote(modifica, s.riga, 1);
+                modifica.bind(12, adesso.data);
+                modifica.bind(13, adesso.ora);
+                modifica.bind(14, model::DataInIso(s.riga.data));
+                applicate[static_cast<std::size_t>(i)] = modifica.exec() > 0;
+            }
+            if (progresso && (i % 256 == 0 || i + 1 == totale)) {
+                progresso(i + 1, totale);
+            }
+        }
+        transazione.commit();
+    } catch (const model::Errore& e) {
+        throw ErroreScrittura("Impossibile scrivere nell'archivio " + percorso_.string() + ": " + e.what() +
+                              " Nessuna estrazione è stata scritta.");
+    } catch (const SQLite::Exception& e) {
+        throw ErroreScrittura("Impossibile scrivere nell'archivio " + percorso_.string() + ": " +
+                              CausaScrittura(e) + ". Nessuna estrazione è stata scritta.");
+    }
+    return applicate;
 }
 
 bool ArchivioEstrazioni::Dimostrativo() const {

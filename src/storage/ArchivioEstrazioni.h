@@ -40,6 +40,17 @@ public:
     // True for the demonstration archive of random numbers.
     bool Dimostrativo() const;
 
+    // One change of a batch: add a draw whose date is missing, or rewrite the wheels of one that is there.
+    struct Scrittura {
+        enum class Tipo { Aggiunta, Modifica } tipo;
+        model::RigaEstrazione riga;
+    };
+    // Applies the changes in order in one transaction: all of them land or none. An addition whose date is
+    // there, or a rewrite whose date is missing, is skipped; the result tells for each change whether it
+    // was applied. Throws ErroreScrittura when the write fails, leaving the archive as it was.
+    std::vector<bool> ScriviInsieme(const std::vector<Scrittura>& scritture,
+                                    const model::Progresso& progresso = {});
+
     const std::filesystem::path& percorso() const { return percorso_; }
 
 private:

@@ -1,0 +1,348 @@
+#include "maintenance/AggiornamentoArchivio.h"
+
+#include "model/Date.h"
+#include "session/Applicazione.h"
+#include "storage/ArchivioEstrazioni.h"
+#include "storage/ErroriArchivio.h"
+#include "storage/FileEstrazioni.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <unordered_map>
+
+namespace maintenance {
+
+namespace {
+
+// No file of draws comes near this: a larger file is not one.
+constexpr std::uintmax_t DimensioneMassimaFile = 64 * 1024 * 1024;
+
+bool Vuota(std::string_view s) {
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
+
+// The first line of the text, without its line end.
+std::string_view PrimaRiga(std::string_view testo) {
+    std::string_view riga = testo.substr(0, testo.find('\n'));
+    if (!riga.empty() && riga.back() == '\r') {
+        riga.remove_suffix(1);
+    }
+    return riga;
+}
+
+// The numbers of a wheel field as the archive loader reads them: all 0 for a wheel not drawn.
+using Numeri = std::array<std::int16_t, 5>;
+Numeri NumeriDelCampo(const std::string& campo) {
+    Numeri numeri{};
+    for (std::size_t p = 0; p < 5; ++p) {
+        numeri[p] = model::NumeroDelCampo(campo, 3 * p);
+    }
+    return numeri;
+}
+
+// Scales the progress of one stage into its share of a bar of 1000 steps.
+model::Progresso Tratto(const model::Progresso& progresso, int da, int a) {
+    if (!progresso) {
+        return {};
+    }
+    return [progresso, da, a](int valore, int massimo) {
+        progresso(da + (a - da) * valore / std::max(massimo, 1), 1000);
+    };
+}
+
+std::string Host(std::string_view host, std::string& schema) {
+    std::string h(host);
+    h.erase(0, h.find_first_not_of(" \t"));
+    h.erase(h.find_last_not_of(" \t") + 1);
+    schema.clear();
+    if (const auto fine = h.find("://"); fine != std::string::npos) {
+        schema = h.substr(0, fine);
+        std::transform(schema.begin(), schema.end(), schema.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        h.erase(0, fine + 3);
+    }
+    while (!h.empty() && h.back() == '/') {
+        h.pop_back();
+    }
+    if (h.empty()) {
+        throw model::Errore("Non è indicato il server da cui scaricare gli aggiornamenti: scriverne il nome "
+                            "nella scheda \"Salvataggi\".");
+    }
+    const bool valido = std::all_of(h.begin(), h.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+    });
+    if (!valido || (!schema.empty() && schema != "http" && schema != "https" && schema != "ftp")) {
+        throw model::Errore("Il server degli aggiornamenti \"" + std::string(host) +
+                            "\" non è valido: indicare solo il nome del server, ad esempio www.esempio.it.");
+    }
+    return h;
+}
+
+} // namespace
+
+std::string_view NomeFase(Fase fase) {
+    switch (fase) {
+    case Fase::CollegamentoAlSito:
+        return "Collegamento al sito";
+    case Fase::ElencoNuoveEstrazioni:
+        return "Elenco nuove estrazioni";
+    case Fase::ControlloEstrazioniMancanti:
+        return "Controllo estrazioni mancanti";
+    case Fase::Nessuna:
+        break;
+    }
+    return "";
+}
+
+ErroreAggiornamento::ErroreAggiornamento(Fase fase, const std::string& causa)
+    : model::Errore("Attenzione qualcosa è andato strorto nella procedura " + std::string(NomeFase(fase)) +
+                    (causa.empty() ? "" : "\n" + causa)),
+      fase_(fase), causa_(causa) {}
+
+std::string IndirizzoAggiornamento(std::string_view host) {
+    std::string schema;
+    const std::string h = Host(host, schema);
+    return (schema.empty() ? "https" : schema) + "://" + h + std::string(PercorsoPubblicato);
+}
+
+std::string IndirizzoAggiornamentoFtp(std::string_view host) {
+    std::string schema;
+    return "ftp://" + Host(host, schema) + std::string(PercorsoPubblicato);
+}
+
+std::string ScaricaAggiornamento(const std::string& indirizzo,
+                                 const platform::OpzioniTrasferimento& opzioni) {
+    try {
+        return platform::ScaricaTesto(indirizzo, opzioni);
+    } catch (const model::Errore& e) {
+        throw ErroreAggiornamento(Fase::CollegamentoAlSito, e.what());
+    }
+}
+
+std::filesystem::path CopiaLocale(const std::filesystem::path& cartellaDati) {
+    return cartellaDati / std::string(NomeCopiaLocale);
+}
+
+void ScriviCopiaLocale(const std::filesystem::path& cartellaDati, std::string_view testo) {
+    const auto copia = CopiaLocale(cartellaDati);
+    auto provvisorio = copia;
+    provvisorio += ".nuovo";
+    std::error_code errore;
+    {
+        std::ofstream out(provvisorio, std::ios::binary | std::ios::trunc);
+        out.write(testo.data(), static_cast<std::streamsize>(testo.size()));
+        out << "\r\n";
+        out.close();
+        if (out) {
+            std::filesystem::rename(provvisorio, copia, errore);
+        }
+        if (!out || errore) {
+            std::filesystem::remove(provvisorio, errore);
+            throw model::Errore("Impossibile scrivere il file " + copia.string() + ".");
+        }
+    }
+}
+
+std::string LeggiTestoAggiornamento(const std::filesystem::path& file) {
+    std::error_code errore;
+    const auto dimensione = std::filesystem::file_size(file, errore);
+    std::ifstream in(file, std::ios::binary);
+    if (errore || !in) {
+        throw storage::ErroreFormatoFile(0, "impossibile aprire il file " + file.string() + ".");
+    }
+    if (dimensione > DimensioneMassimaFile) {
+        throw storage::ErroreFormatoFile(0, "il file " + file.string() +
+                                                " è troppo grande per essere un archivio di estrazioni.");
+    }
+    std::ostringstream testo;
+    testo << in.rdbuf();
+    return std::move(testo).str();
+}
+
+std::vector<model::RigaEstrazione> LeggiEstrazioniAggiornamento(std::string_view contenuto, Origine origine,
+                                                                const model::Progresso& progresso) {
+    if (Vuota(contenuto)) {
+        if (origine == Origine::File) {
+            throw ErroreFormatoAggiornamento();
+        }
+        return {};
+    }
+    if (origine == Origine::File) {
+        bool storico = false;
+        try {
+            storico = storage::RiconosciFormato(contenuto) == storage::FormatoFile::StoricoTabulato;
+        } catch (const storage::ErroreFormatoFile&) {
+            // neither layout: the first-line test below refuses it
+        }
+        const std::string_view prima = PrimaRiga(contenuto);
+        if (!storico && (prima.size() != 178 || !prima.ends_with("pr"))) {
+            throw ErroreFormatoAggiornamento();
+        }
+    }
+    return storage::LeggiTestoEstrazioni(contenuto, progresso);
+}
+
+Controllo ConfrontaConArchivio(std::vector<model::RigaEstrazione> file,
+                               const std::vector<model::RigaEstrazione>& archivio,
+                               const model::Progresso& progresso) {
+    std::unordered_map<std::string_view, const model::RigaEstrazione*> perData;
+    perData.reserve(archivio.size());
+    for (const auto& riga : archivio) {
+        perData.emplace(riga.data, &riga);
+    }
+    Controllo controllo;
+    controllo.righe.reserve(file.size());
+    for (auto& estrazione : file) {
+        controllo.righe.push_back({std::move(estrazione), StatoRiga::Nuova, {}});
+    }
+    const int n = static_cast<int>(controllo.righe.size());
+    int errori = 0;
+    // The list reads from the last row of the grid back to the first.
+    for (int i = n - 1; i >= 0; --i) {
+        if (progresso && (n - 1 - i) % 256 == 0) {
+            progresso(n - 1 - i, n);
+        }
+        RigaImportazione& riga = controllo.righe[static_cast<std::size_t>(i)];
+        const std::string& data = riga.estrazione.data;
+        const auto trovata = perData.find(data);
+        if (trovata == perData.end()) {
+            riga.stato = StatoRiga::Nuova;
+            controllo.anomalie.push_back("Manca estrazione del: " + data);
+            continue;
+        }
+        int uguali = 0;
+        for (std::size_t w = 0; w < model::NumeroRuote; ++w) {
+            riga.ruotaUguale[w] =
+                NumeriDelCampo(trovata->second->ruote[w]) == NumeriDelCampo(riga.estrazione.ruote[w]);
+            uguali += riga.ruotaUguale[w] ? 1 : 0;
+        }
+        riga.stato = uguali == model::NumeroRuote ? StatoRiga::Uguale : StatoRiga::Errata;
+        if (riga.stato == StatoRiga::Errata) {
+            controllo.anomalie.push_back("Errori Estrazione del " + data);
+            ++errori;
+        }
+    }
+    if (errori == 0) {
+        controllo.anomalie.emplace_back("Nessuna anomalia rilevata");
+    }
+    if (progresso) {
+        progresso(n, n);
+    }
+    return controllo;
+}
+
+Controllo ControlloAggiornamenti(std::string_view contenuto, Origine origine,
+                                 const std::filesystem::path& archivio, const model::Progresso& progresso) {
+    std::vector<model::RigaEstrazione> file;
+    try {
+        file = LeggiEstrazioniAggiornamento(contenuto, origine, Tratto(progresso, 0, 500));
+    } catch (const ErroreFormatoAggiornamento&) {
+        throw;
+    } catch (const model::Errore& e) {
+        throw ErroreAggiornamento(Fase::ElencoNuoveEstrazioni, e.what());
+    }
+    if (file.empty()) {
+        return {};
+    }
+    try {
+        const storage::ArchivioEstrazioni db(archivio);
+        return ConfrontaConArchivio(std::move(file), db.LeggiEstrazioni(), Tratto(progresso, 500, 1000));
+    } catch (const model::Errore& e) {
+        throw ErroreAggiornamento(Fase::ControlloEstrazioniMancanti, e.what());
+    }
+}
+
+Controllo ControlloCopiaLocale(std::string_view scaricato, const std::filesystem::path& cartellaDati,
+                               const std::filesystem::path& archivio, const model::Progresso& progresso) {
+    try {
+        ScriviCopiaLocale(cartellaDati, scaricato);
+    } catch (const model::Errore& e) {
+        throw ErroreAggiornamento(Fase::CollegamentoAlSito, e.what());
+    }
+    std::string copia;
+    try {
+        copia = LeggiTestoAggiornamento(CopiaLocale(cartellaDati));
+    } catch (const model::Errore& e) {
+        throw ErroreAggiornamento(Fase::ElencoNuoveEstrazioni, e.what());
+    }
+    return ControlloAggiornamenti(copia, Origine::Sito, archivio, progresso);
+}
+
+std::array<CellaImportazione, 13> CelleImportazione(const RigaImportazione& riga) {
+    std::array<CellaImportazione, 13> celle;
+    celle[1].testo = riga.estrazione.data;
+    if (riga.stato == StatoRiga::Nuova) {
+        celle[1].sfondo = model::ColoreArancio;
+    } else if (riga.stato == StatoRiga::Errata) {
+        celle[1].coloreTesto = model::Rosso;
+        celle[1].grassetto = true;
+    }
+    for (std::size_t w = 0; w < model::NumeroRuote; ++w) {
+        celle[w + 2].testo = riga.estrazione.ruote[w];
+        if (riga.ruotaUguale[w]) {
+            celle[w + 2].sfondo = model::ColoreVerde;
+        }
+    }
+    return celle;
+}
+
+EsitoAggiornamento ScriviAggiornamento(storage::ArchivioEstrazioni& archivio, const Controllo& controllo,
+                                       bool correggi, const model::Progresso& progresso) {
+    EsitoAggiornamento esito;
+    if (controllo.righe.empty()) {
+        esito.messaggio = MessaggioNessunaEstrazione;
+        return esito;
+    }
+    using Scrittura = storage::ArchivioEstrazioni::Scrittura;
+    std::vector<Scrittura> scritture;
+    for (const auto& riga : controllo.righe) {
+        if (riga.stato == StatoRiga::Nuova) {
+            scritture.push_back({Scrittura::Tipo::Aggiunta, riga.estrazione});
+        } else if (riga.stato == StatoRiga::Errata && correggi) {
+            scritture.push_back({Scrittura::Tipo::Modifica, riga.estrazione});
+        }
+    }
+    const std::vector<bool> applicate = archivio.ScriviInsieme(scritture, progresso);
+    for (std::size_t i = 0; i < scritture.size(); ++i) {
+        if (!applicate[i]) {
+            continue;
+        }
+        if (scritture[i].tipo == Scrittura::Tipo::Aggiunta) {
+            ++esito.aggiunte;
+            esito.elenco.push_back("Aggiunta estrazione del" + scritture[i].riga.data);
+        } else {
+            ++esito.corrette;
+            esito.elenco.push_back("Modificata estrazione del" + scritture[i].riga.data);
+        }
+    }
+    if (esito.aggiunte > 0) {
+        esito.elenco.push_back("aggiunti N° " + std::to_string(esito.aggiunte) + " record");
+        esito.messaggio = MessaggioDatiSalvati;
+    }
+    return esito;
+}
+
+EsitoAggiornamento Aggiornamento(session::Applicazione& applicazione, const Controllo& controllo,
+                                 bool correggi, const model::Progresso& progresso) {
+    if (controllo.righe.empty()) {
+        return {{}, std::string(MessaggioNessunaEstrazione), 0, 0};
+    }
+    EsitoAggiornamento esito;
+    {
+        storage::ArchivioEstrazioni archivio(applicazione.PercorsoArchivio);
+        esito = ScriviAggiornamento(archivio, controllo, correggi, Tratto(progresso, 0, 500));
+    }
+    try {
+        applicazione.CaricaArchivioExNovo(Tratto(progresso, 500, 1000));
+    } catch (const model::Errore& e) {
+        throw model::Errore(
+            std::string("L'archivio è stato aggiornato, ma non è stato possibile ricaricarlo: ") + e.what());
+    }
+    return esito;
+}
+
+} // namespace maintenance

@@ -1,0 +1,215 @@
+#include "maintenance/Esportazioni.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+namespace maintenance {
+
+namespace {
+
+constexpr int RuoteClassiche = 10;
+
+int DueCifre(const std::string& testo, std::size_t inizio) {
+    if (testo.size() < inizio + 2) {
+        return 0;
+    }
+    int valore = 0;
+    for (std::size_t i = inizio; i < inizio + 2; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(testo[i]))) {
+            return valore;
+        }
+        valore = valore * 10 + (testo[i] - '0');
+    }
+    return valore;
+}
+
+void AggiungiDueCifre(std::string& testo, int valore) {
+    testo += static_cast<char>('0' + valore / 10 % 10);
+    testo += static_cast<char>('0' + valore % 10);
+}
+
+// "0#": two digits at least.
+std::string AlmenoDueCifre(int valore) {
+    std::string testo = std::to_string(valore);
+    return testo.size() < 2 ? "0" + testo : testo;
+}
+
+void ScriviIntero(char* dove, std::int16_t valore) {
+    const auto v = static_cast<std::uint16_t>(valore);
+    dove[0] = static_cast<char>(v & 0xFF);
+    dove[1] = static_cast<char>(v >> 8);
+}
+
+void Avanza(const model::Progresso& progresso, int i, int totale) {
+    if (progresso && i % 10 == 0) {
+        progresso(i, totale);
+    }
+}
+
+// Writes the whole content beside the file and renames it into place.
+void ScriviFile(const std::filesystem::path& file, const std::string& contenuto) {
+    auto provvisorio = file;
+    provvisorio += ".nuovo";
+    std::error_code errore;
+    std::ofstream out(provvisorio, std::ios::binary | std::ios::trunc);
+    out.write(contenuto.data(), static_cast<std::streamsize>(contenuto.size()));
+    out.close();
+    if (out) {
+        std::filesystem::rename(provvisorio, file, errore);
+    }
+    if (!out || errore) {
+        std::filesystem::remove(provvisorio, errore);
+        throw ErroreEsportazione("Impossibile scrivere il file " + file.string() + ".");
+    }
+}
+
+// The entry of `cartella` named `nome` regardless of letter case; `nome` itself when there is none.
+std::filesystem::path SenzaMaiuscole(const std::filesystem::path& cartella, const std::string& nome) {
+    auto minuscolo = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return s;
+    };
+    std::error_code errore;
+    if (std::filesystem::exists(cartella / nome, errore)) {
+        return cartella / nome;
+    }
+    for (std::filesystem::directory_iterator it(cartella, errore), fine; !errore && it != fine;
+         it.increment(errore)) {
+        if (minuscolo(it->path().filename().string()) == minuscolo(nome)) {
+            return it->path();
+        }
+    }
+    return cartella / nome;
+}
+
+} // namespace
+
+std::array<char, LunghezzaRecordIii> RecordDatiIii(const model::Archivio& archivio, int i) {
+    std::array<char, LunghezzaRecordIii> record{};
+    const std::string& data = archivio.DateEstrazioni[static_cast<std::size_t>(i)];
+    ScriviIntero(&record[0], static_cast<std::int16_t>(DueCifre(data, 0)));
+    ScriviIntero(&record[2], static_cast<std::int16_t>(DueCifre(data, 3)));
+    ScriviIntero(&record[4],
+                 static_cast<std::int16_t>(data.size() >= 2 ? DueCifre(data, data.size() - 2) : 0));
+    std::size_t k = 6;
+    for (int w = 0; w < RuoteClassiche; ++w) {
+        for (int p = 0; p < 5; ++p) {
+            const int n = archivio.Estrazioni[static_cast<std::size_t>(i)][w][p];
+            record[k++] = static_cast<char>('0' + n / 10 % 10);
+            record[k++] = static_cast<char>('0' + n % 10);
+        }
+    }
+    ScriviIntero(&record[106], archivio.ProgressivoMese[static_cast<std::size_t>(i)]);
+    ScriviIntero(&record[108], archivio.ProgressivoAnno[static_cast<std::size_t>(i)]);
+    return record;
+}
+
+std::string RigaTombolino(const model::Archivio& archivio, int i) {
+    const auto d = static_cast<std::size_t>(i);
+    const std::string& data = archivio.DateEstrazioni[d];
+    std::string riga;
+    riga.reserve(116);
+    riga += '"';
+    for (int w = 0; w < RuoteClassiche; ++w) {
+        for (int p = 0; p < 5; ++p) {
+            AggiungiDueCifre(riga, archivio.Estrazioni[d][w][p]);
+        }
+    }
+    riga += data.size() >= 2 ? data.substr(data.size() - 2) : data;
+    riga += data.substr(std::min<std::size_t>(3, data.size()), 2);
+    riga += data.substr(0, 2);
+    riga += AlmenoDueCifre(archivio.ProgressivoMese[d]);
+    riga += AlmenoDueCifre(archivio.ProgressivoAnno[d]);
+    riga += "\"\r\n";
+    return riga;
+}
+
+std::string RigaNazionale(const model::Archivio& archivio, int i) {
+    const auto& nazionale = archivio.Estrazioni[static_cast<std::size_t>(i)][model::RuotaNazionale];
+    if (nazionale[0] < 1 || nazionale[0] > 90) {
+        return {};
+    }
+    std::string riga = std::to_string(i);
+    riga.insert(0, riga.size() < 5 ? 5 - riga.size() : 0, '0');
+    riga += '-';
+    for (const auto n : nazionale) {
+        AggiungiDueCifre(riga, n);
+    }
+    riga += "\r\n";
+    return riga;
+}
+
+void EsportaDatiIii(const model::Archivio& archivio, const std::filesystem::path& file,
+                    const model::Progresso& progresso) {
+    const int n = archivio.NumeroEstrazioni;
+    std::string contenuto;
+    contenuto.reserve(static_cast<std::size_t>(n) * LunghezzaRecordIii);
+    for (int i = 1; i <= n; ++i) {
+        const auto record = RecordDatiIii(archivio, i);
+        contenuto.append(record.data(), record.size());
+        Avanza(progresso, i, n);
+    }
+    // The records of an older, longer file past the last draw stay where they are.
+    std::error_code errore;
+    const auto dimensione = std::filesystem::file_size(file, errore);
+    if (!errore && dimensione > contenuto.size()) {
+        std::ifstream vecchio(file, std::ios::binary);
+        vecchio.seekg(static_cast<std::streamoff>(contenuto.size()));
+        std::string coda(dimensione - contenuto.size(), '\0');
+        if (!vecchio.read(coda.data(), static_cast<std::streamsize>(coda.size()))) {
+            throw ErroreEsportazione("Impossibile leggere il file " + file.string() + ".");
+        }
+        contenuto += coda;
+    }
+    ScriviFile(file, contenuto);
+}
+
+void EsportaTombolino(const model::Archivio& archivio, const std::filesystem::path& file,
+                      const model::Progresso& progresso) {
+    std::error_code errore;
+    if (!std::filesystem::is_directory(file.parent_path().empty() ? "." : file.parent_path(), errore)) {
+        throw ErroreEsportazione(std::string(MessaggioTombolinoAssente));
+    }
+    const int n = archivio.NumeroEstrazioni;
+    std::string contenuto;
+    contenuto.reserve(static_cast<std::size_t>(n) * 116);
+    for (int i = 1; i <= n; ++i) {
+        contenuto += RigaTombolino(archivio, i);
+        Avanza(progresso, i, n);
+    }
+    try {
+        ScriviFile(file, contenuto);
+    } catch (const ErroreEsportazione&) {
+        throw ErroreEsportazione(std::string(MessaggioTombolinoAssente));
+    }
+}
+
+void EsportaNazionale(const model::Archivio& archivio, const std::filesystem::path& file,
+                      const model::Progresso& progresso) {
+    const int n = archivio.NumeroEstrazioni;
+    std::string contenuto;
+    for (int i = 1; i <= n; ++i) {
+        contenuto += RigaNazionale(archivio, i);
+        Avanza(progresso, i, n);
+    }
+    ScriviFile(file, contenuto);
+}
+
+std::filesystem::path PercorsoTombolino() {
+    std::filesystem::path prefisso;
+    if (const char* wine = std::getenv("WINEPREFIX"); wine != nullptr && *wine != '\0') {
+        prefisso = wine;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        prefisso = std::filesystem::path(home) / ".wine";
+    } else {
+        prefisso = ".wine";
+    }
+    const auto cartella = SenzaMaiuscole(prefisso / "drive_c", "QNTA3");
+    return SenzaMaiuscole(cartella, "DATI32.III");
+}
+
+} // namespace maintenance

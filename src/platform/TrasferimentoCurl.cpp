@@ -1,0 +1,176 @@
+#include "platform/TrasferimentoCurl.h"
+
+#include <curl/curl.h>
+
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <strings.h>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+using Tipo = ErroreTrasferimento::Tipo;
+
+struct Stato {
+    const OpzioniTrasferimento& opzioni;
+    std::string ricevuto;
+    bool troppoGrande = false;
+    std::int64_t ultimoSegnalato = -1;
+};
+
+std::size_t Ricevi(char* dati, std::size_t dimensione, std::size_t quanti, void* utente) {
+    auto& stato = *static_cast<Stato*>(utente);
+    const std::size_t n = dimensione * quanti;
+    if (static_cast<std::int64_t>(stato.ricevuto.size() + n) > stato.opzioni.limiteDimensione) {
+        stato.troppoGrande = true;
+        return 0; // stops the transfer
+    }
+    stato.ricevuto.append(dati, n);
+    return n;
+}
+
+int Avanzamento(void* utente, curl_off_t totale, curl_off_t ricevuti, curl_off_t, curl_off_t) {
+    auto& stato = *static_cast<Stato*>(utente);
+    if (stato.opzioni.annulla != nullptr && stato.opzioni.annulla->load()) {
+        return 1; // stops the transfer
+    }
+    if (stato.opzioni.progresso && ricevuti != stato.ultimoSegnalato) {
+        stato.ultimoSegnalato = ricevuti;
+        stato.opzioni.progresso(ricevuti, totale);
+    }
+    return 0;
+}
+
+std::string Megabyte(std::int64_t byte) {
+    return std::to_string(byte / (1024 * 1024));
+}
+
+ErroreTrasferimento Errore(CURLcode codice, const Stato& stato, const std::string& indirizzo) {
+    switch (codice) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return {Tipo::Indirizzo, "L'indirizzo " + indirizzo +
+                                     " non è valido (sono ammessi solo indirizzi http, "
+                                     "https e ftp)."};
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return {Tipo::Rete, "Server non trovato: controllare l'indirizzo " + indirizzo +
+                                " e il collegamento a internet."};
+    case CURLE_COULDNT_CONNECT:
+        return {Tipo::Rete, "Impossibile collegarsi al server: il server non risponde o il collegamento a "
+                            "internet non è attivo."};
+    case CURLE_OPERATION_TIMEDOUT:
+        return {Tipo::TempoScaduto, "Il server non ha completato il trasferimento entro " +
+                                        std::to_string(stato.opzioni.limiteTempo.count()) +
+                                        " secondi: trasferimento interrotto."};
+    case CURLE_ABORTED_BY_CALLBACK:
+        return {Tipo::Annullato, "Trasferimento annullato."};
+    case CURLE_FILESIZE_EXCEEDED:
+        return {Tipo::TroppoGrande, "Il file supera la dimensione massima di " +
+                                        Megabyte(stato.opzioni.limiteDimensione) +
+                                        " MB: trasferimento interrotto."};
+    case CURLE_WRITE_ERROR:
+        if (stato.troppoGrande) {
+            return Errore(CURLE_FILESIZE_EXCEEDED, stato, indirizzo);
+        }
+        break;
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+        return {Tipo::Interrotto, "Il collegamento con il server si è interrotto prima della fine del "
+                                  "trasferimento."};
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+        return {Tipo::Server, "Il file richiesto non esiste sul server."};
+    case CURLE_LOGIN_DENIED:
+    case CURLE_REMOTE_ACCESS_DENIED:
+        return {Tipo::Server, "Il server ha rifiutato l'accesso al file."};
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+        return {Tipo::Rete, "Collegamento sicuro non riuscito: il certificato del server non è valido."};
+    case CURLE_TOO_MANY_REDIRECTS:
+        return {Tipo::Server, "Il server rimanda ad altri indirizzi senza fine."};
+    default:
+        break;
+    }
+    return {Tipo::Rete, "Trasferimento non riuscito (errore " + std::to_string(static_cast<int>(codice)) +
+                            " della libreria di rete)."};
+}
+
+void InizializzaUnaVolta() {
+    static std::once_flag fatto;
+    std::call_once(fatto, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+std::string ScaricaTesto(const std::string& indirizzo, const OpzioniTrasferimento& opzioni) {
+    InizializzaUnaVolta();
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl) {
+        throw ErroreTrasferimento(Tipo::Rete, "Impossibile avviare il trasferimento.");
+    }
+    Stato stato{opzioni, {}, false, -1};
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, indirizzo.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "Numerario");
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(opzioni.limiteTempo.count() * 1000));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(opzioni.limiteCollegamento.count() * 1000));
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(opzioni.limiteDimensione));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Ricevi);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &stato);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Avanzamento);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &stato);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+
+    const CURLcode esito = curl_easy_perform(c);
+    if (esito != CURLE_OK) {
+        throw Errore(esito, stato, indirizzo);
+    }
+    const char* schema = nullptr;
+    curl_easy_getinfo(c, CURLINFO_SCHEME, &schema);
+    long risposta = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &risposta);
+    if (schema != nullptr && strncasecmp(schema, "http", 4) == 0 && risposta >= 400) {
+        throw ErroreTrasferimento(Tipo::Server, "Il server ha risposto con l'errore " +
+                                                    std::to_string(risposta) +
+                                                    (risposta == 404 ? " (file non trovato)." : "."));
+    }
+    return std::move(stato.ricevuto);
+}
+
+void ScaricaFile(const std::string& indirizzo, const std::filesystem::path& destinazione,
+                 const OpzioniTrasferimento& opzioni) {
+    const std::string contenuto = ScaricaTesto(indirizzo, opzioni);
+    std::filesystem::path provvisorio = destinazione;
+    provvisorio += ".parziale";
+    {
+        std::ofstream out(provvisorio, std::ios::binary | std::ios::trunc);
+        out.write(contenuto.data(), static_cast<std::streamsize>(contenuto.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignorato;
+            std::filesystem::remove(provvisorio, ignorato);
+            throw ErroreTrasferimento(Tipo::Scrittura,
+                                      "Impossibile scrivere il file " + destinazione.string() + ".");
+        }
+    }
+    std::error_code errore;
+    std::filesystem::rename(provvisorio, destinazione, errore);
+    if (errore) {
+        std::filesystem::remove(provvisorio, errore);
+        throw ErroreTrasferimento(Tipo::Scrittura,
+                                  "Impossibile scrivere il file " + destinazione.string() + ".");
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,87 @@
+#include "EseguiCli.h"
+
+#include "maintenance/Esportazioni.h"
+#include "storage/ArchivioEstrazioni.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Pubblicata(const std::string& data, const std::string& campo, const char* coda) {
+    std::string riga = data;
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        riga += " " + campo;
+    }
+    return riga + coda + "\r\n";
+}
+
+std::string Archivio(const supporto::CartellaProvvisoria& cartella) {
+    const auto db = cartella / "archivio.db";
+    storage::ArchivioEstrazioni::Crea(db, {supporto::Estrazione("02/01/2024", {1, 2, 3, 4, 5}),
+                                           supporto::Estrazione("04/01/2024", {6, 7, 8, 9, 10})});
+    return "--archivio '" + db.string() + "' ";
+}
+
+} // namespace
+
+TEST(CliManutenzione, AggiornaStampaIlControlloPoiLAggiornamento) {
+    supporto::CartellaProvvisoria cartella;
+    const std::string archivio = Archivio(cartella);
+    const auto file = cartella.Scrivi("agg.txt", Pubblicata("02/01/2024", "01-02-03-04-05", " pr") +
+                                                     Pubblicata("04/01/2024", "06-07-08-09-11", "   ") +
+                                                     Pubblicata("05/01/2024", "11-12-13-14-15", "   "));
+    const auto senza = supporto::EseguiCli(cartella, archivio + "aggiorna '" + file.string() + "'");
+    EXPECT_EQ(senza.uscita, 0) << senza.err;
+    EXPECT_EQ(senza.out, "Manca estrazione del: 05/01/2024\n"
+                         "Errori Estrazione del 04/01/2024\n"
+                         "Aggiunta estrazione del05/01/2024\n"
+                         "aggiunti N° 1 record\n");
+    const auto con = supporto::EseguiCli(cartella, archivio + "aggiorna '" + file.string() + "' --correggi");
+    EXPECT_EQ(con.out, "Errori Estrazione del 04/01/2024\nModificata estrazione del04/01/2024\n");
+    const auto ancora = supporto::EseguiCli(cartella, archivio + "aggiorna '" + file.string() + "'");
+    EXPECT_EQ(ancora.out, "Nessuna anomalia rilevata\n");
+}
+
+TEST(CliManutenzione, AggiornaRifiutaIlFileSbagliato) {
+    supporto::CartellaProvvisoria cartella;
+    const std::string archivio = Archivio(cartella);
+    const auto primaRiga = cartella.Scrivi("a.txt", Pubblicata("05/01/2024", "11-12-13-14-15", " xx"));
+    const auto esito = supporto::EseguiCli(cartella, archivio + "aggiorna '" + primaRiga.string() + "'");
+    EXPECT_EQ(esito.uscita, 3);
+    EXPECT_NE(esito.err.find("Attenzione, sembra che il file non sia del formato corretto"),
+              std::string::npos)
+        << esito.err;
+    const auto rigaBrutta = cartella.Scrivi("b.txt", Pubblicata("05/01/2024", "11-12-13-14-15", " pr") +
+                                                         Pubblicata("06/01/2024", "11-12-13-14-91", "   "));
+    const auto rifiutato = supporto::EseguiCli(cartella, archivio + "aggiorna '" + rigaBrutta.string() + "'");
+    EXPECT_EQ(rifiutato.uscita, 3);
+    EXPECT_NE(rifiutato.err.find("riga 2"), std::string::npos) << rifiutato.err;
+    EXPECT_EQ(storage::ArchivioEstrazioni(cartella / "archivio.db").NumeroEstrazioni(), 2)
+        << "nothing written";
+}
+
+TEST(CliManutenzione, EsportaITreFormati) {
+    supporto::CartellaProvvisoria cartella;
+    const std::string archivio = Archivio(cartella);
+    const auto caricato = model::CaricaArchivioInMemoria(
+        storage::ArchivioEstrazioni(cartella / "archivio.db").LeggiEstrazioni(), 1);
+    for (const char* formato : {"iii", "tombolino", "nazionale"}) {
+        const auto file = cartella / (std::string("uscita.") + formato);
+        const auto esito =
+            supporto::EseguiCli(cartella, archivio + "esporta " + formato + " '" + file.string() + "'");
+        EXPECT_EQ(esito.uscita, 0) << formato << ": " << esito.err;
+        EXPECT_EQ(esito.out, "");
+    }
+    EXPECT_EQ(supporto::LeggiFile(cartella / "uscita.iii"),
+              std::string(maintenance::RecordDatiIii(*caricato, 1).data(), 110) +
+                  std::string(maintenance::RecordDatiIii(*caricato, 2).data(), 110));
+    EXPECT_EQ(supporto::LeggiFile(cartella / "uscita.tombolino"),
+              maintenance::RigaTombolino(*caricato, 1) + maintenance::RigaTombolino(*caricato, 2));
+    EXPECT_EQ(supporto::LeggiFile(cartella / "uscita.nazionale"), "00001-0102030405\r\n00002-0607080910\r\n");
+
+    const auto assente = supporto::EseguiCli(
+        cartella, archivio + "esporta tombolino '" + (cartella / "manca" / "DATI32.III").string() + "'");
+    EXPECT_EQ(assente.uscita, 4);
+    EXPECT_EQ(assente.err, "Attenzione Tombolino non presente.\n");
+    EXPECT_EQ(supporto::EseguiCli(cartella, archivio + "esporta altro x").uscita, 1);
+}

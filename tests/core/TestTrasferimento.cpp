@@ -1,0 +1,129 @@
+#include "EseguiCli.h"
+#include "ServerLocale.h"
+
+#include "maintenance/AggiornamentoArchivio.h"
+#include "platform/TrasferimentoCurl.h"
+#include "storage/ArchivioEstrazioni.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Tipo = platform::ErroreTrasferimento::Tipo;
+
+const std::string Percorso(maintenance::PercorsoPubblicato);
+
+// A published file of one draw: all wheels 01-02-03-04-05.
+std::string FileDiUnaEstrazione(const std::string& data) {
+    std::string riga = data;
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        riga += " 01-02-03-04-05";
+    }
+    return riga + " pr\r\n";
+}
+
+Tipo TipoErrore(const std::string& indirizzo, const platform::OpzioniTrasferimento& opzioni = {}) {
+    try {
+        platform::ScaricaTesto(indirizzo, opzioni);
+    } catch (const platform::ErroreTrasferimento& e) {
+        return e.tipo();
+    }
+    ADD_FAILURE() << indirizzo << " did not fail";
+    return Tipo::Scrittura;
+}
+
+} // namespace
+
+TEST(Trasferimento, ControlloAggiornamentiDalServerWeb) {
+    supporto::CartellaProvvisoria cartella;
+    const supporto::ServerLocale server(supporto::ServerLocale::Tipo::Web, cartella);
+    ASSERT_GT(server.porta(), 0) << "the local web server did not start";
+    const std::string file = FileDiUnaEstrazione("06/01/2024");
+    server.Pubblica(Percorso, file);
+    const auto db = cartella / "archivio.db";
+    storage::ArchivioEstrazioni::Crea(db, {supporto::Estrazione("04/01/2024", {1, 2, 3, 4, 5})});
+
+    const std::string scaricato =
+        maintenance::ScaricaAggiornamento(maintenance::IndirizzoAggiornamento(server.host()));
+    EXPECT_EQ(scaricato, file);
+    const auto controllo = maintenance::ControlloCopiaLocale(scaricato, cartella.percorso(), db);
+    EXPECT_EQ(supporto::LeggiFile(cartella / "Estr_Agg.txt"), file + "\r\n");
+    ASSERT_EQ(controllo.righe.size(), 1u);
+    EXPECT_EQ(controllo.righe[0].stato, maintenance::StatoRiga::Nuova);
+}
+
+TEST(Trasferimento, ErroriDelCollegamentoNominanoLaFase) {
+    supporto::CartellaProvvisoria cartella;
+    const supporto::ServerLocale server(supporto::ServerLocale::Tipo::Web, cartella);
+    ASSERT_GT(server.porta(), 0);
+    struct Caso {
+        std::string percorso;
+        std::string causa;
+    };
+    const Caso casi[] = {
+        {"/errore500", "Il server ha risposto con l'errore 500."},
+        {Percorso, "Il server ha risposto con l'errore 404 (file non trovato)."},
+        {"/interrotto", "Il collegamento con il server si è interrotto prima della fine del trasferimento."},
+    };
+    for (const auto& caso : casi) {
+        try {
+            maintenance::ScaricaAggiornamento(server.indirizzo(caso.percorso));
+            ADD_FAILURE() << caso.percorso << " did not fail";
+        } catch (const maintenance::ErroreAggiornamento& e) {
+            EXPECT_EQ(e.fase(), maintenance::Fase::CollegamentoAlSito);
+            EXPECT_EQ(std::string(e.what()),
+                      "Attenzione qualcosa è andato strorto nella procedura Collegamento al sito\n" +
+                          caso.causa);
+        }
+    }
+}
+
+TEST(Trasferimento, LimitiAnnullamentoEIndirizziRifiutati) {
+    supporto::CartellaProvvisoria cartella;
+    const supporto::ServerLocale server(supporto::ServerLocale::Tipo::Web, cartella);
+    ASSERT_GT(server.porta(), 0);
+    server.Pubblica("/grande.txt", std::string(5000, 'x'));
+    platform::OpzioniTrasferimento piccolo;
+    piccolo.limiteDimensione = 4000;
+    EXPECT_EQ(TipoErrore(server.indirizzo("/grande.txt"), piccolo), Tipo::TroppoGrande);
+
+    // Cancelled from the progress report as soon as the first bytes arrive, while the server still sends.
+    std::atomic<bool> annulla{false};
+    std::int64_t ricevutiAllAnnullamento = -1;
+    platform::OpzioniTrasferimento annullabile;
+    annullabile.annulla = &annulla;
+    annullabile.progresso = [&](std::int64_t ricevuti, std::int64_t totale) {
+        if (ricevuti > 0 && !annulla) {
+            EXPECT_EQ(totale, 100000);
+            ricevutiAllAnnullamento = ricevuti;
+            annulla = true;
+        }
+    };
+    EXPECT_EQ(TipoErrore(server.indirizzo("/lento"), annullabile), Tipo::Annullato);
+    EXPECT_GT(ricevutiAllAnnullamento, 0);
+    EXPECT_LT(ricevutiAllAnnullamento, 100000);
+
+    EXPECT_EQ(TipoErrore("file:///etc/hostname"), Tipo::Indirizzo);
+    EXPECT_EQ(TipoErrore("http://127.0.0.1:1/"), Tipo::Rete);
+}
+
+TEST(Trasferimento, FtpScaricaNelFileELasciaIlVecchioSeFallisce) {
+    supporto::CartellaProvvisoria cartella;
+    const supporto::ServerLocale server(supporto::ServerLocale::Tipo::Ftp, cartella);
+    ASSERT_GT(server.porta(), 0) << "the local FTP server did not start (python3-pyftpdlib missing?)";
+    const std::string file = FileDiUnaEstrazione("06/01/2024");
+    server.Pubblica(Percorso, file);
+
+    const auto destinazione = cartella / "pippo.txt";
+    platform::ScaricaFile(maintenance::IndirizzoAggiornamentoFtp(server.host()), destinazione);
+    EXPECT_EQ(supporto::LeggiFile(destinazione), file);
+
+    try {
+        platform::ScaricaFile(server.indirizzo("/manca.txt"), destinazione);
+        ADD_FAILURE() << "a missing file was fetched";
+    } catch (const platform::ErroreTrasferimento& e) {
+        EXPECT_EQ(e.tipo(), Tipo::Server);
+        EXPECT_STREQ(e.what(), "Il file richiesto non esiste sul server.");
+    }
+    EXPECT_EQ(supporto::LeggiFile(destinazione), file) << "a failed transfer leaves the older file";
+}
