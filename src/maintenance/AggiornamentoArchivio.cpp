@@ -306,6 +306,14 @@ EsitoAggiornamento ScriviAggiornamento(storage::ArchivioEstrazioni& archivio, co
             scritture.push_back({Scrittura::Tipo::Modifica, riga.estrazione});
         }
     }
+    const auto nuove = std::count_if(scritture.begin(), scritture.end(),
+                                     [](const Scrittura& s) { return s.tipo == Scrittura::Tipo::Aggiunta; });
+    if (archivio.NumeroEstrazioni() + nuove > model::CapacitaArchivio) {
+        throw model::Errore("Con le " + std::to_string(nuove) +
+                            " estrazioni nuove l'archivio supererebbe le " +
+                            std::to_string(model::CapacitaArchivio) +
+                            " estrazioni che il programma può caricare. Nessuna estrazione è stata scritta.");
+    }
     const std::vector<bool> applicate = archivio.ScriviInsieme(scritture, progresso);
     for (std::size_t i = 0; i < scritture.size(); ++i) {
         if (!applicate[i]) {

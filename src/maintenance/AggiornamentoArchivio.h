@@ -150,7 +150,7 @@ struct EsitoAggiornamento {
 
 // Writes the new draws of the check and, with `correggi`, rewrites the wrong ones: all in one transaction.
 // A new date that the archive meanwhile holds, or a wrong one it no longer holds, is skipped. Throws
-// model::Errore when the write fails; nothing is then written.
+// model::Errore when the write fails or would take the archive past 9,999 draws; nothing is then written.
 EsitoAggiornamento ScriviAggiornamento(storage::ArchivioEstrazioni& archivio, const Controllo& controllo,
                                        bool correggi, const model::Progresso& progresso = {});
 

@@ -272,6 +272,25 @@ TEST(Aggiornamento, ScritturaFallita_NienteScrittoEArchivioInMemoriaInvariato) {
     EXPECT_EQ(applicazione.archivio().Estrazioni[2][3][4], 6);
 }
 
+TEST(Aggiornamento, OltreLaCapacitaDellArchivio_NienteScritto) {
+    supporto::CartellaProvvisoria cartella;
+    const auto db = cartella / "pieno.db";
+    auto righe = supporto::EstrazioniConsecutive(9998);
+    storage::ArchivioEstrazioni::Crea(db, righe);
+    righe.resize(2);
+    righe[0].data = "01/01/2090";
+    righe[1].data = "02/01/2090";
+    const auto controllo =
+        maintenance::ControlloAggiornamenti(Pubblicato(righe), maintenance::Origine::Sito, db);
+    storage::ArchivioEstrazioni archivio(db);
+    EXPECT_THROW(maintenance::ScriviAggiornamento(archivio, controllo, false), model::Errore)
+        << "a 10,000th draw would make the archive impossible to load";
+    EXPECT_EQ(archivio.NumeroEstrazioni(), 9998);
+    righe.pop_back();
+    const auto una = maintenance::ControlloAggiornamenti(Pubblicato(righe), maintenance::Origine::Sito, db);
+    EXPECT_EQ(maintenance::ScriviAggiornamento(archivio, una, false).aggiunte, 1);
+}
+
 TEST(IndirizzoAggiornamento, DalServerSalvato) {
     const std::string percorso = "/archivioquintana/archivioquintana2023.txt";
     EXPECT_EQ(maintenance::IndirizzoAggiornamento("www.esempio.it"), "https://www.esempio.it" + percorso);
