@@ -42,7 +42,10 @@ if tipo == 'http':
                     except OSError:
                         pass
                 self.close_connection = True
-                self.connection.shutdown(socket.SHUT_RDWR)
+                try:
+                    self.connection.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
             else:
                 super().do_GET()
     server = ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Gestore, directory=cartella))

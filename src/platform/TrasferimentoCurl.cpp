@@ -63,9 +63,9 @@ ErroreTrasferimento Errore(CURLcode codice, const Stato& stato, const std::strin
         return {Tipo::Rete, "Impossibile collegarsi al server: il server non risponde o il collegamento a "
                             "internet non è attivo."};
     case CURLE_OPERATION_TIMEDOUT:
-        return {Tipo::TempoScaduto, "Il server non ha completato il trasferimento entro " +
+        return {Tipo::TempoScaduto, "Il server non ha completato il trasferimento nel tempo massimo (" +
                                         std::to_string(stato.opzioni.limiteTempo.count()) +
-                                        " secondi: trasferimento interrotto."};
+                                        " secondi) o ha smesso di inviare dati: trasferimento interrotto."};
     case CURLE_ABORTED_BY_CALLBACK:
         return {Tipo::Annullato, "Trasferimento annullato."};
     case CURLE_FILESIZE_EXCEEDED:
@@ -125,6 +125,9 @@ std::string ScaricaTesto(const std::string& indirizzo, const OpzioniTrasferiment
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(opzioni.limiteTempo.count() * 1000));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(opzioni.limiteCollegamento.count() * 1000));
+    // A server that stops sending is given up long before the overall limit.
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(opzioni.limiteInattivita.count()));
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(opzioni.limiteDimensione));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Ricevi);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &stato);

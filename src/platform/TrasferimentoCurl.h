@@ -31,6 +31,7 @@ struct OpzioniTrasferimento {
 
     std::chrono::seconds limiteTempo{120};
     std::chrono::seconds limiteCollegamento{20};
+    std::chrono::seconds limiteInattivita{30};
     std::int64_t limiteDimensione = DimensioneMassima;
     std::function<void(std::int64_t ricevuti, std::int64_t totale)> progresso;
     const std::atomic<bool>* annulla = nullptr;

@@ -103,6 +103,10 @@ TEST(Trasferimento, LimitiAnnullamentoEIndirizziRifiutati) {
     EXPECT_GT(ricevutiAllAnnullamento, 0);
     EXPECT_LT(ricevutiAllAnnullamento, 100000);
 
+    platform::OpzioniTrasferimento breve;
+    breve.limiteTempo = std::chrono::seconds{1};
+    EXPECT_EQ(TipoErrore(server.indirizzo("/lento"), breve), Tipo::TempoScaduto);
+
     EXPECT_EQ(TipoErrore("file:///etc/hostname"), Tipo::Indirizzo);
     EXPECT_EQ(TipoErrore("http://127.0.0.1:1/"), Tipo::Rete);
 }
