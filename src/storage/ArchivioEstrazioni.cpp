@@ -176,8 +176,15 @@ std::optional<model::RigaEstrazione> ArchivioEstrazioni::Cerca(const std::string
 }
 
 void ArchivioEstrazioni::Aggiungi(const model::RigaEstrazione& riga) {
+    SQLite::Transaction transazione(db_);
+    if (NumeroEstrazioni() >= model::CapacitaArchivio) {
+        throw ErroreArchivioPieno("L'archivio contiene già 9.999 estrazioni, il massimo che il programma può "
+                                  "caricare: l'estrazione del " +
+                                  riga.data + " non è stata aggiunta.");
+    }
     SQLite::Statement q(db_, Inserimento);
     Inserisci(q, riga, Adesso());
+    transazione.commit();
 }
 
 bool ArchivioEstrazioni::Modifica(const model::RigaEstrazione& riga) {
@@ -196,6 +203,24 @@ bool ArchivioEstrazioni::Elimina(const std::string& data) {
     SQLite::Statement q(db_, "DELETE FROM EstrazioniLotto WHERE \"DataEstrazione\" = ?");
     q.bind(1, model::DataInIso(data));
     return q.exec() > 0;
+}
+
+std::vector<ArchivioEstrazioni::GiornoEstrazione> ArchivioEstrazioni::GiorniDellAnno(int anno) const {
+    try {
+        SQLite::Statement q(db_,
+                            "SELECT \"M\", \"G\", "
+                            "sum(CAST(strftime('%w', \"DataEstrazione\") AS INTEGER) + 1) "
+                            "FROM Query_AAMMGG WHERE \"A\" = ? GROUP BY \"M\", \"G\" ORDER BY \"M\", \"G\"");
+        q.bind(1, anno);
+        std::vector<GiornoEstrazione> giorni;
+        while (q.executeStep()) {
+            giorni.push_back({q.getColumn(0).getInt(), q.getColumn(1).getInt(), q.getColumn(2).getInt()});
+        }
+        return giorni;
+    } catch (const SQLite::Exception& e) {
+        throw ErroreDatabase("Impossibile leggere il calendario dell'archivio " + percorso_.string() + ": " +
+                             e.what());
+    }
 }
 
 bool ArchivioEstrazioni::Dimostrativo() const {
