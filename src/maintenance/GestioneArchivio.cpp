@@ -513,10 +513,12 @@ QWidget* GestioneArchivio::CreaAggiornamenti() {
     pulsanti->addWidget(PulsanteNonDisponibile("AGGIORNAMENTO", "CmdAggiornamento"));
     pulsanti->addWidget(chkCorregge);
     pulsanti->addStretch(1);
-    pulsanti->addWidget(PulsanteNonDisponibile("SCARICO FILE", "CmdScarico"));
-    pulsanti->addWidget(PulsanteNonDisponibile("SCARICO FTP", "Command19"));
-    pulsanti->addWidget(PulsanteNonDisponibile("SCARICO CON IL BROWSER", "Command20"));
-    pulsanti->addWidget(PulsanteNonDisponibile("ANNULLA SCARICO", "Command26"));
+    auto* scarico = new QHBoxLayout;
+    scarico->addWidget(PulsanteNonDisponibile("SCARICO FILE", "CmdScarico"));
+    scarico->addWidget(PulsanteNonDisponibile("SCARICO FTP", "Command19"));
+    scarico->addWidget(PulsanteNonDisponibile("SCARICO CON IL BROWSER", "Command20"));
+    scarico->addWidget(PulsanteNonDisponibile("ANNULLA SCARICO", "Command26"));
+    scarico->addStretch(1);
 
     auto* note = new QVBoxLayout;
     for (const char* testo :
@@ -569,6 +571,7 @@ QWidget* GestioneArchivio::CreaAggiornamenti() {
     layout->setSpacing(10);
     layout->addLayout(intestazione);
     layout->addLayout(pulsanti);
+    layout->addLayout(scarico);
     layout->addWidget(fgImport_, 2);
     layout->addLayout(sotto, 1);
     return pagina;
@@ -788,7 +791,10 @@ void GestioneArchivio::SalvaEstrazione() {
     dialoghi_.messaggio(QStringLiteral("Dati salvati correttamente. Ricarico archivio."), TitoloSalvataggio,
                         platform::Icona::Informazione);
     numeroPrimaDelSalvataggio_ = applicazione_.archivio().NumeroEstrazioni;
-    CaricaArchivioExNovo();
+    if (CaricaArchivioExNovo() && applicazione_.archivio().NumeroEstrazioni > numeroPrimaDelSalvataggio_) {
+        hsEstrazione_->setMaximum(applicazione_.archivio().NumeroEstrazioni);
+        hsEstrazione_->setValue(applicazione_.archivio().NumeroEstrazioni);
+    }
     AggiornaEtichette();
     SvuotaImportazione();
 }
