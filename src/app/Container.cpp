@@ -2,10 +2,12 @@
 
 #include "app/MiniElenco.h"
 #include "app/Stile.h"
+#include "maintenance/GestioneArchivio.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "search/RicercaNumeri.h"
 #include "session/Applicazione.h"
+#include "session/AvvisoArchivio.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -60,6 +62,7 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
                                                         : "Numerario");
     setStyleSheet(stile::FoglioFinestra);
     model::SettaValoriBase(applicazione_.filtri);
+    avvisoArchivio_ = new session::AvvisoArchivio(this);
 
     auto* barra = new QToolBar("Strumenti");
     barra->setObjectName("BarraStrumenti");
@@ -108,6 +111,19 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     connect(ricerca, &QToolButton::clicked, this, [this] {
         ApriStrumento("RicercaNumeri",
                       [this] { return new search::RicercaNumeri(applicazione_, dialoghi_, *pb1_, this); });
+    });
+
+    auto* gestione = findChild<QToolButton*>("Command1");
+    gestione->setEnabled(true);
+    connect(gestione, &QToolButton::clicked, this, [this] {
+        ApriStrumento("archivio", [this] {
+            return new maintenance::GestioneArchivio(applicazione_, dialoghi_, guida_, *pb1_, *avvisoArchivio_, this);
+        });
+    });
+    // After a write the archive is a new one: the list and the summary show it.
+    connect(avvisoArchivio_, &session::AvvisoArchivio::archivioSostituito, this, [this] {
+        CaricaElenco();
+        ImpostazioniArchivioModello();
     });
 
     fgpa_ = new platform::Griglia;

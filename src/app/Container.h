@@ -18,6 +18,7 @@ class Guida;
 
 namespace session {
 class Applicazione;
+class AvvisoArchivio;
 } // namespace session
 
 namespace app {
@@ -41,6 +42,9 @@ public:
     // closed); an open one is only brought to the front.
     QWidget* ApriStrumento(const QString& nome, const std::function<QWidget*()>& crea);
 
+    // Announces every reload of the archive after a write; windows that show the archive connect to it.
+    session::AvvisoArchivio& avvisoArchivio() const { return *avvisoArchivio_; }
+
 private:
     QToolButton* Pulsante(const QString& nome, const QString& suggerimento, const QString& simbolo,
                           const QColor& colore);
@@ -56,6 +60,7 @@ private:
     QLabel* lblFineNE_;
     QLabel* lblEv_;
     std::map<QString, QPointer<QWidget>> strumenti_;
+    session::AvvisoArchivio* avvisoArchivio_ = nullptr;
 };
 
 } // namespace app

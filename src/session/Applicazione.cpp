@@ -67,24 +67,26 @@ void Applicazione::ScegliArchivio(const std::filesystem::path& percorso) {
     programma_.ScriviParametro("percorsoarchivio", PercorsoArchivio);
 }
 
-void Applicazione::Carica(std::optional<int> inizioModello, const model::Progresso& progresso) {
+std::vector<model::RigaEstrazione> Applicazione::Carica(std::optional<int> inizioModello,
+                                                        const model::Progresso& progresso) {
     if (PercorsoArchivio.empty()) {
         throw storage::ErroreDatabase("Non è ancora stato scelto nessun archivio.");
     }
     const storage::ArchivioEstrazioni file(PercorsoArchivio);
-    const auto righe = file.LeggiEstrazioni();
+    auto righe = file.LeggiEstrazioni();
     auto nuovo = inizioModello ? model::CaricaArchivioInMemoria(righe, *inizioModello, progresso)
                                : model::CaricaArchivioInMemoria(righe, progresso);
     dimostrativo_ = file.Dimostrativo();
     archivio_ = std::move(nuovo);
+    return righe;
 }
 
 void Applicazione::CaricaArchivio(const model::Progresso& progresso) {
     Carica(InizioArchivioModello, progresso);
 }
 
-void Applicazione::CaricaArchivioExNovo(const model::Progresso& progresso) {
-    Carica(std::nullopt, progresso);
+std::vector<model::RigaEstrazione> Applicazione::CaricaArchivioExNovo(const model::Progresso& progresso) {
+    return Carica(std::nullopt, progresso);
 }
 
 } // namespace session

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace session {
 
@@ -40,8 +41,9 @@ public:
     // archive from InizioArchivioModello, and swaps it in. Throws model::Errore on any failure, leaving
     // the archive in use as it was.
     void CaricaArchivio(const model::Progresso& progresso = {});
-    // The reload after a change of the archive file: the model archive becomes the whole archive.
-    void CaricaArchivioExNovo(const model::Progresso& progresso = {});
+    // The reload after a change of the archive file: the model archive becomes the whole archive. Returns
+    // the rows read, for a window that also lists them.
+    std::vector<model::RigaEstrazione> CaricaArchivioExNovo(const model::Progresso& progresso = {});
 
     bool HaArchivio() const { return archivio_ != nullptr; }
     const model::Archivio& archivio() const { return *archivio_; }
@@ -57,7 +59,8 @@ public:
     model::Filtri filtri;
 
 private:
-    void Carica(std::optional<int> inizioModello, const model::Progresso& progresso);
+    std::vector<model::RigaEstrazione> Carica(std::optional<int> inizioModello,
+                                              const model::Progresso& progresso);
 
     std::filesystem::path cartellaDati_;
     storage::DatabaseProgramma programma_;

@@ -193,8 +193,15 @@ std::optional<model::RigaEstrazione> ArchivioEstrazioni::Cerca(const std::string
 }
 
 void ArchivioEstrazioni::Aggiungi(const model::RigaEstrazione& riga) {
+    SQLite::Transaction transazione(db_);
+    if (NumeroEstrazioni() >= model::CapacitaArchivio) {
+        throw ErroreArchivioPieno("L'archivio contiene già 9.999 estrazioni, il massimo che il programma può "
+                                  "caricare: l'estrazione del " +
+                                  riga.data + " non è stata aggiunta.");
+    }
     SQLite::Statement q(db_, Inserimento);
     Inserisci(q, riga, Adesso());
+    transazione.commit();
 }
 
 bool ArchivioEstrazioni::Modifica(const model::RigaEstrazione& riga) {
@@ -258,6 +265,24 @@ std::vector<bool> ArchivioEstrazioni::ScriviInsieme(const std::vector<Scrittura>
                               CausaScrittura(e) + ". Nessuna estrazione è stata scritta.");
     }
     return applicate;
+}
+
+std::vector<ArchivioEstrazioni::GiornoEstrazione> ArchivioEstrazioni::GiorniDellAnno(int anno) const {
+    try {
+        SQLite::Statement q(db_,
+                            "SELECT \"M\", \"G\", "
+                            "sum(CAST(strftime('%w', \"DataEstrazione\") AS INTEGER) + 1) "
+                            "FROM Query_AAMMGG WHERE \"A\" = ? GROUP BY \"M\", \"G\" ORDER BY \"M\", \"G\"");
+        q.bind(1, anno);
+        std::vector<GiornoEstrazione> giorni;
+        while (q.executeStep()) {
+            giorni.push_back({q.getColumn(0).getInt(), q.getColumn(1).getInt(), q.getColumn(2).getInt()});
+        }
+        return giorni;
+    } catch (const SQLite::Exception& e) {
+        throw ErroreDatabase("Impossibile leggere il calendario dell'archivio " + percorso_.string() + ": " +
+                             e.what());
+    }
 }
 
 bool ArchivioEstrazioni::Dimostrativo() const {

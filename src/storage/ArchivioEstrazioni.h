@@ -31,12 +31,22 @@ public:
     int NumeroEstrazioni() const;
     // Seeks a draw by its GG/MM/AAAA date.
     std::optional<model::RigaEstrazione> Cerca(const std::string& data) const;
-    // Adds a draw stamped with today's date and time; throws ErroreDataDuplicata when the date is there.
+    // Adds a draw stamped with today's date and time, in one transaction; throws ErroreDataDuplicata when
+    // the date is there and ErroreArchivioPieno when the archive already holds 9,999 draws.
     void Aggiungi(const model::RigaEstrazione& riga);
     // Rewrites the wheels of the draw with that date; false when there is none.
     bool Modifica(const model::RigaEstrazione& riga);
     // Deletes the draw with that date; false when there is none.
     bool Elimina(const std::string& data);
+    // The draws of one year as the view Query_AAMMGG splits them, in date order: month, day and weekday
+    // (Sunday = 1 .. Saturday = 7, summed over the draws of the day). Throws ErroreDatabase when the
+    // archive has no such view.
+    struct GiornoEstrazione {
+        int mese = 0;
+        int giorno = 0;
+        int settimana = 0;
+    };
+    std::vector<GiornoEstrazione> GiorniDellAnno(int anno) const;
     // True for the demonstration archive of random numbers.
     bool Dimostrativo() const;
 

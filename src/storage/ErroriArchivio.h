@@ -23,6 +23,12 @@ private:
     std::string data_;
 };
 
+// A draw refused because the archive already holds as many draws as the program can load.
+class ErroreArchivioPieno : public model::Errore {
+public:
+    using model::Errore::Errore;
+};
+
 // A write to an archive that did not take place (disk full, file read-only, file already there).
 class ErroreScrittura : public model::Errore {
 public:

@@ -1,0 +1,218 @@
+#include "maintenance/CaselleEstrazione.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace maintenance {
+
+namespace {
+
+const QColor Giallo(255, 255, 0);
+const QColor Bianco(255, 255, 255);
+
+bool Cifra(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The numeric value of a box: its leading digits after any blanks, 0 when there are none.
+int Valore(const QString& testo) {
+    int valore = 0;
+    qsizetype i = 0;
+    while (i < testo.size() && testo[i] == QLatin1Char(' ')) {
+        ++i;
+    }
+    for (; i < testo.size() && Cifra(testo[i]); ++i) {
+        valore = std::min(999999, valore * 10 + testo[i].digitValue());
+    }
+    return valore;
+}
+
+// What the typing filter leaves of a text: "99" passes untested; a value above 90, a single non-digit or a
+// non-digit in second place empties the box.
+QString Filtrato(const QString& testo) {
+    if (testo == QLatin1String("99")) {
+        return testo;
+    }
+    if (Valore(testo) > 90 || (testo.size() == 1 && !Cifra(testo[0])) ||
+        (testo.size() == 2 && !Cifra(testo[1]))) {
+        return {};
+    }
+    return testo;
+}
+
+// The text a box keeps on losing focus: its value in two digits; an empty box stays empty.
+QString Completato(const QString& testo) {
+    return testo.isEmpty() ? testo : QStringLiteral("%1").arg(Valore(testo), 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+CaselleEstrazione::CaselleEstrazione(QWidget* genitore) : QWidget(genitore) {
+    setObjectName(QStringLiteral("CaselleEstrazione"));
+    auto* griglia = new QGridLayout(this);
+    griglia->setContentsMargins(0, 0, 0, 0);
+    griglia->setHorizontalSpacing(6);
+    griglia->setVerticalSpacing(4);
+    const char* sigle[] = {"BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO", "TO", "VE", "NAZ"};
+    for (int p = 1; p <= 5; ++p) {
+        auto* titolo = new QLabel(QString::number(p) + QStringLiteral("°"));
+        titolo->setAlignment(Qt::AlignCenter);
+        titolo->setProperty("class", "Didascalia");
+        griglia->addWidget(titolo, 0, p);
+    }
+    for (int w = 0; w < 11; ++w) {
+        auto* sigla = new QLabel(QString::fromLatin1(sigle[w]));
+        sigla->setProperty("class", "Sigla");
+        griglia->addWidget(sigla, w + 1, 0);
+        for (int p = 1; p <= 5; ++p) {
+            const int i = 5 * w + p;
+            auto* casella = new QLineEdit;
+            casella->setObjectName(QStringLiteral("txtin_%1").arg(i));
+            casella->setMaxLength(2);
+            casella->setAlignment(Qt::AlignCenter);
+            casella->setFixedWidth(36);
+            casella->installEventFilter(this);
+            caselle_[static_cast<std::size_t>(i - 1)] = casella;
+            connect(casella, &QLineEdit::textChanged, this, [this, i] { filtra(i); });
+            griglia->addWidget(casella, w + 1, p);
+        }
+    }
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        coloraSfondo(i, Bianco);
+    }
+}
+
+QString CaselleEstrazione::testo(int i) const {
+    return casella(i)->text();
+}
+
+void CaselleEstrazione::imposta(int i, const QString& testo) {
+    casella(i)->setText(Filtrato(testo));
+}
+
+void CaselleEstrazione::svuota(int da, int a) {
+    for (int i = da; i <= a; ++i) {
+        casella(i)->clear();
+    }
+}
+
+Caselle CaselleEstrazione::testi() const {
+    Caselle testi;
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        testi[static_cast<std::size_t>(i - 1)] = Completato(testo(i)).toStdString();
+    }
+    return testi;
+}
+
+QColor CaselleEstrazione::sfondo(int i) const {
+    return casella(i)->palette().color(QPalette::Base);
+}
+
+void CaselleEstrazione::coloraSfondo(int i, const QColor& colore) {
+    if (i < 1 || i > NumeroCaselle || casella(i) == nullptr) {
+        return;
+    }
+    QPalette tavolozza = casella(i)->palette();
+    tavolozza.setColor(QPalette::Base, colore);
+    casella(i)->setPalette(tavolozza);
+}
+
+void CaselleEstrazione::filtra(int i) {
+    const QString testo = casella(i)->text();
+    const QString filtrato = Filtrato(testo);
+    if (filtrato != testo) {
+        casella(i)->setText(filtrato);
+    }
+}
+
+void CaselleEstrazione::entrata(int i) {
+    coloraSfondo(i, Giallo);
+    // Deferred: a mouse click that gave the focus would otherwise undo the selection.
+    QTimer::singleShot(0, casella(i), &QLineEdit::selectAll);
+    casella(i)->selectAll();
+}
+
+void CaselleEstrazione::uscita(int i) {
+    const QString completato = Completato(testo(i));
+    if (completato != testo(i)) {
+        casella(i)->setText(completato);
+    }
+    coloraSfondo(i, Bianco);
+}
+
+void CaselleEstrazione::vaiA(int i) {
+    casella(i)->setFocus(Qt::OtherFocusReason);
+}
+
+bool CaselleEstrazione::tasto(int i, int codice) {
+    const int lunghezzaTesto = static_cast<int>(testo(i).size());
+    switch (codice) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (Valore(testo(i)) == 0) {
+            casella(i)->clear();
+            return true;
+        }
+        vaiA(i == NumeroCaselle ? 1 : i + 1);
+        if (lunghezzaTesto == 1) {
+            casella(i)->setText(QLatin1Char('0') + testo(i));
+        }
+        return true;
+    }
+    case Qt::Key_Right:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        break;
+    default:
+        return false;
+    }
+    // A box left half-typed is emptied and keeps the focus.
+    if (!testo(i).isEmpty() && lunghezzaTesto != 2) {
+        casella(i)->clear();
+        return true;
+    }
+    switch (codice) {
+    case Qt::Key_Right:
+        vaiA(i % 5 == 0 ? i - 4 : i + 1);
+        break;
+    case Qt::Key_Left:
+        vaiA(i % 5 == 1 ? i + 4 : i - 1);
+        break;
+    case Qt::Key_Up:
+        vaiA(i < 6 ? i + 50 : i - 5);
+        break;
+    default:
+        vaiA(i >= 51 ? i - 50 : i + 5);
+        break;
+    }
+    return true;
+}
+
+bool CaselleEstrazione::eventFilter(QObject* oggetto, QEvent* evento) {
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        if (caselle_[static_cast<std::size_t>(i - 1)] != oggetto) {
+            continue;
+        }
+        switch (evento->type()) {
+        case QEvent::FocusIn:
+            entrata(i);
+            break;
+        case QEvent::FocusOut:
+            uscita(i);
+            break;
+        case QEvent::KeyPress:
+            return tasto(i, static_cast<QKeyEvent*>(evento)->key());
+        default:
+            break;
+        }
+        return false;
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+} // namespace maintenance

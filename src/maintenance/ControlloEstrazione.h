@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/Archivio.h"
+#include "model/Errore.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace maintenance {
+
+// The entry boxes of a draw: box 5w + p (1-based) holds position p of wheel w.
+inline constexpr int NumeroCaselle = 55;
+using Caselle = std::array<std::string, NumeroCaselle>;
+
+// A draw typed in the boxes that cannot be written; the message names the wheel and the fault.
+class ErroreEstrazione : public model::Errore {
+public:
+    using model::Errore::Errore;
+};
+
+// The draw dated `data` as the boxes hold it. A wheel whose five boxes are all empty or zero was not
+// drawn and is stored empty; any other wheel must hold five different numbers from 1 to 90 and is stored
+// as "05-17-23-61-88". Throws ErroreEstrazione on the first faulty wheel, or when no wheel has numbers.
+model::RigaEstrazione ComponiEstrazione(const std::string& data, const Caselle& caselle);
+
+// The numbers of a pasted text: each run of digits is one number, in order, at most `massimo` of them.
+// A run too long to be a number of the draw counts as 999999.
+std::vector<int> NumeriDelTesto(std::string_view testo, std::size_t massimo = NumeroCaselle);
+
+} // namespace maintenance
