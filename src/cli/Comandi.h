@@ -48,5 +48,6 @@ void ComandoCrea(Contesto& c);
 void ComandoDemo(Contesto& c);
 void ComandoInfo(Contesto& c);
 void ComandoRicerca(Contesto& c);
+void ComandoClassifica(Contesto& c);
 
 } // namespace cli

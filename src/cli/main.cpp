@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         {"demo", cli::ComandoDemo},
         {"info", cli::ComandoInfo},
         {"ricerca", cli::ComandoRicerca},
+        {"classifica", cli::ComandoClassifica},
     };
     cli::Contesto contesto{session::Applicazione::CartellaDatiPredefinita(), std::nullopt, {}, std::cout};
     std::string comando;
