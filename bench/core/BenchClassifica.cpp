@@ -20,8 +20,8 @@ std::unique_ptr<model::Archivio> ArchivioReale(benchmark::State& stato) {
     return model::CaricaArchivioInMemoria(storage::LeggiFileEstrazioni(Storico), 1);
 }
 
-// The whole ranking, from the archive to the ordered rows, on every wheel one by one.
-void Classifica(benchmark::State& stato, int sorte) {
+// The whole ranking, from the archive to the ordered rows, on every wheel one by one or together.
+void Classifica(benchmark::State& stato, int sorte, bool unite = false) {
     const auto archivio = ArchivioReale(stato);
     if (!archivio) {
         return;
@@ -29,6 +29,7 @@ void Classifica(benchmark::State& stato, int sorte) {
     search::ParametriClassifica p;
     p.Sorte = sorte;
     p.RuoteSelezionate.fill(true);
+    p.Unite = unite;
     p.PosizioneFine = archivio->UltimaEstrazione;
     for (auto _ : stato) {
         const auto classifica = search::CalcolaClassifica(*archivio, p);
@@ -47,5 +48,11 @@ void ClassificaTerniUndiciRuote(benchmark::State& stato) {
     Classifica(stato, 3);
 }
 BENCHMARK(ClassificaTerniUndiciRuote)->Unit(benchmark::kMillisecond);
+
+// The wheels together: one row per terno, but as many hits to walk as on the wheels one by one.
+void ClassificaTerniUndiciRuoteUnite(benchmark::State& stato) {
+    Classifica(stato, 3, true);
+}
+BENCHMARK(ClassificaTerniUndiciRuoteUnite)->Unit(benchmark::kMillisecond);
 
 } // namespace
