@@ -461,12 +461,12 @@ void ClassificaCombinazioni::ScriviGriglia() {
     }
     const auto ruote =
         std::count(parametri_.RuoteSelezionate.begin(), parametri_.RuoteSelezionate.end(), true);
-    const QString dove = parametri_.Unite
-                             ? QString("sulle %1 ruote unite").arg(ruote)
-                             : (ruote == 1 ? QString("su 1 ruota") : QString("su %1 ruote").arg(ruote));
+    const QString dove = ruote == 1         ? QString("su 1 ruota")
+                         : parametri_.Unite ? QString("sulle %1 ruote unite").arg(ruote)
+                                            : QString("su %1 ruote").arg(ruote);
     const int fine = c.PosizioneFine();
-    QString testo = QString("Classifica di %1 righe (%2 %3) fino all'estrazione %4 del %5: ")
-                        .arg(Migliaia(c.size()), cosa, dove)
+    QString testo = QString("Classifica di %1 (%2 %3) fino all'estrazione %4 del %5: ")
+                        .arg(c.size() == 1 ? QString("1 riga") : Migliaia(c.size()) + " righe", cosa, dove)
                         .arg(fine)
                         .arg(Testo(c.Data(fine)));
     if (mostrate == c.size()) {
