@@ -5,6 +5,7 @@
 #include "maintenance/GestioneArchivio.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
+#include "search/ClassificaCombinazioni.h"
 #include "search/RicercaNumeri.h"
 #include "session/Applicazione.h"
 #include "session/AvvisoArchivio.h"
@@ -92,6 +93,24 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
         pulsante->setEnabled(false);
         barra->addWidget(pulsante);
     }
+    auto* classifica =
+        Pulsante("CmdClassifica", "Classifica ritardi di ambi e terni", "AT", QColor("#a0522d"));
+    barra->addWidget(classifica);
+    connect(classifica, &QToolButton::clicked, this, [this] {
+        ApriStrumento("ClassificaCombinazioni", [this] {
+            auto* finestra = new search::ClassificaCombinazioni(applicazione_, dialoghi_, guida_, this);
+            // A double click on a row: the number search, created if needed, shows that combination.
+            connect(finestra, &search::ClassificaCombinazioni::apriRicerca, this,
+                    [this](const search::ParametriRicerca& p) {
+                        auto* ricerca =
+                            qobject_cast<search::RicercaNumeri*>(ApriStrumento("RicercaNumeri", [this] {
+                                return new search::RicercaNumeri(applicazione_, dialoghi_, *pb1_, this);
+                            }));
+                        ricerca->ImpostaEdElaboraTutte(p);
+                    });
+            return finestra;
+        });
+    });
     barra->addSeparator();
     auto* aiuto = Pulsante("CmDHelp", "Help in linea", "?", QColor("#7f8c9d"));
     auto* programmi = Pulsante("Command9", "Programmi disponibili", "i", QColor("#7f8c9d"));

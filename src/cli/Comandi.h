@@ -50,5 +50,6 @@ void ComandoInfo(Contesto& c);
 void ComandoRicerca(Contesto& c);
 void ComandoAggiorna(Contesto& c);
 void ComandoEsporta(Contesto& c);
+void ComandoClassifica(Contesto& c);
 
 } // namespace cli

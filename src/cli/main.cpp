@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         {"ricerca", cli::ComandoRicerca},
         {"aggiorna", cli::ComandoAggiorna},
         {"esporta", cli::ComandoEsporta},
+        {"classifica", cli::ComandoClassifica},
     };
     cli::Contesto contesto{session::Applicazione::CartellaDatiPredefinita(), std::nullopt, {}, std::cout};
     std::string comando;

@@ -805,4 +805,27 @@ void RicercaNumeri::ElaboraTutte() {
     fg2_->adattaColonne();
 }
 
+void RicercaNumeri::ImpostaEdElaboraTutte(const ParametriRicerca& p) {
+    for (int n = 1; n <= RigheBoard * ColonneBoard; ++n) {
+        const bool scelto = p.NumeriScelti[static_cast<std::size_t>(n)];
+        fg90_->setSfondo((n - 1) / 10, (n - 1) % 10, scelto ? model::GialloSelezione : model::Bianco);
+        fg90_->setGrassetto((n - 1) / 10, (n - 1) % 10, scelto);
+    }
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        fgR_->setSfondo(
+            0, w, p.RuoteSelezionate[static_cast<std::size_t>(w)] ? model::VerdeSelezione : model::Bianco);
+    }
+    comboSorte_->setCurrentIndex(std::clamp(p.SorteMinima, 1, 5) - 1);
+    comboCapo_->setCurrentIndex(std::clamp(p.Capogioco, 0, 90));
+    // The end first: the range controls then keep the start at or below it.
+    for (const auto& [nome, valore] :
+         {std::pair{"HsFine", p.PosizioneFine}, std::pair{"HsInizio", p.PosizioneInizio}}) {
+        auto* barra = findChild<QScrollBar*>(nome);
+        barra->setMaximum(std::max(barra->maximum(), valore));
+        barra->setValue(valore);
+    }
+    schede_->setCurrentIndex(0);
+    ElaboraTutte();
+}
+
 } // namespace search

@@ -44,6 +44,9 @@ public:
     void ElaboraTutte();
     // The sorti of the hit grid as it stands, added to the table's current values.
     void CalcolaSorti();
+    // Sets the board, the wheels, the sorte, the Capogioco and the range as `p` says, then runs
+    // "ELABORA TUTTE".
+    void ImpostaEdElaboraTutte(const ParametriRicerca& p);
 
 private:
     // The user's choices as the controls show them; the Capogioco is also marked on the board, and the

@@ -1,0 +1,547 @@
+#include "search/ClassificaCombinazioni.h"
+
+#include "model/Colori.h"
+#include "model/Ruote.h"
+#include "platform/Appunti.h"
+#include "platform/Dialoghi.h"
+#include "platform/Griglia.h"
+#include "platform/Guida.h"
+#include "session/Applicazione.h"
+#include "session/ControlliIntervallo.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
+
+namespace search {
+
+namespace {
+
+constexpr int ArgomentoGuida = 380;
+// Columns of the ranking grid.
+constexpr int ColonnaPos = 0;
+constexpr int ColonnaCombinazione = 1;
+constexpr int ColonnaRuota = 2;
+constexpr int ColonnaRitAtt = 3;
+constexpr int ColonnaDataUltima = 4;
+constexpr int ColonnaRitMax = 5;
+constexpr int ColonnaDataMax = 6;
+constexpr int ColonnaPresenze = 7;
+// "Primi": the rows shown; "Tutte" stops at the grid's limit (every terno on every wheel would be more
+// than a million rows, far beyond what a grid can hold or anyone can read).
+constexpr std::size_t RigheMassimeGriglia = 100000;
+constexpr std::array<std::size_t, 4> RighePrimi{100, 1000, 10000, RigheMassimeGriglia};
+// Rankings with more cells than this are computed away from the interface thread: terni on one wheel
+// take a few milliseconds, terni on eleven wheels more than a frame.
+constexpr std::size_t CelleSulFiloInterfaccia = 3 * static_cast<std::size_t>(NumeroTerni);
+
+const char* const FoglioFinestra =
+    "QWidget#ClassificaCombinazioni { background: #f4f6f9; }"
+    "QFrame#Riquadro { background: #ffffff; border: 1px solid #d5dce5; border-radius: 8px; }"
+    "QLabel.Titolo { font-weight: 600; color: #1f3b63; }"
+    "QLabel.Intervallo { font-family: monospace; color: #1f3b63; background: #eef3fa;"
+    " border: 1px solid #d5dce5; border-radius: 4px; padding: 2px 8px; min-width: 150px; }"
+    "QLabel#LblRiepilogo { color: #3a4656; padding: 2px 2px; }"
+    "QLabel#LblRiepilogo[errore=\"true\"] { color: #b3261e; font-weight: 600; }"
+    "QToolButton { border: 1px solid #c3ccd8; border-radius: 4px; background: #ffffff; padding: 2px 6px; }"
+    "QToolButton:hover { background: #eaf1fb; border-color: #3b73b9; }"
+    "QToolButton:pressed { background: #d6e4f5; }"
+    "QToolButton#Label11 { background: rgb(0,255,0); border-color: #7fb77f; font-weight: 600; }"
+    "QToolButton#Label6 { font-weight: 600; }";
+
+QString Testo(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// 1234567 as "1.234.567".
+QString Migliaia(std::size_t n) {
+    QString cifre = QString::number(static_cast<qulonglong>(n));
+    for (qsizetype i = cifre.size() - 3; i > 0; i -= 3) {
+        cifre.insert(i, '.');
+    }
+    return cifre;
+}
+
+QLabel* Etichetta(const QString& testo, const char* classe, const char* nome = nullptr) {
+    auto* l = new QLabel(testo);
+    l->setProperty("class", classe);
+    if (nome != nullptr) {
+        l->setObjectName(nome);
+    }
+    return l;
+}
+
+QToolButton* Pulsante(const char* nome, const QString& testo, const QString& suggerimento) {
+    auto* b = new QToolButton;
+    b->setObjectName(nome);
+    b->setText(testo);
+    b->setToolTip(suggerimento);
+    b->setMinimumSize(28, 26);
+    return b;
+}
+
+} // namespace
+
+ClassificaCombinazioni::ClassificaCombinazioni(session::Applicazione& applicazione,
+                                               platform::Dialoghi& dialoghi, platform::Guida& guida,
+                                               QWidget* genitore)
+    : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida) {
+    setObjectName("ClassificaCombinazioni");
+    setWindowTitle("Classifica ritardi di ambi e terni");
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(FoglioFinestra);
+
+    session::RegoleIntervallo regole;
+    regole.posizione = session::PosizioneEstrazione::Modello;
+    regole.data = session::RicercaData::TutteLeEstrazioni;
+    regole.indiceMassimo = session::LimiteIndice::NumeroEstrazioni;
+    intervallo_ = new session::ControlliIntervallo(applicazione_, dialoghi_, regole, this);
+
+    riepilogo_ = new QLabel;
+    riepilogo_->setObjectName("LblRiepilogo");
+    riepilogo_->setWordWrap(true);
+
+    griglia_ = new platform::Griglia;
+    griglia_->setObjectName("FgClassifica");
+    griglia_->setFormato(Testo(IntestazioneClassifica));
+    griglia_->setRighe(1);
+    for (int c = 0; c < griglia_->colonne(); ++c) {
+        griglia_->setAllineamentoColonna(c, Qt::AlignCenter);
+    }
+    griglia_->setToolTip("Clic su un'intestazione: ordina per quella colonna (di nuovo: al contrario).\n"
+                         "Doppio clic su una riga: apre la ricerca numeri di quella combinazione.");
+    griglia_->adattaColonne();
+    connect(griglia_, &platform::Griglia::cliccata, this, [this](int riga, int colonna) {
+        if (riga == 0) {
+            IntestazioneCliccata(colonna);
+        }
+    });
+    connect(griglia_, &platform::Griglia::doppioClic, this, [this](int riga, int) { RigaDoppioClic(riga); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(8);
+    layout->addWidget(CreaScelte());
+    layout->addWidget(riepilogo_);
+    layout->addWidget(griglia_, 1);
+
+    intervallo_->apri();
+    connect(intervallo_, &session::ControlliIntervallo::fineCambiato, this, [this] { Calcola(); });
+    resize(900, 700);
+    Calcola();
+}
+
+ClassificaCombinazioni::~ClassificaCombinazioni() {
+    if (lavoratore_.joinable()) {
+        lavoratore_.join();
+    }
+}
+
+QWidget* ClassificaCombinazioni::CreaScelte() {
+    auto* riquadro = new QFrame;
+    riquadro->setObjectName("Riquadro");
+    auto* griglia = new QGridLayout(riquadro);
+    griglia->setContentsMargins(12, 10, 12, 10);
+    griglia->setHorizontalSpacing(8);
+    griglia->setVerticalSpacing(8);
+
+    ambi_ = new QRadioButton("Ambi");
+    ambi_->setObjectName("OptAmbi");
+    terni_ = new QRadioButton("Terni");
+    terni_->setObjectName("OptTerni");
+    ambi_->setChecked(true);
+    auto* sorte = new QButtonGroup(this);
+    sorte->addButton(ambi_);
+    sorte->addButton(terni_);
+    connect(ambi_, &QRadioButton::toggled, this, [this] { Calcola(); });
+
+    fgR_ = new platform::Griglia;
+    fgR_->setObjectName("FgR");
+    fgR_->setRigheFisse(0);
+    fgR_->setRighe(1);
+    fgR_->setColonne(model::NumeroRuote);
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        fgR_->setTesto(0, w, Testo(model::SigleRuote[static_cast<std::size_t>(w)]));
+        fgR_->setLarghezzaColonna(w, 38 * 15);
+        fgR_->setAllineamentoColonna(w, Qt::AlignCenter);
+    }
+    fgR_->setGrassetto(0, 0, 0, model::NumeroRuote - 1, true);
+    fgR_->setSfondo(0, 0, 0, model::NumeroRuote - 1, model::VerdeSelezione);
+    fgR_->verticalHeader()->setDefaultSectionSize(26);
+    fgR_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fgR_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fgR_->setFixedSize(38 * model::NumeroRuote + 2, 28);
+    fgR_->setFocusPolicy(Qt::NoFocus);
+    fgR_->setCurrentIndex({});
+    connect(fgR_, &platform::Griglia::cliccata, this, &ClassificaCombinazioni::CellaRuotaCliccata);
+    auto* tutte = Pulsante("Label11", "T", "Seleziona tutte le ruote");
+    auto* nessuna = Pulsante("Label6", "X", "Deseleziona tutte le ruote");
+    intervallo_->setRuote(tutte, nessuna, fgR_);
+    // After the strip was coloured by the range controls.
+    connect(tutte, &QToolButton::clicked, this, [this] { Calcola(); });
+    connect(nessuna, &QToolButton::clicked, this, [this] { Calcola(); });
+
+    unite_ = new QCheckBox("Ruote unite");
+    unite_->setObjectName("ChkUnite");
+    unite_->setToolTip("Una sola riga per combinazione: il ritardo sulle ruote scelte prese insieme");
+    connect(unite_, &QCheckBox::toggled, this, [this] { Calcola(); });
+
+    auto* riga1 = new QHBoxLayout;
+    riga1->setSpacing(6);
+    riga1->addWidget(ambi_);
+    riga1->addWidget(terni_);
+    riga1->addSpacing(18);
+    riga1->addWidget(Etichetta("Ruote", "Titolo"));
+    riga1->addWidget(tutte);
+    riga1->addWidget(nessuna);
+    riga1->addWidget(fgR_);
+    riga1->addSpacing(12);
+    riga1->addWidget(unite_);
+    riga1->addStretch(1);
+    griglia->addLayout(riga1, 0, 0, 1, 7);
+
+    session::ControlliBarra fine;
+    fine.barra = new QScrollBar(Qt::Horizontal);
+    fine.barra->setObjectName("HsFine");
+    fine.barra->setMinimumWidth(260);
+    fine.didascalia = Etichetta({}, "Intervallo", "LabelFine");
+    fine.suggerimento = "Estrazione finale";
+    fine.prima = Pulsante("Command12", "|◀", "Prima estrazione");
+    fine.ultima = Pulsante("Command9", "▶|", "Ultima estrazione");
+    fine.indice = Pulsante("Command10", "N°", "Scelta per numero indice");
+    fine.data = Pulsante("Command13", "Data", "Ricerca per data");
+    griglia->addWidget(Etichetta("Fino a", "Titolo"), 1, 0);
+    griglia->addWidget(fine.prima, 1, 1);
+    griglia->addWidget(fine.barra, 1, 2);
+    griglia->addWidget(fine.ultima, 1, 3);
+    griglia->addWidget(fine.indice, 1, 4);
+    griglia->addWidget(fine.data, 1, 5);
+    griglia->addWidget(fine.didascalia, 1, 6);
+    griglia->setColumnStretch(2, 1);
+    intervallo_->setFine(fine);
+
+    numeri_ = new QLineEdit;
+    numeri_->setObjectName("TxtNumeri");
+    numeri_->setPlaceholderText("per esempio 5 53");
+    numeri_->setToolTip("Solo le combinazioni che contengono tutti questi numeri (Invio per applicare)");
+    numeri_->setFixedWidth(130);
+    connect(numeri_, &QLineEdit::editingFinished, this, &ClassificaCombinazioni::NumeriScritti);
+
+    primi_ = new QComboBox;
+    primi_->setObjectName("ComboPrimi");
+    primi_->addItems({"100", "1.000", "10.000", "Tutte"});
+    primi_->setToolTip("Quante righe mostrare, dalla più ritardata");
+    connect(primi_, &QComboBox::currentIndexChanged, this, [this] { ScriviGriglia(); });
+
+    auto* copia = Pulsante("CmdCopia", "Copia", "Copia la tabella negli appunti");
+    connect(copia, &QToolButton::clicked, this,
+            [this] { platform::CopiaNegliAppunti(griglia_->testoTutto()); });
+    auto* guida = Pulsante("CmdGuida", "?", "Guida");
+    connect(guida, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });
+
+    auto* riga3 = new QHBoxLayout;
+    riga3->setSpacing(6);
+    riga3->addWidget(Etichetta("Con i numeri", "Titolo"));
+    riga3->addWidget(numeri_);
+    riga3->addSpacing(18);
+    riga3->addWidget(Etichetta("Primi", "Titolo"));
+    riga3->addWidget(primi_);
+    riga3->addStretch(1);
+    riga3->addWidget(copia);
+    riga3->addWidget(guida);
+    griglia->addLayout(riga3, 2, 0, 1, 7);
+    return riquadro;
+}
+
+void ClassificaCombinazioni::CellaRuotaCliccata(int riga, int colonna) {
+    const bool scelta = fgR_->sfondo(riga, colonna) == model::VerdeSelezione;
+    fgR_->setSfondo(riga, colonna, scelta ? model::Bianco : model::VerdeSelezione);
+    Calcola();
+}
+
+bool ClassificaCombinazioni::LeggiScelte(ParametriClassifica& p) {
+    p.Sorte = terni_->isChecked() ? 3 : 2;
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        p.RuoteSelezionate[static_cast<std::size_t>(w)] = fgR_->sfondo(0, w) == model::VerdeSelezione;
+    }
+    p.Unite = unite_->isChecked();
+    p.PosizioneFine = intervallo_->fine();
+    p.ConINumeri = conINumeri_;
+    if (!numeriErrati_.isEmpty()) {
+        Svuota(numeriErrati_);
+        return false;
+    }
+    if (const std::string errore = VerificaParametri(p); !errore.empty()) {
+        Svuota(QString::fromStdString(errore));
+        return false;
+    }
+    return true;
+}
+
+void ClassificaCombinazioni::Calcola() {
+    ParametriClassifica p;
+    if (!LeggiScelte(p)) {
+        ++generazione_;
+        daRifare_ = false;
+        return;
+    }
+    ++generazione_;
+    EstrazioniClassifica estrazioni = PreparaEstrazioni(applicazione_.archivio(), p.PosizioneFine);
+    const std::size_t blocchi = p.Unite ? 1
+                                        : static_cast<std::size_t>(std::count(
+                                              p.RuoteSelezionate.begin(), p.RuoteSelezionate.end(), true));
+    const std::size_t celle = blocchi * static_cast<std::size_t>(p.Sorte == 2 ? NumeroAmbi : NumeroTerni);
+    if (celle > CelleSulFiloInterfaccia) {
+        if (inCalcolo_) {
+            daRifare_ = true;
+            return;
+        }
+        AvviaLavoro(std::move(estrazioni), p);
+        return;
+    }
+    daRifare_ = false;
+    Mostra(std::make_shared<const Classifica>(CalcolaClassifica(std::move(estrazioni), p)), p);
+}
+
+void ClassificaCombinazioni::AvviaLavoro(EstrazioniClassifica estrazioni, const ParametriClassifica& p) {
+    if (lavoratore_.joinable()) {
+        lavoratore_.join();
+    }
+    inCalcolo_ = true;
+    ScriviRiepilogo("Calcolo della classifica in corso…", false);
+    const int generazione = generazione_;
+    lavoratore_ = std::thread([this, estrazioni = std::move(estrazioni), p, generazione]() mutable {
+        std::shared_ptr<const Classifica> classifica;
+        QString errore;
+        try {
+            classifica = std::make_shared<const Classifica>(CalcolaClassifica(std::move(estrazioni), p));
+        } catch (const std::exception& e) {
+            errore = QString("La classifica non si può calcolare: %1").arg(QString::fromUtf8(e.what()));
+        }
+        // Back on the interface thread; dropped if the window is gone by then.
+        QMetaObject::invokeMethod(
+            this,
+            [this, classifica, p, generazione, errore] {
+                inCalcolo_ = false;
+                if (!errore.isEmpty()) {
+                    Svuota(errore);
+                } else if (generazione == generazione_ || daRifare_) {
+                    Mostra(classifica, p);
+                }
+                if (daRifare_) {
+                    daRifare_ = false;
+                    Calcola();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+std::size_t ClassificaCombinazioni::RigheChieste() const {
+    const int i = std::clamp(primi_->currentIndex(), 0, static_cast<int>(RighePrimi.size()) - 1);
+    return RighePrimi[static_cast<std::size_t>(i)];
+}
+
+void ClassificaCombinazioni::ScriviRiepilogo(const QString& testo, bool errore) {
+    if (riepilogo_->property("errore").toBool() != errore) {
+        riepilogo_->setProperty("errore", errore);
+        // The look depends on the property: apply the window's style again.
+        riepilogo_->style()->unpolish(riepilogo_);
+        riepilogo_->style()->polish(riepilogo_);
+    }
+    riepilogo_->setText(testo);
+}
+
+void ClassificaCombinazioni::Svuota(const QString& motivo) {
+    classifica_.reset();
+    righe_.clear();
+    griglia_->setRighe(1);
+    ScriviRiepilogo(motivo, true);
+}
+
+void ClassificaCombinazioni::Mostra(std::shared_ptr<const Classifica> classifica,
+                                    const ParametriClassifica& p) {
+    classifica_ = std::move(classifica);
+    parametri_ = p;
+    ScriviGriglia();
+}
+
+void ClassificaCombinazioni::ScriviGriglia() {
+    if (!classifica_) {
+        return;
+    }
+    const Classifica& c = *classifica_;
+    const std::size_t mostrate = std::min({RigheChieste(), c.size(), RigheMassimeGriglia});
+    righe_.resize(mostrate);
+    std::iota(righe_.begin(), righe_.end(), std::size_t{0});
+    if (colonnaOrdinata_ >= 0) {
+        const auto chiave = [&c, colonna = colonnaOrdinata_](std::size_t i) -> long {
+            const RigaClassifica r = c[i];
+            switch (colonna) {
+            case ColonnaCombinazione:
+                return r.Rango;
+            case ColonnaRuota:
+                return r.Ruota;
+            case ColonnaRitAtt:
+                return r.RitardoAttuale;
+            case ColonnaDataUltima:
+                return r.EstrazioneUltima;
+            case ColonnaRitMax:
+                return r.RitardoMassimo;
+            case ColonnaDataMax:
+                return r.EstrazioneMassimo;
+            case ColonnaPresenze:
+                return r.Presenze;
+            default:
+                return static_cast<long>(i);
+            }
+        };
+        std::stable_sort(righe_.begin(), righe_.end(), [&](std::size_t a, std::size_t b) {
+            return crescente_ ? chiave(a) < chiave(b) : chiave(b) < chiave(a);
+        });
+    }
+
+    {
+        platform::Griglia::Aggiornamento blocco(*griglia_);
+        griglia_->setRighe(1);
+        griglia_->setRighe(static_cast<int>(mostrate) + 1);
+        const QString selezionate = Testo(Classifica::NomeRuota(model::NumeroRuote));
+        for (std::size_t k = 0; k < mostrate; ++k) {
+            const std::size_t i = righe_[k];
+            const RigaClassifica r = c[i];
+            const int riga = static_cast<int>(k) + 1;
+            griglia_->setTesto(riga, ColonnaPos, QString::number(i + 1));
+            griglia_->setTesto(riga, ColonnaCombinazione, Testo(TestoCombinazione(c.Sorte(), r.Rango)));
+            griglia_->setTesto(riga, ColonnaRuota,
+                               r.Ruota < model::NumeroRuote ? Testo(Classifica::NomeRuota(r.Ruota))
+                                                            : selezionate);
+            griglia_->setTesto(riga, ColonnaRitAtt, QString::number(r.RitardoAttuale));
+            griglia_->setTesto(riga, ColonnaDataUltima, Testo(c.Data(r.EstrazioneUltima)));
+            griglia_->setTesto(riga, ColonnaRitMax, QString::number(r.RitardoMassimo));
+            griglia_->setTesto(riga, ColonnaDataMax, Testo(c.Data(r.EstrazioneMassimo)));
+            griglia_->setTesto(riga, ColonnaPresenze, QString::number(r.Presenze));
+        }
+        if (mostrate > 0) {
+            const int ultima = static_cast<int>(mostrate);
+            griglia_->setSfondo(1, ColonnaRitAtt, ultima, ColonnaDataUltima, model::ColoreVerdeChiaro);
+            griglia_->setSfondo(1, ColonnaRitMax, ultima, ColonnaDataMax, model::ColoreGialloChiaro);
+            for (int colonna : {ColonnaCombinazione, ColonnaRitAtt, ColonnaRitMax}) {
+                griglia_->setGrassetto(1, colonna, ultima, colonna, true);
+            }
+        }
+        // The delay now running is longer than any completed one: a record for the range.
+        for (std::size_t k = 0; k < mostrate; ++k) {
+            const RigaClassifica r = c[righe_[k]];
+            if (r.RitardoAttuale > r.RitardoMassimo) {
+                griglia_->setSfondo(static_cast<int>(k) + 1, ColonnaRitAtt, model::ColoreArancio);
+            }
+        }
+    }
+    griglia_->adattaColonne();
+
+    const QString sorte = c.Sorte() == 2 ? "ambi" : "terni";
+    QString cosa = parametri_.ConINumeri.empty() ? sorte : sorte + " con ";
+    for (std::size_t k = 0; k < parametri_.ConINumeri.size(); ++k) {
+        cosa += (k > 0 ? "-" : "") + QString::number(parametri_.ConINumeri[k]);
+    }
+    const auto ruote =
+        std::count(parametri_.RuoteSelezionate.begin(), parametri_.RuoteSelezionate.end(), true);
+    const QString dove = ruote == 1         ? QString("su 1 ruota")
+                         : parametri_.Unite ? QString("sulle %1 ruote unite").arg(ruote)
+                                            : QString("su %1 ruote").arg(ruote);
+    const int fine = c.PosizioneFine();
+    QString testo = QString("Classifica di %1 (%2 %3) fino all'estrazione %4 del %5: ")
+                        .arg(c.size() == 1 ? QString("1 riga") : Migliaia(c.size()) + " righe", cosa, dove)
+                        .arg(fine)
+                        .arg(Testo(c.Data(fine)));
+    if (mostrate == c.size()) {
+        testo += mostrate == 1 ? "mostrata l'unica riga." : "mostrate tutte.";
+    } else {
+        testo += QString("mostrate le prime %1.").arg(Migliaia(mostrate));
+        if (mostrate == RigheMassimeGriglia && RigheChieste() >= RigheMassimeGriglia) {
+            testo += " La tabella non ne contiene di più.";
+        }
+    }
+    ScriviRiepilogo(testo, false);
+}
+
+void ClassificaCombinazioni::NumeriScritti() {
+    const QString testo = numeri_->text();
+    if (testo == numeriLetti_) {
+        return;
+    }
+    numeriLetti_ = testo;
+    try {
+        conINumeri_ = LeggiConINumeri(testo.toStdString());
+        numeriErrati_.clear();
+        const int sorte = terni_->isChecked() ? 3 : 2;
+        if (static_cast<int>(conINumeri_.size()) > sorte) {
+            ParametriClassifica p;
+            p.Sorte = sorte;
+            p.RuoteSelezionate.fill(true);
+            p.ConINumeri = conINumeri_;
+            dialoghi_.messaggio(QString::fromStdString(VerificaParametri(p)), "Con i numeri",
+                                platform::Icona::Esclamazione);
+        }
+    } catch (const ErroreClassifica& e) {
+        numeriErrati_ = QString::fromUtf8(e.what());
+        Calcola();
+        dialoghi_.messaggio(numeriErrati_, "Con i numeri", platform::Icona::Esclamazione);
+        return;
+    }
+    Calcola();
+}
+
+void ClassificaCombinazioni::IntestazioneCliccata(int colonna) {
+    if (colonna < 0 || colonna >= griglia_->colonne()) {
+        return;
+    }
+    if (colonna == colonnaOrdinata_) {
+        crescente_ = !crescente_;
+    } else {
+        colonnaOrdinata_ = colonna;
+        // Texts and the ranking's order first ascending; delays, dates and presences largest first.
+        crescente_ = colonna == ColonnaPos || colonna == ColonnaCombinazione || colonna == ColonnaRuota;
+    }
+    ScriviGriglia();
+}
+
+void ClassificaCombinazioni::RigaDoppioClic(int riga) {
+    if (!classifica_ || riga < 1 || riga > static_cast<int>(righe_.size())) {
+        return;
+    }
+    const Classifica& c = *classifica_;
+    const RigaClassifica r = c[righe_[static_cast<std::size_t>(riga - 1)]];
+    ParametriRicerca p;
+    const auto numeri = NumeriCombinazione(c.Sorte(), r.Rango);
+    for (int k = 0; k < c.Sorte(); ++k) {
+        p.NumeriScelti[static_cast<std::size_t>(numeri[static_cast<std::size_t>(k)])] = true;
+    }
+    p.SorteMinima = c.Sorte();
+    p.Capogioco = 0;
+    if (r.Ruota < model::NumeroRuote) {
+        p.RuoteSelezionate[static_cast<std::size_t>(r.Ruota)] = true;
+    } else {
+        p.RuoteSelezionate = parametri_.RuoteSelezionate;
+    }
+    p.PosizioneInizio = 1;
+    p.PosizioneFine = c.PosizioneFine();
+    emit apriRicerca(p);
+}
+
+} // namespace search
