@@ -48,5 +48,9 @@ void ComandoCrea(Contesto& c);
 void ComandoDemo(Contesto& c);
 void ComandoInfo(Contesto& c);
 void ComandoRicerca(Contesto& c);
+void ComandoTabellone(Contesto& c);
+void ComandoTrova(Contesto& c);
+void ComandoQuadrature(Contesto& c);
+void ComandoAmbetti(Contesto& c);
 
 } // namespace cli

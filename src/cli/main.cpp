@@ -12,7 +12,7 @@
 namespace {
 
 const char* const Uso = "uso: numerario-cli [--dati CARTELLA] [--archivio FILE] COMANDO [OPZIONI]; "
-                        "comandi: crea, demo, info, ricerca";
+                        "comandi: crea, demo, info, ricerca, tabellone, trova, quadrature, ambetti";
 
 int Uscita(const model::Errore& e) {
     if (dynamic_cast<const cli::ErroreUso*>(&e) != nullptr) {
@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
         {"demo", cli::ComandoDemo},
         {"info", cli::ComandoInfo},
         {"ricerca", cli::ComandoRicerca},
+        {"tabellone", cli::ComandoTabellone},
+        {"trova", cli::ComandoTrova},
+        {"quadrature", cli::ComandoQuadrature},
+        {"ambetti", cli::ComandoAmbetti},
     };
     cli::Contesto contesto{session::Applicazione::CartellaDatiPredefinita(), std::nullopt, {}, std::cout};
     std::string comando;
