@@ -7,8 +7,12 @@
 #include "platform/Guida.h"
 #include "search/ClassificaCombinazioni.h"
 #include "search/RicercaNumeri.h"
+#include "search/TrovaNumeriFrm.h"
 #include "session/Applicazione.h"
 #include "session/AvvisoArchivio.h"
+#include "tools/Ambetti_Generazioni.h"
+#include "tools/Quadrature.h"
+#include "tools/TabelloneTutte.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -144,6 +148,18 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
         CaricaElenco();
         ImpostazioniArchivioModello();
     });
+    const auto collega = [this](const char* pulsante, const char* finestra, std::function<QWidget*()> crea) {
+        auto* b = findChild<QToolButton*>(pulsante);
+        b->setEnabled(true);
+        connect(b, &QToolButton::clicked, this, [this, finestra, crea] { ApriStrumento(finestra, crea); });
+    };
+    collega("cMD_eSTRAZIONI", "TrovaNumeriFrm",
+            [this] { return new search::TrovaNumeriFrm(applicazione_, dialoghi_, guida_, this); });
+    collega("Cmd_TabAnalitico", "TabelloneTutte",
+            [this] { return new tools::TabelloneTutte(applicazione_, dialoghi_, guida_, nullptr, this); });
+    collega("Command7", "Quadrature", [this] { return new tools::Quadrature(dialoghi_, guida_, this); });
+    collega("Command8", "Ambetti_Generazioni",
+            [this] { return new tools::Ambetti_Generazioni(guida_, this); });
 
     fgpa_ = new platform::Griglia;
     fgpa_->setObjectName("fgpa");

@@ -51,5 +51,9 @@ void ComandoRicerca(Contesto& c);
 void ComandoAggiorna(Contesto& c);
 void ComandoEsporta(Contesto& c);
 void ComandoClassifica(Contesto& c);
+void ComandoTabellone(Contesto& c);
+void ComandoTrova(Contesto& c);
+void ComandoQuadrature(Contesto& c);
+void ComandoAmbetti(Contesto& c);
 
 } // namespace cli

@@ -12,7 +12,8 @@
 namespace {
 
 const char* const Uso = "uso: numerario-cli [--dati CARTELLA] [--archivio FILE] COMANDO [OPZIONI]; "
-                        "comandi: crea, demo, info, ricerca, aggiorna, esporta";
+                        "comandi: crea, demo, info, ricerca, tabellone, trova, quadrature, ambetti, classifica, "
+                        "aggiorna, esporta";
 
 int Uscita(const model::Errore& e) {
     if (dynamic_cast<const cli::ErroreUso*>(&e) != nullptr) {
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
         {"aggiorna", cli::ComandoAggiorna},
         {"esporta", cli::ComandoEsporta},
         {"classifica", cli::ComandoClassifica},
+        {"tabellone", cli::ComandoTabellone},
+        {"trova", cli::ComandoTrova},
+        {"quadrature", cli::ComandoQuadrature},
+        {"ambetti", cli::ComandoAmbetti},
     };
     cli::Contesto contesto{session::Applicazione::CartellaDatiPredefinita(), std::nullopt, {}, std::cout};
     std::string comando;

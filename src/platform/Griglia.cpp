@@ -153,16 +153,28 @@ protected:
                 b.setWidth(static_cast<int>(std::lround(b.width() * std::min(c.barra, 1.0F))));
                 p->fillRect(b, ColoreQt(c.coloreBarra));
             }
+            // A merged cell is drawn by each of its sections, each clipped to its own slice.
+            const auto [prima, ultima] = griglia_.colonneUnite(r, colonna);
+            QRect spazio = cella;
+            if (prima != ultima) {
+                spazio.setLeft(sectionViewportPosition(prima));
+                spazio.setRight(sectionViewportPosition(ultima) + sectionSize(ultima) - 1);
+            }
             p->setPen(ColoreLineeIntestazione);
             p->drawLine(cella.bottomLeft(), cella.bottomRight());
-            p->drawLine(cella.topRight(), cella.bottomRight());
+            if (colonna == ultima) {
+                p->drawLine(cella.topRight(), cella.bottomRight());
+            }
             if (!c.testo.isEmpty()) {
                 QFont f = font();
                 f.setBold(c.grassetto);
+                p->save();
+                p->setClipRect(cella);
                 p->setFont(f);
                 p->setPen(ColoreQt(c.coloreTesto));
-                p->drawText(cella.adjusted(4, 0, -4, 0), static_cast<int>(m.allineamento(r, colonna)),
+                p->drawText(spazio.adjusted(4, 0, -4, 0), static_cast<int>(m.allineamento(r, colonna)),
                             c.testo);
+                p->restore();
             }
         }
     }
@@ -611,6 +623,37 @@ int Griglia::righeUnite(int riga, int colonna) const {
     return rowSpan(riga - fisse, colonna);
 }
 
+void Griglia::setUnisciRiga(int riga, bool unisci) {
+    if (riga < 0) {
+        return;
+    }
+    if (riga >= static_cast<int>(unisciRighe_.size())) {
+        unisciRighe_.resize(static_cast<std::size_t>(riga) + 1, false);
+    }
+    unisciRighe_[static_cast<std::size_t>(riga)] = unisci;
+    intestazione_->viewport()->update();
+}
+
+std::pair<int, int> Griglia::colonneUnite(int riga, int colonna) const {
+    if (!modello_->valida(riga, colonna) || riga >= modello_->righeFisse() ||
+        riga >= static_cast<int>(unisciRighe_.size()) || !unisciRighe_[static_cast<std::size_t>(riga)]) {
+        return {colonna, colonna};
+    }
+    const QString& testo = modello_->cella(riga, colonna).testo;
+    if (testo.isEmpty()) {
+        return {colonna, colonna};
+    }
+    int prima = colonna;
+    while (prima > 0 && modello_->cella(riga, prima - 1).testo == testo) {
+        --prima;
+    }
+    int ultima = colonna;
+    while (ultima + 1 < colonne() && modello_->cella(riga, ultima + 1).testo == testo) {
+        ++ultima;
+    }
+    return {prima, ultima};
+}
+
 void Griglia::setRigaNascosta(int riga, bool nascosta) {
     if (riga < 0 || riga >= righe()) {
         return;
@@ -736,11 +779,14 @@ void Griglia::stampa(const QString& titolo, QPagedPaintDevice& dispositivo) cons
         p.drawText(QRectF(0, 0, larghezzaTotale, 28), Qt::AlignLeft | Qt::AlignVCenter, titolo);
         y = 34;
     };
+    std::vector<double> sinistre{0};
+    for (const int l : larghezze) {
+        sinistre.push_back(sinistre.back() + l);
+    }
     const auto scriviRiga = [&](int r) {
-        double x = 0;
         for (int c = 0; c < colonne(); ++c) {
-            const QRectF cella(x, y, larghezze[static_cast<std::size_t>(c)], altezzaRiga);
-            x += cella.width();
+            const auto i = static_cast<std::size_t>(c);
+            const QRectF cella(sinistre[i], y, larghezze[i], altezzaRiga);
             const auto& cel = modello_->cella(r, c);
             p.fillRect(cella, ColoreQt(modello_->sfondo(r, c)));
             if (cel.barra > 0) {
@@ -748,6 +794,18 @@ void Griglia::stampa(const QString& titolo, QPagedPaintDevice& dispositivo) cons
                 b.setWidth(b.width() * cel.barra);
                 p.fillRect(b, ColoreQt(cel.coloreBarra));
             }
+        }
+        for (int c = 0; c < colonne(); ++c) {
+            // A merged cell of a fixed row is framed and written once, over all of its columns.
+            const auto [prima, ultima] = colonneUnite(r, c);
+            if (c != prima) {
+                continue;
+            }
+            const auto& cel = modello_->cella(r, c);
+            const QRectF cella(sinistre[static_cast<std::size_t>(c)], y,
+                               sinistre[static_cast<std::size_t>(ultima) + 1] -
+                                   sinistre[static_cast<std::size_t>(c)],
+                               altezzaRiga);
             p.setPen(r < fisse ? ColoreLineeIntestazione : ColoreLinee);
             p.drawRect(cella);
             // In a merged column only the first of equal texts is printed.

@@ -3,6 +3,7 @@
 #include "platform/Griglia.h"
 
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -10,9 +11,23 @@
 
 namespace platform {
 
-bool StampanteQt::stampa(const Griglia& griglia, const QString& titolo) {
+namespace {
+
+// Orientation and margins on a printer or a PDF writer, before anything is drawn.
+void Imposta(QPagedPaintDevice& dispositivo, const Impaginazione& pagina) {
+    dispositivo.setPageOrientation(pagina.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (pagina.marginiTwips >= 0) {
+        const double punti = pagina.marginiTwips / 20.0; // 20 twips a point
+        dispositivo.setPageMargins(QMarginsF(punti, punti, punti, punti), QPageLayout::Point);
+    }
+}
+
+} // namespace
+
+bool StampanteQt::stampa(const Griglia& griglia, const QString& titolo, const Impaginazione& pagina) {
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setDocName(titolo);
+    Imposta(stampante, pagina);
     QPrintDialog dialogo(&stampante, genitore_);
     dialogo.setWindowTitle(QStringLiteral("Stampa"));
     if (dialogo.exec() != QDialog::Accepted) {
@@ -22,11 +37,12 @@ bool StampanteQt::stampa(const Griglia& griglia, const QString& titolo) {
     return true;
 }
 
-bool StampantePdf::stampa(const Griglia& griglia, const QString& titolo) {
+bool StampantePdf::stampa(const Griglia& griglia, const QString& titolo, const Impaginazione& pagina) {
     QPdfWriter pdf(file_);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setResolution(300);
     pdf.setTitle(titolo);
+    Imposta(pdf, pagina);
     griglia.stampa(titolo, pdf);
     return QFileInfo(file_).size() > 0;
 }

@@ -4,6 +4,7 @@
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
 #include "platform/Dialoghi.h"
+#include "platform/Figure.h"
 #include "platform/Griglia.h"
 #include "platform/Superficie.h"
 #include "search/TestiRicerca.h"
@@ -17,8 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -72,127 +71,7 @@ QString Testo(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// The small pictures of the buttons, drawn rather than loaded so that they follow the palette.
-enum Figura {
-    Prima,
-    Ultima,
-    Indice,
-    Data,
-    Indietro,
-    Crescente,
-    Decrescente,
-    Cima,
-    Fondo,
-    Copia,
-    Resetta,
-    Sorti
-};
-
-QIcon IconaFigura(int figura) {
-    constexpr int lato = 32;
-    QPixmap pixmap(lato, lato);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor inchiostro("#1f3b63");
-    const QColor accento("#3b73b9");
-    QPen penna(inchiostro, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(penna);
-    const auto triangolo = [&](QPointF a, QPointF b, QPointF c, const QColor& colore) {
-        QPainterPath path;
-        path.moveTo(a);
-        path.lineTo(b);
-        path.lineTo(c);
-        path.closeSubpath();
-        p.fillPath(path, colore);
-    };
-    const auto freccia = [&](double x, double y1, double y2, bool giu) {
-        p.setPen(QPen(accento, 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(x, y1), QPointF(x, y2 + (giu ? -5 : 5)));
-        if (giu) {
-            triangolo({x - 6, y2 - 7}, {x + 6, y2 - 7}, {x, y2}, accento);
-        } else {
-            triangolo({x - 6, y2 + 7}, {x + 6, y2 + 7}, {x, y2}, accento);
-        }
-        p.setPen(penna);
-    };
-    switch (figura) {
-    case Prima:
-        p.drawLine(QPointF(8, 7), QPointF(8, 25));
-        triangolo({25, 7}, {25, 25}, {10, 16}, accento);
-        break;
-    case Ultima:
-        p.drawLine(QPointF(24, 7), QPointF(24, 25));
-        triangolo({7, 7}, {7, 25}, {22, 16}, accento);
-        break;
-    case Indice: {
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(22);
-        p.setFont(f);
-        p.setPen(accento);
-        p.drawText(QRect(0, 0, lato, lato), Qt::AlignCenter, "#");
-        break;
-    }
-    case Data:
-        p.drawRoundedRect(QRectF(5, 8, 22, 19), 3, 3);
-        p.fillRect(QRectF(6, 9, 20, 5), accento);
-        p.drawLine(QPointF(11, 5), QPointF(11, 10));
-        p.drawLine(QPointF(21, 5), QPointF(21, 10));
-        p.setPen(QPen(inchiostro, 2.2));
-        for (int r = 0; r < 2; ++r) {
-            for (int c = 0; c < 3; ++c) {
-                p.drawPoint(QPointF(11 + c * 5, 18 + r * 5));
-            }
-        }
-        break;
-    case Indietro:
-        p.drawLine(QPointF(6, 7), QPointF(6, 25));
-        p.drawLine(QPointF(26, 16), QPointF(12, 16));
-        triangolo({9, 16}, {16, 10}, {16, 22}, accento);
-        break;
-    case Crescente:
-    case Decrescente: {
-        const bool giu = figura == Decrescente;
-        freccia(9, giu ? 6 : 26, giu ? 26 : 6, giu);
-        for (int i = 0; i < 3; ++i) {
-            const double w = giu ? 12 - i * 4 : 4 + i * 4;
-            p.drawLine(QPointF(16, 9 + i * 7), QPointF(16 + w, 9 + i * 7));
-        }
-        break;
-    }
-    case Cima:
-        p.drawLine(QPointF(6, 6), QPointF(26, 6));
-        freccia(16, 27, 10, false);
-        break;
-    case Fondo:
-        p.drawLine(QPointF(6, 26), QPointF(26, 26));
-        freccia(16, 5, 22, true);
-        break;
-    case Copia:
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(5, 5, 15, 18), 2, 2);
-        p.setPen(QPen(accento, 2.6));
-        p.drawRoundedRect(QRectF(12, 10, 15, 18), 2, 2);
-        break;
-    case Resetta:
-        p.setPen(QPen(QColor("#c0504d"), 3.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(9, 9), QPointF(23, 23));
-        p.drawLine(QPointF(23, 9), QPointF(9, 23));
-        break;
-    case Sorti:
-        p.drawRect(QRectF(5, 6, 22, 20));
-        p.drawLine(QPointF(5, 13), QPointF(27, 13));
-        p.drawLine(QPointF(5, 20), QPointF(27, 20));
-        p.drawLine(QPointF(13, 6), QPointF(13, 26));
-        break;
-    default:
-        break;
-    }
-    p.end();
-    pixmap.setDevicePixelRatio(2.0);
-    return QIcon(pixmap);
-}
+using enum platform::Figura;
 
 QLabel* Etichetta(const QString& testo, const char* classe, const char* nome = nullptr) {
     auto* l = new QLabel(testo);
@@ -248,17 +127,6 @@ RicercaNumeri::RicercaNumeri(session::Applicazione& applicazione, platform::Dial
     resize(1240, 860);
 }
 
-QToolButton* RicercaNumeri::PulsanteFigura(const char* nome, int figura, const QString& suggerimento) {
-    auto* b = new QToolButton;
-    b->setObjectName(nome);
-    b->setIcon(IconaFigura(figura));
-    b->setIconSize(QSize(16, 16));
-    b->setToolTip(suggerimento);
-    b->setAutoRaise(false);
-    b->setFixedSize(28, 26);
-    return b;
-}
-
 QWidget* RicercaNumeri::CreaIntervallo() {
     auto* riquadro = Riquadro();
     auto* griglia = new QGridLayout(riquadro);
@@ -312,7 +180,7 @@ QWidget* RicercaNumeri::CreaIntervallo() {
     ultime->setObjectName("Txt_Ultime");
     ultime->setFixedWidth(60);
     ultime->setAlignment(Qt::AlignCenter);
-    auto* command18 = PulsanteFigura("Command18", Indietro, "Setta inizio ricerca");
+    auto* command18 = platform::PulsanteFigura("Command18", Indietro, "Setta inizio ricerca");
 
     auto* riga1 = new QHBoxLayout;
     riga1->setSpacing(6);
@@ -340,10 +208,10 @@ QWidget* RicercaNumeri::CreaIntervallo() {
         c.barra->setMinimumWidth(300);
         c.didascalia = Etichetta({}, "Intervallo", nomeDidascalia);
         c.suggerimento = suggerimentoDidascalia;
-        c.prima = PulsanteFigura(prima, Prima, "Prima estrazione");
-        c.ultima = PulsanteFigura(ultima, Ultima, "Ultima estrazione");
-        c.indice = PulsanteFigura(indice, Indice, "Scelta per numero indice");
-        c.data = PulsanteFigura(data, Data, "Ricerca per data");
+        c.prima = platform::PulsanteFigura(prima, Prima, "Prima estrazione");
+        c.ultima = platform::PulsanteFigura(ultima, Ultima, "Ultima estrazione");
+        c.indice = platform::PulsanteFigura(indice, Indice, "Scelta per numero indice");
+        c.data = platform::PulsanteFigura(data, Data, "Ricerca per data");
         griglia->addWidget(Etichetta(titolo, "Titolo"), riga, 0);
         griglia->addWidget(c.prima, riga, 1);
         griglia->addWidget(c.barra, riga, 2);
@@ -394,7 +262,7 @@ QWidget* RicercaNumeri::CreaTabelle() {
     fg90_->setCurrentIndex({});
     connect(fg90_, &platform::Griglia::cliccata, this, &RicercaNumeri::CellaBoardCliccata);
 
-    auto* command11 = PulsanteFigura("Command11", Resetta, "Resetta");
+    auto* command11 = platform::PulsanteFigura("Command11", Resetta, "Resetta");
     connect(command11, &QToolButton::clicked, this, [this] {
         fg90_->setSfondo(0, 0, RigheBoard - 1, ColonneBoard - 1, model::Bianco);
         fg90_->setGrassetto(0, 0, RigheBoard - 1, ColonneBoard - 1, false);
@@ -495,11 +363,11 @@ QWidget* RicercaNumeri::CreaTabelle() {
     barraUscite->setSpacing(4);
     barraUscite->addWidget(Etichetta("Uscite", "Titolo"));
     barraUscite->addStretch(1);
-    auto* command63 = PulsanteFigura("Command63", Crescente, "Ordina estrazioni crescenti");
-    auto* command42 = PulsanteFigura("Command42", Decrescente, "Ordina estrazioni decrescenti");
-    auto* command21 = PulsanteFigura("Command21", Cima, "Inizio grid");
-    auto* command8 = PulsanteFigura("Command8", Fondo, "Fine grid");
-    auto* command24 = PulsanteFigura("Command24", Copia, "Copia negli appunti");
+    auto* command63 = platform::PulsanteFigura("Command63", Crescente, "Ordina estrazioni crescenti");
+    auto* command42 = platform::PulsanteFigura("Command42", Decrescente, "Ordina estrazioni decrescenti");
+    auto* command21 = platform::PulsanteFigura("Command21", Cima, "Inizio grid");
+    auto* command8 = platform::PulsanteFigura("Command8", Fondo, "Fine grid");
+    auto* command24 = platform::PulsanteFigura("Command24", Copia, "Copia negli appunti");
     for (QToolButton* b : {command63, command42, command21, command8, command24}) {
         barraUscite->addWidget(b);
     }
@@ -529,7 +397,7 @@ QWidget* RicercaNumeri::CreaTabelle() {
     fg2_->adattaColonne();
     fg2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fg2_->setFixedHeight(22 * 13 + 100 / 15 + 4);
-    auto* command4 = PulsanteFigura("Command4", Copia, "Copia negli appunti");
+    auto* command4 = platform::PulsanteFigura("Command4", Copia, "Copia negli appunti");
     connect(command4, &QToolButton::clicked, this,
             [this] { platform::CopiaNegliAppunti(fg2_->testoTutto()); });
     auto* barraRuote = new QHBoxLayout;

@@ -67,7 +67,6 @@ private:
     QWidget* CreaIntervallo();
     QWidget* CreaTabelle();
     QWidget* CreaGrafico();
-    QToolButton* PulsanteFigura(const char* nome, int figura, const QString& suggerimento);
 
     session::Applicazione& applicazione_;
     platform::Dialoghi& dialoghi_;

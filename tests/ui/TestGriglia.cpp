@@ -119,6 +119,21 @@ TEST(Griglia, UnioneDiCelleUgualiAdiacenti) {
     EXPECT_EQ(g.righeUnite(2, 0), 1);
 }
 
+TEST(Griglia, UnioneDiCelleUgualiInUnaRigaFissa) {
+    Griglia g;
+    g.setFormato("|Bari|Bari|Bari|Roma|Roma|QN");
+    g.setRighe(3);
+    g.setTesto(1, 1, "Bari");
+    g.setTesto(1, 2, "Bari");
+    EXPECT_EQ(g.colonneUnite(0, 2), std::make_pair(2, 2)) << "not merged until asked";
+    g.setUnisciRiga(0, true);
+    EXPECT_EQ(g.colonneUnite(0, 2), std::make_pair(1, 3));
+    EXPECT_EQ(g.colonneUnite(0, 4), std::make_pair(4, 5));
+    EXPECT_EQ(g.colonneUnite(0, 6), std::make_pair(6, 6));
+    EXPECT_EQ(g.colonneUnite(0, 0), std::make_pair(0, 0)) << "empty cells stay apart";
+    EXPECT_EQ(g.colonneUnite(1, 2), std::make_pair(2, 2)) << "only fixed rows merge";
+}
+
 TEST(Griglia, OrdinamentoNumericoPortaConSeLAspettoDelleCelle) {
     Griglia g;
     g.setRighe(5);

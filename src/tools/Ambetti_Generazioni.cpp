@@ -1,0 +1,233 @@
+#include "tools/Ambetti_Generazioni.h"
+
+#include "model/Colori.h"
+#include "platform/Appunti.h"
+#include "platform/Figure.h"
+#include "platform/Griglia.h"
+#include "platform/Guida.h"
+#include "platform/Stile.h"
+#include "tools/CalcoloAmbetti.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tools {
+
+namespace {
+
+constexpr int RigheBoard = 9;
+constexpr int ColonneBoard = 10;
+constexpr int LatoBoard = 32;
+
+QString Testo(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+Ambetti_Generazioni::Ambetti_Generazioni(platform::Guida& guida, QWidget* genitore)
+    : QWidget(genitore), guida_(guida) {
+    setObjectName("Ambetti_Generazioni");
+    setWindowTitle("Generazione di ambetti");
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(platform::FoglioStrumento(objectName()));
+
+    fg90_ = new platform::Griglia;
+    fg90_->setObjectName("Fg90");
+    fg90_->setRigheFisse(0);
+    fg90_->setRighe(RigheBoard);
+    fg90_->setColonne(ColonneBoard);
+    for (int r = 0; r < RigheBoard; ++r) {
+        for (int c = 0; c < ColonneBoard; ++c) {
+            fg90_->setTesto(r, c, QString::number(10 * r + c + 1));
+        }
+    }
+    for (int c = 0; c < ColonneBoard; ++c) {
+        fg90_->setLarghezzaColonna(c, LatoBoard * 15);
+        fg90_->setAllineamentoColonna(c, Qt::AlignCenter);
+    }
+    fg90_->verticalHeader()->setDefaultSectionSize(28);
+    fg90_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fg90_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fg90_->setFixedSize(LatoBoard * ColonneBoard + 2, 28 * RigheBoard + 2);
+    fg90_->setFocusPolicy(Qt::NoFocus);
+    fg90_->setCursor(Qt::PointingHandCursor);
+    fg90_->setToolTip("Clic su un numero per sceglierlo o toglierlo (al massimo 10 numeri)");
+
+    fgN_ = new platform::Griglia;
+    fgN_->setObjectName("FgN");
+    fgN_->setFormato(Testo(IntestazioneNumeriAmbetti));
+    fgN_->setRighe(1);
+    fgN_->setLarghezzaColonna(0, 50 * 15);
+    fgN_->setLarghezzaColonna(1, 50 * 15);
+    fgN_->setAllineamentoColonna(0, Qt::AlignCenter);
+    fgN_->setAllineamentoColonna(1, Qt::AlignCenter);
+    fgN_->setFixedWidth(100 + 2);
+    fgN_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fgN_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    fg1_ = new platform::Griglia;
+    fg1_->setObjectName("Fg1");
+    fg1_->setFormato(Testo(IntestazioneAmbetti));
+    fg1_->setRighe(1);
+    for (int c = 0; c < 4; ++c) {
+        fg1_->setLarghezzaColonna(c, (c == 1 ? 70 : 56) * 15);
+        fg1_->setAllineamentoColonna(c, Qt::AlignCenter);
+    }
+    fg1_->setMinimumWidth(56 * 3 + 70 + 22);
+
+    label2_ = platform::Etichetta({}, "Valore", "Label2");
+    check1_ = new QCheckBox("Numeri ordinati");
+    check1_->setObjectName("Check1");
+    check1_->setToolTip("Ogni coppia con il numero più piccolo per primo (dalla prossima generazione)");
+    auto* command60 = new QPushButton("Genera");
+    command60->setObjectName("Command60");
+    command60->setProperty("class", "Principale");
+    auto* command2 = new QPushButton("Cancella");
+    command2->setObjectName("Command2");
+    command2->setToolTip("Toglie tutti i numeri scelti");
+    auto* command24 = platform::PulsanteFigura("Command24", platform::Figura::Copia, "Copia tabella");
+    auto* aiuto = platform::PulsanteFigura("CmDHelp", platform::Figura::Aiuto, "Help in linea");
+    avviso_ = platform::Etichetta({}, "Avviso", "LabelAvviso");
+
+    auto* sinistra = platform::Riquadro();
+    auto* colonnaSinistra = new QVBoxLayout(sinistra);
+    colonnaSinistra->setContentsMargins(12, 10, 12, 12);
+    colonnaSinistra->addWidget(platform::Etichetta("Numeri (al massimo 10)", "Titolo"));
+    colonnaSinistra->addWidget(fg90_);
+    colonnaSinistra->addWidget(check1_);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(command60);
+    pulsanti->addWidget(command2);
+    pulsanti->addStretch(1);
+    pulsanti->addWidget(aiuto);
+    colonnaSinistra->addLayout(pulsanti);
+    colonnaSinistra->addWidget(avviso_);
+    colonnaSinistra->addStretch(1);
+
+    auto* centro = platform::Riquadro();
+    auto* colonnaCentro = new QVBoxLayout(centro);
+    colonnaCentro->setContentsMargins(12, 10, 12, 12);
+    colonnaCentro->addWidget(platform::Etichetta("Scelti", "Titolo"));
+    colonnaCentro->addWidget(fgN_, 1);
+
+    auto* destra = platform::Riquadro();
+    auto* colonnaDestra = new QVBoxLayout(destra);
+    colonnaDestra->setContentsMargins(12, 10, 12, 12);
+    auto* titolo = new QHBoxLayout;
+    titolo->addWidget(platform::Etichetta("Ambetti generati", "Titolo"));
+    titolo->addWidget(label2_);
+    titolo->addStretch(1);
+    titolo->addWidget(command24);
+    colonnaDestra->addLayout(titolo);
+    colonnaDestra->addWidget(fg1_, 1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    layout->addWidget(sinistra);
+    layout->addWidget(centro);
+    layout->addWidget(destra, 1);
+
+    connect(fg90_, &platform::Griglia::cliccata, this, &Ambetti_Generazioni::CellaCliccata);
+    connect(command60, &QPushButton::clicked, this, &Ambetti_Generazioni::Genera);
+    connect(command2, &QPushButton::clicked, this, &Ambetti_Generazioni::Cancella);
+    connect(command24, &QToolButton::clicked, this, &Ambetti_Generazioni::CopiaTabella);
+    connect(aiuto, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, [this] { guida_.apri(ArgomentoGuida); });
+    resize(820, 460);
+}
+
+int Ambetti_Generazioni::Scelti() const {
+    int scelti = 0;
+    for (int r = 0; r < RigheBoard; ++r) {
+        for (int c = 0; c < ColonneBoard; ++c) {
+            if (fg90_->sfondo(r, c) == model::GialloSelezione) {
+                ++scelti;
+            }
+        }
+    }
+    return scelti;
+}
+
+void Ambetti_Generazioni::CellaCliccata(int riga, int colonna) {
+    const int scelti = Scelti();
+    if (scelti > MassimoAmbetti) {
+        return;
+    }
+    avviso_->clear();
+    if (fg90_->sfondo(riga, colonna) == model::GialloSelezione) {
+        fg90_->setSfondo(riga, colonna, model::Bianco);
+        fg90_->setGrassetto(riga, colonna, false);
+    } else if (scelti < MassimoAmbetti) {
+        fg90_->setSfondo(riga, colonna, model::GialloSelezione);
+        fg90_->setGrassetto(riga, colonna, true);
+    } else {
+        avviso_->setText("Si possono scegliere al massimo 10 numeri.");
+    }
+    Genera();
+}
+
+void Ambetti_Generazioni::Genera() {
+    std::vector<int> scelti;
+    for (int r = 0; r < RigheBoard; ++r) {
+        for (int c = 0; c < ColonneBoard; ++c) {
+            if (fg90_->sfondo(r, c) == model::GialloSelezione) {
+                scelti.push_back(10 * r + c + 1);
+            }
+        }
+    }
+    if (static_cast<int>(scelti.size()) > MassimoAmbetti) {
+        return;
+    }
+    {
+        platform::Griglia::Aggiornamento blocco(*fgN_);
+        fgN_->setRighe(1);
+        fgN_->setRighe(static_cast<int>(scelti.size()) + 1);
+        for (std::size_t i = 0; i < scelti.size(); ++i) {
+            fgN_->setTesto(static_cast<int>(i) + 1, 0, QString::number(i + 1));
+            fgN_->setTesto(static_cast<int>(i) + 1, 1, QString::number(scelti[i]));
+        }
+    }
+    const auto ambetti = GeneraAmbetti(scelti);
+    const auto testi = TestoGrigliaAmbetti(ambetti, check1_->isChecked());
+    {
+        platform::Griglia::Aggiornamento blocco(*fg1_);
+        fg1_->setRighe(1);
+        fg1_->setRighe(static_cast<int>(testi.size()));
+        for (std::size_t r = 1; r < testi.size(); ++r) {
+            for (std::size_t c = 0; c < testi[r].size(); ++c) {
+                fg1_->setTesto(static_cast<int>(r), static_cast<int>(c), QString::fromStdString(testi[r][c]));
+            }
+        }
+        if (!ambetti.empty()) {
+            const int ultima = fg1_->righe() - 1;
+            fg1_->setGrassetto(1, 2, ultima, 3, true);
+            fg1_->setSfondo(1, 2, ultima, 3, model::ColoreGiallo);
+        }
+    }
+    label2_->setText(QString::number(ambetti.size()));
+}
+
+void Ambetti_Generazioni::Cancella() {
+    fg90_->setSfondo(0, 0, RigheBoard - 1, ColonneBoard - 1, model::Bianco);
+    fg90_->setGrassetto(0, 0, RigheBoard - 1, ColonneBoard - 1, false);
+    label2_->clear();
+    avviso_->clear();
+    fgN_->setRighe(1);
+    fg1_->setRighe(1);
+}
+
+void Ambetti_Generazioni::CopiaTabella() {
+    platform::CopiaNegliAppunti(fg1_->testoTutto());
+}
+
+} // namespace tools

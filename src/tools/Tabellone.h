@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/Archivio.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+// Cell texts of a table, row by row, header rows included.
+using TabellaTesti = std::vector<std::vector<std::string>>;
+
+// The analytic table ("grattacielo"): walking back from an end draw, each row shows only the numbers met
+// for the first time in the walk, in the column of their wheel and extraction position.
+inline constexpr int ColonneTabellone = 58;
+inline constexpr int ColonnaDistanza = 1;
+inline constexpr int ColonnaQN = 57;
+inline constexpr int CoppieTabellone = 990; // 11 wheels × 90 numbers
+
+// Grid column of wheel w (0..10) and extraction position k (1..5).
+constexpr int ColonnaTabellone(int ruota, int posizione) {
+    return 5 * ruota + posizione + 1;
+}
+
+// One draw walked: the values new in the walk (-1 where the cell stays empty), indexed 5w + k − 1.
+struct RigaTabellone {
+    std::int16_t Estrazione = 0;
+    int Distanza = 0; // 0 for the end draw, 1 for the draw before it, ...
+    std::array<std::int16_t, 55> Valori{};
+    bool Nuovi = false; // the draw brought at least one new value
+    int QN = 0;         // cells holding a number above 0
+
+    RigaTabellone() { Valori.fill(-1); }
+};
+
+struct Tabellone {
+    std::vector<RigaTabellone> Righe; // in walk order: the end draw first
+    int Coppie = 0;                   // wheel–value pairs met
+};
+
+// The walk from `posizioneFine` (a place in the model archive, kept within it) back to the draw where
+// the 990th wheel–value pair is met, or to position 1. A wheel not drawn on a date holds 0: that 0 is a
+// value like any other, met once, counted among the pairs but not in QN.
+Tabellone CostruisciTabellone(const model::Archivio& archivio, int posizioneFine);
+
+// The grid texts: the header row (the wheel names over their five columns, "QN") and one row per draw
+// walked, end draw first, or oldest draw first when `decrescente`.
+TabellaTesti TestoTabellone(const model::Archivio& archivio, const Tabellone& tabellone, bool decrescente);
+
+} // namespace tools
