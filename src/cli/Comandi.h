@@ -48,5 +48,7 @@ void ComandoCrea(Contesto& c);
 void ComandoDemo(Contesto& c);
 void ComandoInfo(Contesto& c);
 void ComandoRicerca(Contesto& c);
+void ComandoRitardi(Contesto& c);
+void ComandoPresenze(Contesto& c);
 
 } // namespace cli

@@ -12,7 +12,7 @@
 namespace {
 
 const char* const Uso = "uso: numerario-cli [--dati CARTELLA] [--archivio FILE] COMANDO [OPZIONI]; "
-                        "comandi: crea, demo, info, ricerca";
+                        "comandi: crea, demo, info, ricerca, ritardi, presenze";
 
 int Uscita(const model::Errore& e) {
     if (dynamic_cast<const cli::ErroreUso*>(&e) != nullptr) {
@@ -32,10 +32,9 @@ int Uscita(const model::Errore& e) {
 
 int main(int argc, char** argv) {
     const std::map<std::string, std::function<void(cli::Contesto&)>> comandi{
-        {"crea", cli::ComandoCrea},
-        {"demo", cli::ComandoDemo},
-        {"info", cli::ComandoInfo},
-        {"ricerca", cli::ComandoRicerca},
+        {"crea", cli::ComandoCrea},       {"demo", cli::ComandoDemo},
+        {"info", cli::ComandoInfo},       {"ricerca", cli::ComandoRicerca},
+        {"ritardi", cli::ComandoRitardi}, {"presenze", cli::ComandoPresenze},
     };
     cli::Contesto contesto{session::Applicazione::CartellaDatiPredefinita(), std::nullopt, {}, std::cout};
     std::string comando;
