@@ -153,16 +153,37 @@ protected:
                 b.setWidth(static_cast<int>(std::lround(b.width() * std::min(c.barra, 1.0F))));
                 p->fillRect(b, ColoreQt(c.coloreBarra));
             }
+            // A merged row: the text is centred on its run of equal cells, each cell drawing its own part.
+            const bool unita = griglia_.unisciRiga(r) && !c.testo.isEmpty();
+            int prima = colonna;
+            int ultima = colonna;
+            while (unita && prima > 0 && m.cella(r, prima - 1).testo == c.testo) {
+                --prima;
+            }
+            while (unita && ultima + 1 < m.colonne() && m.cella(r, ultima + 1).testo == c.testo) {
+                ++ultima;
+            }
             p->setPen(ColoreLineeIntestazione);
             p->drawLine(cella.bottomLeft(), cella.bottomRight());
-            p->drawLine(cella.topRight(), cella.bottomRight());
+            if (ultima == colonna) {
+                p->drawLine(cella.topRight(), cella.bottomRight());
+            }
             if (!c.testo.isEmpty()) {
                 QFont f = font();
                 f.setBold(c.grassetto);
                 p->setFont(f);
                 p->setPen(ColoreQt(c.coloreTesto));
-                p->drawText(cella.adjusted(4, 0, -4, 0), static_cast<int>(m.allineamento(r, colonna)),
+                QRect spazio = cella;
+                if (ultima > prima) {
+                    spazio.setLeft(sectionViewportPosition(prima));
+                    spazio.setRight(sectionViewportPosition(ultima) + sectionSize(ultima) - 1);
+                }
+                p->save();
+                p->setClipRect(cella);
+                p->drawText(spazio.adjusted(4, 0, -4, 0),
+                            static_cast<int>(ultima > prima ? Qt::AlignCenter : m.allineamento(r, colonna)),
                             c.testo);
+                p->restore();
             }
         }
     }
@@ -609,6 +630,22 @@ int Griglia::righeUnite(int riga, int colonna) const {
         return 0;
     }
     return rowSpan(riga - fisse, colonna);
+}
+
+void Griglia::setUnisciRiga(int riga, bool unisci) {
+    if (riga < 0) {
+        return;
+    }
+    if (riga >= static_cast<int>(unisciRighe_.size())) {
+        unisciRighe_.resize(static_cast<std::size_t>(riga) + 1, false);
+    }
+    unisciRighe_[static_cast<std::size_t>(riga)] = unisci;
+    intestazione_->viewport()->update();
+}
+
+bool Griglia::unisciRiga(int riga) const {
+    return riga >= 0 && riga < static_cast<int>(unisciRighe_.size()) &&
+           unisciRighe_[static_cast<std::size_t>(riga)];
 }
 
 void Griglia::setRigaNascosta(int riga, bool nascosta) {

@@ -65,6 +65,9 @@ public:
     // How many rows the merged cell starting at this cell covers: 1 when it stands alone, 0 when it is
     // covered by a merged cell above it.
     int righeUnite(int riga, int colonna) const;
+    // Adjacent equal texts of a fixed row are shown as one cell across their columns.
+    void setUnisciRiga(int riga, bool unisci);
+    bool unisciRiga(int riga) const;
     void setRigaNascosta(int riga, bool nascosta);
     bool rigaNascosta(int riga) const;
 
@@ -119,6 +122,7 @@ private:
     std::vector<int> larghezze_;    // pixels per column, -1 for the default
     std::vector<int> altezzeFisse_; // pixels per fixed row, 0 for the default
     std::vector<bool> unisci_;      // per column
+    std::vector<bool> unisciRighe_; // per fixed row
     bool unioniDaRifare_ = false;
     bool unioniProgrammate_ = false;
     bool ripristino_ = false;
