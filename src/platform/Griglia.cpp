@@ -484,6 +484,10 @@ void Griglia::setBarra(int riga, int colonna, double frazione, model::Colore col
     });
 }
 
+double Griglia::barra(int riga, int colonna) const {
+    return modello_->valida(riga, colonna) ? modello_->cella(riga, colonna).barra : 0.0;
+}
+
 void Griglia::setLarghezzaColonna(int colonna, int twips) {
     if (colonna < 0 || colonna >= colonne()) {
         return;

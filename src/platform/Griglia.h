@@ -53,6 +53,7 @@ public:
     bool grassetto(int riga, int colonna) const;
     // A bar filling `frazione` (0..1) of the cell from the left, drawn under the text.
     void setBarra(int riga, int colonna, double frazione, model::Colore colore);
+    double barra(int riga, int colonna) const; // 0 when the cell has no bar
 
     void setLarghezzaColonna(int colonna, int twips); // 15 twips a pixel
     int larghezzaColonna(int colonna) const;          // in twips

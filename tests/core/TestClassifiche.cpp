@@ -30,7 +30,8 @@ std::unique_ptr<model::Archivio> Archivio() {
     std::vector<model::RigaEstrazione> righe;
     for (std::size_t i = 0; i < giocate.size(); ++i) {
         model::RigaEstrazione riga;
-        riga.data = "0" + std::to_string(i + 1) + "/03/2005";
+        riga.data = "0?/03/2005";
+        riga.data[1] = static_cast<char>('1' + i);
         for (const auto& [w, numeri] : giocate[i]) {
             riga.ruote[static_cast<std::size_t>(w)] = storage::CampoRuota(numeri);
         }
