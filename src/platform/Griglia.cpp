@@ -74,15 +74,14 @@ public:
         }
         const QString testo = i.data(Qt::DisplayRole).toString();
         if (!testo.isEmpty()) {
+            const bool neretto = i.data(Qt::FontRole).isValid();
             QFont f = o.font;
-            if (i.data(Qt::FontRole).isValid()) {
-                f.setBold(true);
-            }
+            f.setBold(neretto);
             p->setFont(f);
             p->setPen(i.data(Qt::ForegroundRole).value<QColor>());
             const QRect spazio = r.adjusted(4, 0, -4, 0);
             const int allineamento = i.data(Qt::TextAlignmentRole).toInt();
-            if (testo.contains('\n')) {
+            if (testo.contains('\n') || larghezza(f, neretto, testo) <= spazio.width()) {
                 p->drawText(spazio, allineamento, testo);
             } else {
                 p->drawText(spazio, allineamento,
@@ -96,6 +95,31 @@ public:
             p->drawRect(r.adjusted(1, 1, -1, -1));
         }
     }
+
+private:
+    // The width of a text, measured once per text and font: a grid repeats the same few texts in many
+    // cells, and measuring (shaping) each cell at every repaint costs more than the painting itself.
+    int larghezza(const QFont& f, bool neretto, const QString& testo) const {
+        auto& misure = misure_[neretto ? 1 : 0];
+        if (misure.font != f) {
+            misure.font = f;
+            misure.larghezze.clear();
+        }
+        auto trovata = misure.larghezze.constFind(testo);
+        if (trovata == misure.larghezze.constEnd()) {
+            if (misure.larghezze.size() > 4096) {
+                misure.larghezze.clear();
+            }
+            trovata = misure.larghezze.insert(testo, QFontMetrics(f).horizontalAdvance(testo));
+        }
+        return *trovata;
+    }
+
+    struct Misure {
+        QFont font;
+        QHash<QString, int> larghezze;
+    };
+    mutable std::array<Misure, 2> misure_;
 };
 
 } // namespace
@@ -267,6 +291,16 @@ Griglia::Aggiornamento::~Aggiornamento() {
     griglia_.termina();
 }
 
+Griglia::Modifica::Modifica(Griglia& griglia) : griglia_(griglia) {
+    griglia_.modello_->iniziaModifica();
+}
+Griglia::Modifica::~Modifica() {
+    griglia_.modello_->terminaModifica();
+    if (!griglia_.modello_->inModifica()) {
+        griglia_.intestazioneCambiata();
+    }
+}
+
 void Griglia::ripristinaVista() {
     ripristino_ = true;
     for (int c = 0; c < modello_->colonne(); ++c) {
@@ -387,7 +421,7 @@ void Griglia::setTesto(int riga, int colonna, const QString& testo) {
     modello_->cella(riga, colonna).testo = testo;
     modello_->cellaCambiata(riga, colonna);
     if (riga < modello_->righeFisse()) {
-        if (!modello_->inAggiornamento()) {
+        if (!modello_->inAggiornamento() && !modello_->inModifica()) {
             intestazioneCambiata();
         }
     } else if (unisci_[static_cast<std::size_t>(colonna)]) {
@@ -419,7 +453,7 @@ static void PerIntervallo(ModelloGriglia& m, int riga1, int colonna1, int riga2,
             cambia(m.cella(r, c));
         }
     }
-    if (m.inAggiornamento() || r1 > r2 || c1 > c2) {
+    if (m.inAggiornamento() || m.inModifica() || r1 > r2 || c1 > c2) {
         return;
     }
     const int fisse = m.righeFissePresenti();

@@ -101,6 +101,19 @@ public:
         Griglia& griglia_;
     };
 
+    // Holds back the view while many cells change their texts or looks (never rows, columns or sizes);
+    // the view repaints once at the end and keeps its scroll position, which a full Aggiornamento resets.
+    class Modifica {
+    public:
+        explicit Modifica(Griglia& griglia);
+        ~Modifica();
+        Modifica(const Modifica&) = delete;
+        Modifica& operator=(const Modifica&) = delete;
+
+    private:
+        Griglia& griglia_;
+    };
+
 signals:
     void cliccata(int riga, int colonna);
     void doppioClic(int riga, int colonna);

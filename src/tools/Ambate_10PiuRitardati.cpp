@@ -393,9 +393,7 @@ void Ambate_10PiuRitardati::BarraCliccata(int indice) {
 
 void Ambate_10PiuRitardati::RicavaDati2() {
     const TreRitardati tre = tools::RicavaDati2(ritardiNumeri_);
-    platform::Griglia::Aggiornamento blocco(*fg10R_);
-    fg10R_->setRighe(1);
-    fg10R_->setRighe(34);
+    platform::Griglia::Modifica blocco(*fg10R_);
     for (int w = 0; w < model::NumeroRuote; ++w) {
         for (int k = 0; k < 3; ++k) {
             const int r = 3 * w + k + 1;

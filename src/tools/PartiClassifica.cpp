@@ -183,16 +183,14 @@ void PreparaTabellaClassifica(platform::Griglia& fgT, const QString& etichettaVa
 }
 
 void RiempiTabellaClassifica(platform::Griglia& fgT, const TabellaTesti& testi) {
-    platform::Griglia::Aggiornamento blocco(fgT);
-    fgT.setRighe(2);
-    fgT.setRighe(RigheTabellaClassifica);
+    // Every data cell is rewritten, blank ones included: the table keeps its rows, its layout and the
+    // place the user scrolled to, and repaints once.
+    platform::Griglia::Modifica blocco(fgT);
     for (int r = 2; r < RigheTabellaClassifica; ++r) {
         const auto& riga = testi[static_cast<std::size_t>(r)];
         for (int c = 0; c < ColonneTabellaClassifica; ++c) {
             const std::string& testo = riga[static_cast<std::size_t>(c)];
-            if (!testo.empty()) {
-                fgT.setTesto(r, c, QString::fromStdString(testo));
-            }
+            fgT.setTesto(r, c, testo.empty() ? QString() : QString::fromStdString(testo));
         }
     }
     const int ultima = RigheTabellaClassifica - 1;
