@@ -266,6 +266,7 @@ TEST(Ambate_10PiuRitardati, InputErratiEFiltroNumeri) {
 
     f.premi("CmdHelp");
     EXPECT_EQ(f.guida.argomentoAperto(), tools::Ambate_10PiuRitardati::ArgomentoGuida);
+    EXPECT_TRUE(platform::Guida::esisteArgomento(tools::Ambate_10PiuRitardati::ArgomentoGuida));
 }
 
 TEST(Ambate_numeriCaldi, ApreSuTuttoLArchivioECalcolaSuElabora) {
@@ -298,6 +299,7 @@ TEST(Ambate_numeriCaldi, ApreSuTuttoLArchivioECalcolaSuElabora) {
     EXPECT_TRUE(platform::TestoDegliAppunti().startsWith("Pos \tBA\tBA\t\tCA"));
     f.premi("CmdHelp");
     EXPECT_EQ(f.guida.argomentoAperto(), tools::Ambate_numeriCaldi::ArgomentoGuida);
+    EXPECT_TRUE(platform::Guida::esisteArgomento(tools::Ambate_numeriCaldi::ArgomentoGuida));
 }
 
 TEST(Ambate_numeriCaldi, UltimeEstrazioniFinoAllaFine) {
