@@ -1,6 +1,6 @@
 // One step of the end bar in the delays window over the real archive: the delays recomputed, the table,
-// the chart and the three-per-wheel grid refilled, and the window repainted with the table or the chart
-// in sight.
+// the chart and the three-per-wheel grid refilled, then the pending events run as the event loop runs them
+// while the user drags, repainting what changed, with the table or the chart in sight.
 
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
@@ -43,7 +43,7 @@ void PassoBarraFine(benchmark::State& stato) {
     for (auto _ : stato) {
         // Back and forth over the last draws, as a user dragging the bar.
         fine->setValue(ultima - (passo++ % 40));
-        finestra.repaint();
+        QApplication::processEvents();
     }
 }
 // 0: the table in sight; 1: the chart of one wheel in sight.
