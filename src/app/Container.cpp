@@ -13,6 +13,8 @@
 #include "tools/Ambetti_Generazioni.h"
 #include "tools/Quadrature.h"
 #include "tools/TabelloneTutte.h"
+#include "tools/Ambate_10PiuRitardati.h"
+#include "tools/Ambate_numeriCaldi.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -134,6 +136,20 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     connect(ricerca, &QToolButton::clicked, this, [this] {
         ApriStrumento("RicercaNumeri",
                       [this] { return new search::RicercaNumeri(applicazione_, dialoghi_, *pb1_, this); });
+    });
+    auto* ritardi = findChild<QToolButton*>("Cmd_Ritardi");
+    ritardi->setEnabled(true);
+    connect(ritardi, &QToolButton::clicked, this, [this] {
+        ApriStrumento("Ambate_10PiuRitardati", [this] {
+            return new tools::Ambate_10PiuRitardati(applicazione_, dialoghi_, guida_, this);
+        });
+    });
+    auto* caldi = findChild<QToolButton*>("Cmd_NumeriCaldi");
+    caldi->setEnabled(true);
+    connect(caldi, &QToolButton::clicked, this, [this] {
+        ApriStrumento("Ambate_numeriCaldi", [this] {
+            return new tools::Ambate_numeriCaldi(applicazione_, dialoghi_, guida_, this);
+        });
     });
 
     auto* gestione = findChild<QToolButton*>("Command1");

@@ -55,5 +55,7 @@ void ComandoTabellone(Contesto& c);
 void ComandoTrova(Contesto& c);
 void ComandoQuadrature(Contesto& c);
 void ComandoAmbetti(Contesto& c);
+void ComandoRitardi(Contesto& c);
+void ComandoPresenze(Contesto& c);
 
 } // namespace cli

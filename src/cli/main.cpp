@@ -11,9 +11,10 @@
 
 namespace {
 
-const char* const Uso = "uso: numerario-cli [--dati CARTELLA] [--archivio FILE] COMANDO [OPZIONI]; "
-                        "comandi: crea, demo, info, ricerca, tabellone, trova, quadrature, ambetti, classifica, "
-                        "aggiorna, esporta";
+const char* const Uso =
+    "uso: numerario-cli [--dati CARTELLA] [--archivio FILE] COMANDO [OPZIONI]; "
+    "comandi: crea, demo, info, ricerca, ritardi, presenze, tabellone, trova, quadrature, "
+    "ambetti, classifica, aggiorna, esporta";
 
 int Uscita(const model::Errore& e) {
     if (dynamic_cast<const cli::ErroreUso*>(&e) != nullptr) {
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         {"trova", cli::ComandoTrova},
         {"quadrature", cli::ComandoQuadrature},
         {"ambetti", cli::ComandoAmbetti},
+        {"ritardi", cli::ComandoRitardi},
+        {"presenze", cli::ComandoPresenze},
     };
     cli::Contesto contesto{session::Applicazione::CartellaDatiPredefinita(), std::nullopt, {}, std::cout};
     std::string comando;

@@ -74,15 +74,14 @@ public:
         }
         const QString testo = i.data(Qt::DisplayRole).toString();
         if (!testo.isEmpty()) {
+            const bool neretto = i.data(Qt::FontRole).isValid();
             QFont f = o.font;
-            if (i.data(Qt::FontRole).isValid()) {
-                f.setBold(true);
-            }
+            f.setBold(neretto);
             p->setFont(f);
             p->setPen(i.data(Qt::ForegroundRole).value<QColor>());
             const QRect spazio = r.adjusted(4, 0, -4, 0);
             const int allineamento = i.data(Qt::TextAlignmentRole).toInt();
-            if (testo.contains('\n')) {
+            if (testo.contains('\n') || larghezza(f, neretto, testo) <= spazio.width()) {
                 p->drawText(spazio, allineamento, testo);
             } else {
                 p->drawText(spazio, allineamento,
@@ -96,6 +95,31 @@ public:
             p->drawRect(r.adjusted(1, 1, -1, -1));
         }
     }
+
+private:
+    // The width of a text, measured once per text and font: a grid repeats the same few texts in many
+    // cells, and measuring (shaping) each cell at every repaint costs more than the painting itself.
+    int larghezza(const QFont& f, bool neretto, const QString& testo) const {
+        auto& misure = misure_[neretto ? 1 : 0];
+        if (misure.font != f) {
+            misure.font = f;
+            misure.larghezze.clear();
+        }
+        auto trovata = misure.larghezze.constFind(testo);
+        if (trovata == misure.larghezze.constEnd()) {
+            if (misure.larghezze.size() > 4096) {
+                misure.larghezze.clear();
+            }
+            trovata = misure.larghezze.insert(testo, QFontMetrics(f).horizontalAdvance(testo));
+        }
+        return *trovata;
+    }
+
+    struct Misure {
+        QFont font;
+        QHash<QString, int> larghezze;
+    };
+    mutable std::array<Misure, 2> misure_;
 };
 
 } // namespace
@@ -172,7 +196,8 @@ protected:
                 p->setClipRect(cella);
                 p->setFont(f);
                 p->setPen(ColoreQt(c.coloreTesto));
-                p->drawText(spazio.adjusted(4, 0, -4, 0), static_cast<int>(m.allineamento(r, colonna)),
+                p->drawText(spazio.adjusted(4, 0, -4, 0),
+                            static_cast<int>(prima != ultima ? Qt::AlignCenter : m.allineamento(r, colonna)),
                             c.testo);
                 p->restore();
             }
@@ -256,6 +281,16 @@ Griglia::Aggiornamento::Aggiornamento(Griglia& griglia) : griglia_(griglia) {
 }
 Griglia::Aggiornamento::~Aggiornamento() {
     griglia_.termina();
+}
+
+Griglia::Modifica::Modifica(Griglia& griglia) : griglia_(griglia) {
+    griglia_.modello_->iniziaModifica();
+}
+Griglia::Modifica::~Modifica() {
+    griglia_.modello_->terminaModifica();
+    if (!griglia_.modello_->inModifica()) {
+        griglia_.intestazioneCambiata();
+    }
 }
 
 void Griglia::ripristinaVista() {
@@ -378,7 +413,7 @@ void Griglia::setTesto(int riga, int colonna, const QString& testo) {
     modello_->cella(riga, colonna).testo = testo;
     modello_->cellaCambiata(riga, colonna);
     if (riga < modello_->righeFisse()) {
-        if (!modello_->inAggiornamento()) {
+        if (!modello_->inAggiornamento() && !modello_->inModifica()) {
             intestazioneCambiata();
         }
     } else if (unisci_[static_cast<std::size_t>(colonna)]) {
@@ -410,7 +445,7 @@ static void PerIntervallo(ModelloGriglia& m, int riga1, int colonna1, int riga2,
             cambia(m.cella(r, c));
         }
     }
-    if (m.inAggiornamento() || r1 > r2 || c1 > c2) {
+    if (m.inAggiornamento() || m.inModifica() || r1 > r2 || c1 > c2) {
         return;
     }
     const int fisse = m.righeFissePresenti();
@@ -473,6 +508,10 @@ void Griglia::setBarra(int riga, int colonna, double frazione, model::Colore col
         c.barra = static_cast<float>(std::clamp(frazione, 0.0, 1.0));
         c.coloreBarra = colore;
     });
+}
+
+double Griglia::barra(int riga, int colonna) const {
+    return modello_->valida(riga, colonna) ? modello_->cella(riga, colonna).barra : 0.0;
 }
 
 void Griglia::setLarghezzaColonna(int colonna, int twips) {
@@ -652,6 +691,11 @@ std::pair<int, int> Griglia::colonneUnite(int riga, int colonna) const {
         ++ultima;
     }
     return {prima, ultima};
+}
+
+bool Griglia::unisciRiga(int riga) const {
+    return riga >= 0 && riga < static_cast<int>(unisciRighe_.size()) &&
+           unisciRighe_[static_cast<std::size_t>(riga)];
 }
 
 void Griglia::setRigaNascosta(int riga, bool nascosta) {

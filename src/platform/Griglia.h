@@ -54,6 +54,7 @@ public:
     bool grassetto(int riga, int colonna) const;
     // A bar filling `frazione` (0..1) of the cell from the left, drawn under the text.
     void setBarra(int riga, int colonna, double frazione, model::Colore colore);
+    double barra(int riga, int colonna) const; // 0 when the cell has no bar
 
     void setLarghezzaColonna(int colonna, int twips); // 15 twips a pixel
     int larghezzaColonna(int colonna) const;          // in twips
@@ -70,6 +71,7 @@ public:
     void setUnisciRiga(int riga, bool unisci);
     // The first and last column of the cell of a fixed row once merged (the column itself when alone).
     std::pair<int, int> colonneUnite(int riga, int colonna) const;
+    bool unisciRiga(int riga) const;
     void setRigaNascosta(int riga, bool nascosta);
     bool rigaNascosta(int riga) const;
 
@@ -97,6 +99,19 @@ public:
         ~Aggiornamento();
         Aggiornamento(const Aggiornamento&) = delete;
         Aggiornamento& operator=(const Aggiornamento&) = delete;
+
+    private:
+        Griglia& griglia_;
+    };
+
+    // Holds back the view while many cells change their texts or looks (never rows, columns or sizes);
+    // the view repaints once at the end and keeps its scroll position, which a full Aggiornamento resets.
+    class Modifica {
+    public:
+        explicit Modifica(Griglia& griglia);
+        ~Modifica();
+        Modifica(const Modifica&) = delete;
+        Modifica& operator=(const Modifica&) = delete;
 
     private:
         Griglia& griglia_;

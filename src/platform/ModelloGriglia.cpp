@@ -73,7 +73,7 @@ void ModelloGriglia::setAllineamentoColonna(int colonna, Qt::Alignment allineame
 }
 
 void ModelloGriglia::cellaCambiata(int riga, int colonna) {
-    if (inAggiornamento()) {
+    if (inAggiornamento() || inModifica()) {
         return;
     }
     if (riga < righeFisse_) {
@@ -87,6 +87,18 @@ void ModelloGriglia::cellaCambiata(int riga, int colonna) {
 void ModelloGriglia::iniziaAggiornamento() {
     if (aggiornamenti_++ == 0) {
         beginResetModel();
+    }
+}
+
+void ModelloGriglia::terminaModifica() {
+    if (modifiche_ == 0 || --modifiche_ > 0 || inAggiornamento()) {
+        return;
+    }
+    if (rowCount() > 0 && colonne_ > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, colonne_ - 1));
+    }
+    if (colonne_ > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, colonne_ - 1);
     }
 }
 

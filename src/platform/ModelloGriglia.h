@@ -74,6 +74,11 @@ public:
     // True when the outermost update ended and the view was reset.
     bool terminaAggiornamento();
     bool inAggiornamento() const { return aggiornamenti_ > 0; }
+    // A quieter update for changes of texts and looks only: no signal until the end, then one change of
+    // every cell, so the view repaints without a reset (it keeps its layout and scroll position).
+    void iniziaModifica() { ++modifiche_; }
+    void terminaModifica();
+    bool inModifica() const { return modifiche_ > 0; }
 
     int rowCount(const QModelIndex& genitore = {}) const override;
     int columnCount(const QModelIndex& genitore = {}) const override;
@@ -87,6 +92,7 @@ private:
     int righeFisse_ = 1;
     int colonneFisse_ = 0;
     int aggiornamenti_ = 0;
+    int modifiche_ = 0;
 };
 
 } // namespace platform

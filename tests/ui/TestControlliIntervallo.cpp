@@ -260,7 +260,10 @@ TEST(ControlliIntervallo, UnaSolaBarraStaAlMassimoESegnala) {
     auto* barra = new QScrollBar(Qt::Horizontal, &finestra);
     auto* didascalia = new QLabel(&finestra);
     ControlliIntervallo intervallo(p.applicazione, p.dialoghi, RicercaNumeri());
-    intervallo.setFine({barra, didascalia});
+    session::ControlliBarra controlli;
+    controlli.barra = barra;
+    controlli.didascalia = didascalia;
+    intervallo.setFine(controlli);
     intervallo.apri();
     EXPECT_EQ(barra->value(), 80);
     int segnalato = 0;

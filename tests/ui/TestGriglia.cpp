@@ -278,3 +278,26 @@ TEST(Griglia, DiecimilaRigheConFormattazione) {
     g.setRigaInCima(9000);
     EXPECT_EQ(g.rigaInCima(), 9000);
 }
+
+TEST(Griglia, ModificaRidisegnaSenzaPerdereLaPosizione) {
+    auto g = GrigliaDiProva(200);
+    g->resize(300, 200);
+    g->show();
+    g->setRigaInCima(100);
+    QSignalSpy azzeramenti(g->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy cambi(g->model(), &QAbstractItemModel::dataChanged);
+    {
+        Griglia::Modifica modifica(*g);
+        for (int r = 1; r < 200; ++r) {
+            g->setTesto(r, 1, QString::number(r * 2));
+        }
+        g->setBarra(5, 2, 0.25, model::Rosso);
+        EXPECT_EQ(cambi.count(), 0) << "nothing told while the changes run";
+    }
+    EXPECT_EQ(azzeramenti.count(), 0);
+    EXPECT_EQ(cambi.count(), 1);
+    EXPECT_EQ(g->rigaInCima(), 100);
+    EXPECT_EQ(g->testo(150, 1), "300");
+    EXPECT_DOUBLE_EQ(g->barra(5, 2), 0.25);
+    EXPECT_DOUBLE_EQ(g->barra(6, 2), 0.0);
+}

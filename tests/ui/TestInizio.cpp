@@ -211,7 +211,12 @@ TEST(Container, StrumentoApertoUnaVolta) {
     EXPECT_EQ(avvio.guida.argomentoAperto(), 260);
     QTest::mouseClick(avvio.principale->findChild<QToolButton*>("Command9"), Qt::LeftButton);
     EXPECT_EQ(avvio.guida.argomentoAperto(), 360);
-    EXPECT_FALSE(avvio.principale->findChild<QToolButton*>("Cmd_Ritardi")->isEnabled());
+    for (const char* nome : {"Cmd_Ritardi", "Cmd_NumeriCaldi"}) {
+        QTest::mouseClick(avvio.principale->findChild<QToolButton*>(nome), Qt::LeftButton);
+        QTest::mouseClick(avvio.principale->findChild<QToolButton*>(nome), Qt::LeftButton);
+    }
+    EXPECT_EQ(avvio.principale->findChildren<QWidget*>("Ambate_10PiuRitardati").size(), 1);
+    EXPECT_EQ(avvio.principale->findChildren<QWidget*>("Ambate_numeriCaldi").size(), 1);
 }
 
 TEST(Inizio, ArchivioAccessCopiatoDopoConferma) {

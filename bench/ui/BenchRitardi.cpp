@@ -1,0 +1,52 @@
+// One step of the end bar in the delays window over the real archive: the delays recomputed, the table,
+// the chart and the three-per-wheel grid refilled, then the pending events run as the event loop runs them
+// while the user drags, repainting what changed, with the table or the chart in sight.
+
+#include "platform/Dialoghi.h"
+#include "platform/Guida.h"
+#include "session/Applicazione.h"
+#include "storage/FileEstrazioni.h"
+#include "tools/Ambate_10PiuRitardati.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+void PassoBarraFine(benchmark::State& stato) {
+    const std::filesystem::path storico = std::filesystem::path(DATI_RIFERIMENTO) / "storico.txt";
+    if (!std::filesystem::exists(storico)) {
+        stato.SkipWithError(("dati di riferimento assenti: " + storico.string()).c_str());
+        return;
+    }
+    QTemporaryDir cartella;
+    session::Applicazione applicazione(QDir(cartella.path()).filePath("dati").toStdString());
+    applicazione.SostituisciArchivio(
+        model::CaricaArchivioInMemoria(storage::LeggiFileEstrazioni(storico), 1));
+    platform::DialoghiQt dialoghi;
+    platform::Guida guida;
+    tools::Ambate_10PiuRitardati finestra(applicazione, dialoghi, guida);
+    finestra.show();
+    finestra.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(static_cast<int>(stato.range(0)));
+    QApplication::processEvents();
+    auto* fine = finestra.findChild<QScrollBar*>("HsFine");
+    const int ultima = applicazione.archivio().UltimaEstrazione;
+
+    int passo = 0;
+    for (auto _ : stato) {
+        // Back and forth over the last draws, as a user dragging the bar.
+        fine->setValue(ultima - (passo++ % 40));
+        QApplication::processEvents();
+    }
+}
+// 0: the table in sight; 1: the chart of one wheel in sight.
+BENCHMARK(PassoBarraFine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

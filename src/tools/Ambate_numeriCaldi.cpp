@@ -1,0 +1,178 @@
+#include "tools/Ambate_numeriCaldi.h"
+
+#include "platform/Appunti.h"
+#include "platform/Dialoghi.h"
+#include "platform/Griglia.h"
+#include "platform/Guida.h"
+#include "session/Applicazione.h"
+#include "session/ControlliIntervallo.h"
+#include "tools/PartiClassifica.h"
+#include "tools/Presenze.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tools {
+
+namespace {
+
+constexpr int LarghezzaTotali = 500;
+
+} // namespace
+
+Ambate_numeriCaldi::Ambate_numeriCaldi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
+                                       platform::Guida& guida, QWidget* genitore)
+    : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida) {
+    setObjectName("Ambate_numeriCaldi");
+    setWindowTitle("Presenze dei 90 numeri (Numeri caldi )");
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(FoglioClassifiche);
+
+    session::RegoleIntervallo regole;
+    regole.posizione = session::PosizioneEstrazione::Diretta;
+    regole.data = session::RicercaData::TutteLeEstrazioni;
+    regole.indiceMassimo = session::LimiteIndice::NumeroEstrazioni;
+    intervallo_ = new session::ControlliIntervallo(applicazione_, dialoghi_, regole, this);
+
+    fgT_ = new platform::Griglia;
+    fgT_->setObjectName("FgT");
+    PreparaTabellaClassifica(*fgT_, "Pre", LarghezzaTotali);
+    auto* command24 = PulsanteFigura("Command24", Figura::Copia, "Copia la tabella negli appunti");
+    connect(command24, &QToolButton::clicked, this,
+            [this] { platform::CopiaNegliAppunti(fgT_->testoTutto()); });
+
+    auto* tabella = new QFrame;
+    tabella->setObjectName("Riquadro");
+    auto* layoutTabella = new QVBoxLayout(tabella);
+    layoutTabella->setContentsMargins(10, 8, 10, 10);
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(Etichetta("Presenze di ogni numero nell'intervallo, dal più frequente", "Titolo"));
+    barra->addStretch(1);
+    barra->addWidget(command24);
+    layoutTabella->addLayout(barra);
+    layoutTabella->addWidget(fgT_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(10);
+    layout->addWidget(CreaComandi());
+    layout->addWidget(tabella, 1);
+
+    applicazione_.filtri.PosizioniSelezionate.fill(true);
+    intervallo_->apri();
+    resize(1120, 860);
+    Elabora();
+}
+
+QWidget* Ambate_numeriCaldi::CreaComandi() {
+    auto* riquadro = new QFrame;
+    riquadro->setObjectName("Riquadro");
+    auto* griglia = new QGridLayout(riquadro);
+    griglia->setContentsMargins(12, 10, 12, 10);
+    griglia->setHorizontalSpacing(8);
+    griglia->setVerticalSpacing(10);
+
+    fgR_ = CreaStrisciaRuote();
+    connect(fgR_, &platform::Griglia::cliccata, this,
+            [this](int, int colonna) { CommutaRuota(*fgR_, colonna); });
+    auto* label11 = EtichettaTutte();
+    auto* label6 = EtichettaNessuna();
+    check1_ = new QCheckBox("Ordinamento crescente");
+    check1_->setObjectName("Check1");
+
+    auto* command1 = new QPushButton("ELABORA");
+    command1->setObjectName("Command1");
+    connect(command1, &QPushButton::clicked, this, &Ambate_numeriCaldi::Elabora);
+    auto* aiuto = PulsanteFigura("CmdHelp", Figura::Aiuto, "Help in linea");
+    connect(aiuto, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });
+
+    auto* riga1 = new QHBoxLayout;
+    riga1->setSpacing(6);
+    riga1->addWidget(Etichetta("Ruote", "Titolo"));
+    riga1->addWidget(label11);
+    riga1->addWidget(label6);
+    riga1->addWidget(fgR_);
+    riga1->addSpacing(18);
+    riga1->addWidget(check1_);
+    riga1->addSpacing(18);
+    riga1->addWidget(Etichetta("Ultime", "Didascalia"));
+    for (int i = 0; i < 4; ++i) {
+        const int lunghezza = Lunghezze[i];
+        auto* pulsante = new QPushButton(QString::number(lunghezza));
+        pulsante->setObjectName(QStringLiteral("Command2_%1").arg(i));
+        pulsante->setToolTip(
+            QStringLiteral("Le ultime %1 estrazioni fino all'estrazione finale").arg(lunghezza));
+        connect(pulsante, &QPushButton::clicked, this, [this, lunghezza] { UltimeEstrazioni(lunghezza); });
+        riga1->addWidget(pulsante);
+    }
+    riga1->addStretch(1);
+    riga1->addWidget(command1);
+    riga1->addWidget(aiuto);
+    griglia->addLayout(riga1, 0, 0, 1, 7);
+
+    const auto barra = [&](int riga, const char* titolo, const char* nomeBarra, const char* nomeDidascalia,
+                           const char* suggerimento, const char* prima, const char* ultima,
+                           const char* indice, const char* data) {
+        session::ControlliBarra c;
+        c.barra = new QScrollBar(Qt::Horizontal);
+        c.barra->setObjectName(nomeBarra);
+        c.barra->setMinimumWidth(260);
+        c.didascalia = Etichetta({}, "Intervallo", nomeDidascalia);
+        c.suggerimento = suggerimento;
+        c.prima = PulsanteFigura(prima, Figura::Prima, "Prima estrazione");
+        c.ultima = PulsanteFigura(ultima, Figura::Ultima, "Ultima estrazione");
+        c.indice = PulsanteFigura(indice, Figura::Indice, "Scelta per numero indice");
+        c.data = PulsanteFigura(data, Figura::Data, "Ricerca per data");
+        griglia->addWidget(Etichetta(titolo, "Titolo"), riga, 0);
+        griglia->addWidget(c.prima, riga, 1);
+        griglia->addWidget(c.barra, riga, 2);
+        griglia->addWidget(c.ultima, riga, 3);
+        griglia->addWidget(c.indice, riga, 4);
+        griglia->addWidget(c.data, riga, 5);
+        griglia->addWidget(c.didascalia, riga, 6);
+        return c;
+    };
+    const session::ControlliBarra inizio =
+        barra(1, "Estrazione iniziale", "HsInizio", "LabelInizio", "Estrazione iniziale", "Command14",
+              "Command15", "Command16", "Command17");
+    intervallo_->setInizio(inizio);
+    hsInizio_ = inizio.barra;
+    intervallo_->setFine(barra(2, "Estrazione finale", "HsFine", "LabelFine", "Estrazione finale",
+                               "Command12", "Command9", "Command10", "Command13"));
+    griglia->setColumnStretch(2, 1);
+    intervallo_->setRuote(label11, label6, fgR_);
+    return riquadro;
+}
+
+void Ambate_numeriCaldi::Elabora() {
+    const std::array<bool, 11> segnate = RuoteSegnate(*fgR_);
+    std::copy(segnate.begin(), segnate.end(), applicazione_.filtri.RuoteSelezionate.begin());
+    RicavaPresenzeNumeri();
+}
+
+void Ambate_numeriCaldi::RicavaPresenzeNumeri() {
+    ParametriPresenze p;
+    p.EstrazioneInizio = intervallo_->inizio();
+    p.EstrazioneFine = intervallo_->fine();
+    std::copy_n(applicazione_.filtri.RuoteSelezionate.begin(), model::NumeroRuote,
+                p.RuoteSelezionate.begin());
+    p.PosizioniSelezionate = applicazione_.filtri.PosizioniSelezionate;
+    const ValoriGruppi presenze = applicazione_.HaArchivio()
+                                      ? tools::RicavaPresenzeNumeri(applicazione_.archivio(), p)
+                                      : ValoriGruppi{};
+    RiempiTabellaClassifica(*fgT_,
+                            TestoTabellaClassifica(presenze, check1_->isChecked(), "Pre", TuttiINumeri()));
+}
+
+void Ambate_numeriCaldi::UltimeEstrazioni(int lunghezza) {
+    hsInizio_->setValue(std::max(1, intervallo_->fine() - lunghezza + 1));
+    Elabora();
+}
+
+} // namespace tools

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QScrollBar;
+
+namespace session {
+class Applicazione;
+class ControlliIntervallo;
+} // namespace session
+
+namespace platform {
+class Dialoghi;
+class Griglia;
+class Guida;
+} // namespace platform
+
+namespace tools {
+
+// The hot-numbers window: how many times each number came out on each wheel over a range of draws, ranked
+// from the most frequent, with the marked wheels and the ten classic wheels added together.
+class Ambate_numeriCaldi : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ArgomentoGuida = 420;
+    static constexpr int Lunghezze[] = {90, 180, 270, 360};
+
+    Ambate_numeriCaldi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
+                       platform::Guida& guida, QWidget* genitore = nullptr);
+
+    // "ELABORA": the marks of the wheel strip become the selected wheels, then the table is recomputed.
+    void Elabora();
+
+private:
+    // The presences of the range into the table `FgT`.
+    void RicavaPresenzeNumeri();
+    // The range becomes the last `lunghezza` draws up to the end draw (from draw 1 when there are fewer).
+    void UltimeEstrazioni(int lunghezza);
+
+    QWidget* CreaComandi();
+
+    session::Applicazione& applicazione_;
+    platform::Dialoghi& dialoghi_;
+    platform::Guida& guida_;
+    session::ControlliIntervallo* intervallo_ = nullptr;
+
+    platform::Griglia* fgR_ = nullptr;
+    platform::Griglia* fgT_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QScrollBar* hsInizio_ = nullptr;
+};
+
+} // namespace tools

@@ -1,0 +1,255 @@
+#include "tools/PartiClassifica.h"
+
+#include "model/Colori.h"
+#include "model/Ruote.h"
+#include "platform/Griglia.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace tools {
+
+const char* const FoglioClassifiche =
+    "QWidget#Ambate_10PiuRitardati, QWidget#Ambate_numeriCaldi { background: #f4f6f9; }"
+    "QFrame#Riquadro { background: #ffffff; border: 1px solid #d5dce5; border-radius: 8px; }"
+    "QLabel.Titolo { font-weight: 600; color: #1f3b63; }"
+    "QLabel.Didascalia { color: #5a6678; }"
+    "QLabel.Valore { font-weight: 600; color: #1f3b63; background: #eef3fa; border: 1px solid #d5dce5;"
+    " border-radius: 4px; padding: 2px 6px; min-width: 48px; qproperty-alignment: AlignCenter; }"
+    "QLabel.Intervallo { font-family: monospace; color: #1f3b63; background: #eef3fa;"
+    " border: 1px solid #d5dce5; border-radius: 4px; padding: 2px 8px; min-width: 150px; }"
+    "QToolButton { border: 1px solid #c3ccd8; border-radius: 4px; background: #ffffff; padding: 2px; }"
+    "QToolButton:hover { background: #eaf1fb; border-color: #3b73b9; }"
+    "QToolButton:pressed { background: #d6e4f5; }"
+    "QPushButton { padding: 5px 12px; border: 1px solid #b8c2cf; border-radius: 5px; background: #ffffff; }"
+    "QPushButton:hover { background: #eaf1fb; border-color: #3b73b9; }"
+    "QPushButton#Command1 { background: #3b73b9; color: white; font-weight: 600; border-color: #2f5f9c;"
+    " padding: 5px 18px; }"
+    "QPushButton#Command1:hover { background: #2f5f9c; }"
+    "QTabWidget::pane { border: 1px solid #d5dce5; border-radius: 6px; background: #ffffff; top: -1px; }"
+    "QTabBar::tab { padding: 6px 18px; border: 1px solid #d5dce5; border-bottom: none; background: #e9edf3;"
+    " border-top-left-radius: 6px; border-top-right-radius: 6px; margin-right: 2px; color: #3a4656; }"
+    "QTabBar::tab:selected { background: #ffffff; color: #1f3b63; font-weight: 600; }";
+
+namespace {
+
+constexpr model::Colore ColoreCodici{255, 192, 128};
+constexpr model::Colore ColoreGruppoPari{255, 255, 128};
+constexpr model::Colore ColoreSelezionate{128, 255, 128};
+constexpr model::Colore ColoreTutte{255, 192, 128};
+constexpr int LarghezzaNumero = 360;
+constexpr int LarghezzaValore = 380;
+constexpr int LarghezzaSpaziatore = 90;
+constexpr int LarghezzaPos = 600;
+
+QIcon Icona(Figura figura) {
+    constexpr int lato = 32;
+    QPixmap pixmap(lato, lato);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor inchiostro("#1f3b63");
+    const QColor accento("#3b73b9");
+    p.setPen(QPen(inchiostro, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const auto triangolo = [&](QPointF a, QPointF b, QPointF c) {
+        QPainterPath path;
+        path.moveTo(a);
+        path.lineTo(b);
+        path.lineTo(c);
+        path.closeSubpath();
+        p.fillPath(path, accento);
+    };
+    const auto simbolo = [&](const char* testo) {
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(22);
+        p.setFont(f);
+        p.setPen(accento);
+        p.drawText(QRect(0, 0, lato, lato), Qt::AlignCenter, testo);
+    };
+    switch (figura) {
+    case Figura::Prima:
+        p.drawLine(QPointF(8, 7), QPointF(8, 25));
+        triangolo({25, 7}, {25, 25}, {10, 16});
+        break;
+    case Figura::Ultima:
+        p.drawLine(QPointF(24, 7), QPointF(24, 25));
+        triangolo({7, 7}, {7, 25}, {22, 16});
+        break;
+    case Figura::Indice:
+        simbolo("#");
+        break;
+    case Figura::Aiuto:
+        simbolo("?");
+        break;
+    case Figura::Data:
+        p.drawRoundedRect(QRectF(5, 8, 22, 19), 3, 3);
+        p.fillRect(QRectF(6, 9, 20, 5), accento);
+        p.drawLine(QPointF(11, 5), QPointF(11, 10));
+        p.drawLine(QPointF(21, 5), QPointF(21, 10));
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                p.drawPoint(QPointF(11 + c * 5, 18 + r * 5));
+            }
+        }
+        break;
+    case Figura::Copia:
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(5, 5, 15, 18), 2, 2);
+        p.setPen(QPen(accento, 2.6));
+        p.drawRoundedRect(QRectF(12, 10, 15, 18), 2, 2);
+        break;
+    }
+    p.end();
+    pixmap.setDevicePixelRatio(2.0);
+    return QIcon(pixmap);
+}
+
+QLabel* EtichettaStriscia(const char* testo, const char* nome, const char* suggerimento, const char* sfondo) {
+    auto* l = new QLabel(testo);
+    l->setObjectName(nome);
+    l->setToolTip(suggerimento);
+    l->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #9aa6b5; border-radius: 4px;"
+                                    " font-weight: 600; qproperty-alignment: AlignCenter;")
+                         .arg(sfondo));
+    l->setFixedSize(26, 26);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+} // namespace
+
+QToolButton* PulsanteFigura(const char* nome, Figura figura, const QString& suggerimento) {
+    auto* b = new QToolButton;
+    b->setObjectName(nome);
+    b->setIcon(Icona(figura));
+    b->setIconSize(QSize(16, 16));
+    b->setToolTip(suggerimento);
+    b->setFixedSize(28, 26);
+    return b;
+}
+
+QLabel* Etichetta(const QString& testo, const char* classe, const char* nome) {
+    auto* l = new QLabel(testo);
+    l->setProperty("class", classe);
+    if (nome != nullptr) {
+        l->setObjectName(nome);
+    }
+    return l;
+}
+
+void PreparaTabellaClassifica(platform::Griglia& fgT, const QString& etichettaValore, int larghezzaTotali) {
+    // The widths in twips are a floor: the columns always hold two bold digits, three-digit values and, in
+    // the widened totals, four digits, whatever the size of the user's font.
+    QFont neretto = fgT.font();
+    neretto.setBold(true);
+    const auto almeno = [](int twips, const QFontMetrics& misura, const QString& testo) {
+        return std::max(twips, (misura.horizontalAdvance(testo) + 10) * 15);
+    };
+    const int numero = almeno(LarghezzaNumero, QFontMetrics(neretto), QStringLiteral("00"));
+    const int valore = almeno(LarghezzaValore, QFontMetrics(fgT.font()), QStringLiteral("000"));
+    const int totali = larghezzaTotali > 0
+                           ? almeno(larghezzaTotali, QFontMetrics(fgT.font()), QStringLiteral("0000"))
+                           : valore;
+
+    fgT.horizontalHeader()->setMinimumSectionSize(4);
+    platform::Griglia::Aggiornamento blocco(fgT);
+    fgT.setRigheFisse(2);
+    fgT.setFormato(QString::fromUtf8(FormatoTabellaClassifica.data(),
+                                     static_cast<qsizetype>(FormatoTabellaClassifica.size())));
+    fgT.setRighe(RigheTabellaClassifica);
+    fgT.setColonneFisse(1);
+    fgT.setUnisciRiga(0, true);
+    fgT.setLarghezzaColonna(0, LarghezzaPos);
+    fgT.setAllineamentoColonna(0, Qt::AlignCenter);
+    for (int g = 0; g < NumeroGruppi; ++g) {
+        const int c = ColonnaNumero(g);
+        fgT.setTesto(1, c, QStringLiteral("Nu"));
+        fgT.setTesto(1, c + 1, etichettaValore);
+        fgT.setLarghezzaColonna(c, numero);
+        fgT.setLarghezzaColonna(c + 1, g >= GruppoSelezionate ? totali : valore);
+        fgT.setLarghezzaColonna(c + 2, LarghezzaSpaziatore);
+        fgT.setAllineamentoColonna(c, Qt::AlignCenter);
+        fgT.setAllineamentoColonna(c + 1, Qt::AlignCenter);
+    }
+    fgT.setGrassetto(0, 0, 1, ColonneTabellaClassifica - 1, true);
+    fgT.setSfondo(0, 1, 0, 32, ColoreCodici);
+}
+
+void RiempiTabellaClassifica(platform::Griglia& fgT, const TabellaTesti& testi) {
+    // Every data cell is rewritten, blank ones included: the table keeps its rows, its layout and the
+    // place the user scrolled to, and repaints once.
+    platform::Griglia::Modifica blocco(fgT);
+    for (int r = 2; r < RigheTabellaClassifica; ++r) {
+        const auto& riga = testi[static_cast<std::size_t>(r)];
+        for (int c = 0; c < ColonneTabellaClassifica; ++c) {
+            const std::string& testo = riga[static_cast<std::size_t>(c)];
+            fgT.setTesto(r, c, testo.empty() ? QString() : QString::fromStdString(testo));
+        }
+    }
+    const int ultima = RigheTabellaClassifica - 1;
+    for (int g = 0; g < NumeroGruppi; ++g) {
+        const int c = ColonnaNumero(g);
+        if (g % 2 == 1) {
+            fgT.setSfondo(2, c, ultima, c + 1, ColoreGruppoPari);
+        }
+        fgT.setGrassetto(2, c, ultima, c, true);
+    }
+    fgT.setSfondo(2, ColonnaNumero(GruppoSelezionate), ultima, ColonnaNumero(GruppoSelezionate) + 1,
+                  ColoreSelezionate);
+    fgT.setSfondo(2, ColonnaNumero(GruppoTutte), ultima, ColonnaNumero(GruppoTutte) + 1, ColoreTutte);
+}
+
+platform::Griglia* CreaStrisciaRuote() {
+    auto* fgR = new platform::Griglia;
+    fgR->setObjectName("FgR");
+    fgR->setRigheFisse(0);
+    fgR->setRighe(1);
+    fgR->setColonne(model::NumeroRuote);
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        const auto sigla = model::SigleRuote[static_cast<std::size_t>(w)];
+        fgR->setTesto(0, w, QString::fromUtf8(sigla.data(), static_cast<qsizetype>(sigla.size())));
+        fgR->setLarghezzaColonna(w, 36 * 15);
+        fgR->setAllineamentoColonna(w, Qt::AlignCenter);
+    }
+    fgR->setGrassetto(0, 0, 0, model::NumeroRuote - 1, true);
+    fgR->setSfondo(0, 0, 0, model::NumeroRuote - 1, model::Bianco);
+    fgR->setSfondo(0, 0, model::VerdeSelezione);
+    fgR->verticalHeader()->setDefaultSectionSize(26);
+    fgR->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fgR->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fgR->setFixedSize(36 * model::NumeroRuote + 2, 28);
+    fgR->setFocusPolicy(Qt::NoFocus);
+    fgR->setCursor(Qt::PointingHandCursor);
+    fgR->setToolTip(QStringLiteral("Clic su una ruota per segnarla o toglierla"));
+    return fgR;
+}
+
+void CommutaRuota(platform::Griglia& fgR, int colonna) {
+    const bool segnata = fgR.sfondo(0, colonna) == model::VerdeSelezione;
+    fgR.setSfondo(0, colonna, segnata ? model::Bianco : model::VerdeSelezione);
+}
+
+std::array<bool, 11> RuoteSegnate(const platform::Griglia& fgR) {
+    std::array<bool, 11> segnate{};
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        segnate[static_cast<std::size_t>(w)] = fgR.sfondo(0, w) == model::VerdeSelezione;
+    }
+    return segnate;
+}
+
+QLabel* EtichettaTutte() {
+    return EtichettaStriscia("T", "Label11", "Segna tutte le ruote", "rgb(0,255,0)");
+}
+
+QLabel* EtichettaNessuna() {
+    return EtichettaStriscia("X", "Label6", "Togli tutte le ruote", "rgb(255,255,255)");
+}
+
+} // namespace tools

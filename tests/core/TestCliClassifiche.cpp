@@ -1,0 +1,127 @@
+// numerario-cli ritardi and presenze: the printed tables and their exit statuses.
+
+#include "EseguiCli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+// Four draws on Bari and Cagliari, Nazionale only in the last one.
+class CliClassifiche : public testing::Test {
+protected:
+    void SetUp() override {
+        cartella_.Scrivi("storico.txt", "2000/01/04\tBA\t53\t1\t2\t3\t4\r\n"
+                                        "2000/01/04\tCA\t5\t6\t7\t8\t9\r\n"
+                                        "2000/01/06\tBA\t10\t11\t12\t13\t14\r\n"
+                                        "2000/01/06\tCA\t12\t53\t6\t7\t8\r\n"
+                                        "2000/01/08\tBA\t20\t21\t22\t23\t24\r\n"
+                                        "2000/01/08\tCA\t20\t21\t22\t23\t24\r\n"
+                                        "2000/01/11\tBA\t30\t53\t12\t33\t34\r\n"
+                                        "2000/01/11\tCA\t30\t31\t32\t33\t34\r\n"
+                                        "2000/01/11\tRN\t1\t2\t3\t4\t5\r\n");
+        const auto crea =
+            supporto::EseguiCli(cartella_, "crea '" + (cartella_ / "a.db").string() + "' --da '" +
+                                               (cartella_ / "storico.txt").string() + "'");
+        ASSERT_EQ(crea.uscita, 0) << crea.err;
+    }
+    supporto::Esito Esegui(const std::string& comando) {
+        return supporto::EseguiCli(cartella_,
+                                   "--archivio '" + (cartella_ / "a.db").string() + "' " + comando);
+    }
+
+    supporto::CartellaProvvisoria cartella_;
+};
+
+std::vector<std::string> Righe(const std::string& testo) {
+    std::vector<std::string> righe;
+    std::istringstream in(testo);
+    for (std::string riga; std::getline(in, riga);) {
+        righe.push_back(riga);
+    }
+    return righe;
+}
+
+const std::string Codici =
+    "Pos \tBA\tBA\t\tCA\tCA\t\tFI\tFI\t\tGE\tGE\t\tMI\tMI\t\tNA\tNA\t\tPA\tPA\t\tRO\tRO\t\t"
+    "TO\tTO\t\tVE\tVE\t\tNZ\tNZ\t\tSEL\tSEL\t\tTUT\tTUT";
+
+std::string Intestazione(const std::string& valore) {
+    std::string riga;
+    for (int g = 0; g < 13; ++g) {
+        riga += (g > 0 ? "\t\tNu\t" : "\tNu\t") + valore;
+    }
+    return riga;
+}
+
+TEST_F(CliClassifiche, Ritardi_TabellaComeGliAppunti) {
+    const auto esito = Esegui("ritardi --fine 3 --ruote CA");
+    ASSERT_EQ(esito.uscita, 0) << esito.err;
+    const auto righe = Righe(esito.out);
+    ASSERT_EQ(righe.size(), 92U);
+    EXPECT_EQ(righe[0], Codici);
+    EXPECT_EQ(righe[1], Intestazione("Rit"));
+    // Bari: 53, 1..4 two draws back; Cagliari and SEL: 5 (6..8 came again in draw 2); TUT: Bari and
+    // Cagliari together; the wheels never drawn: every number 0, in number order.
+    EXPECT_EQ(righe[2],
+              "1\t1\t2\t\t5\t2\t\t1\t0\t\t1\t0\t\t1\t0\t\t1\t0\t\t1\t0\t\t1\t0\t\t1\t0\t\t1\t0\t\t1\t0"
+              "\t\t5\t2\t\t1\t2");
+    EXPECT_EQ(righe[6].substr(0, 7), "5\t53\t2\t");
+    EXPECT_EQ(righe[91].substr(0, 8), "90\t90\t0\t");
+    EXPECT_EQ(esito.err, "");
+}
+
+TEST_F(CliClassifiche, Ritardi_SoloNumeriECrescente) {
+    const auto esito = Esegui("ritardi --fine 11/01/2000 --solo-numeri 53,12 --crescente");
+    ASSERT_EQ(esito.uscita, 0) << esito.err;
+    const auto righe = Righe(esito.out);
+    ASSERT_EQ(righe.size(), 92U);
+    std::vector<std::string> bari;
+    for (std::size_t r = 2; r < righe.size(); ++r) {
+        std::istringstream celle(righe[r]);
+        std::string rango, numero, ritardo;
+        std::getline(celle, rango, '\t');
+        std::getline(celle, numero, '\t');
+        std::getline(celle, ritardo, '\t');
+        if (!numero.empty()) {
+            bari.push_back(rango + ":" + numero + "=" + ritardo);
+        }
+    }
+    // Both drawn in the end draw: delay 0, ranked among the 77 zeros of Bari in number order.
+    EXPECT_EQ(bari, (std::vector<std::string>{"6:12=0", "40:53=0"}));
+}
+
+TEST_F(CliClassifiche, Presenze_UnaSolaEstrazione) {
+    const auto esito = Esegui("presenze --inizio 06/01/2000 --fine 2 --ruote BA,CA");
+    ASSERT_EQ(esito.uscita, 0) << esito.err;
+    const auto righe = Righe(esito.out);
+    ASSERT_EQ(righe.size(), 92U);
+    EXPECT_EQ(righe[0], Codici);
+    EXPECT_EQ(righe[1], Intestazione("Pre"));
+    // SEL = Bari + Cagliari: 12 twice; TUT the same (Nazionale was not drawn and never counts there).
+    EXPECT_EQ(righe[2],
+              "1\t10\t1\t\t6\t1\t\t1\t0\t\t1\t0\t\t1\t0\t\t1\t0\t\t1\t0\t\t1\t0\t\t1\t0\t\t1\t0\t\t1\t0"
+              "\t\t12\t2\t\t12\t2");
+}
+
+TEST_F(CliClassifiche, CodiciDiUscita) {
+    struct Caso {
+        std::string comando;
+        int uscita;
+    };
+    for (const Caso& caso : {Caso{"ritardi --solo-numeri 5,ab", 1}, Caso{"ritardi --solo-numeri 91", 1},
+                             Caso{"ritardi --fine 0", 1}, Caso{"ritardi --fine 5", 1},
+                             Caso{"ritardi --fine 4/1/2000", 1}, Caso{"ritardi --ruote XX", 1},
+                             Caso{"ritardi --inizio 1", 1}, Caso{"presenze --inizio 3 --fine 2", 1},
+                             Caso{"presenze --solo-numeri 5", 1}, Caso{"presenze 3", 1}}) {
+        SCOPED_TRACE(caso.comando);
+        const auto esito = Esegui(caso.comando);
+        EXPECT_EQ(esito.uscita, caso.uscita) << esito.err;
+        EXPECT_EQ(esito.out, "");
+        EXPECT_NE(esito.err, "");
+    }
+    EXPECT_EQ(supporto::EseguiCli(cartella_, "ritardi").uscita, 2) << "no archive chosen";
+}
+
+} // namespace
