@@ -9,6 +9,21 @@ namespace tools {
 Tabellone CostruisciTabellone(const model::Archivio& archivio, int posizioneFine) {
     Tabellone t;
     const int fine = std::min<int>(posizioneFine, archivio.NumeroEstrazioniModello);
+    // Only the wheels drawn at least once up to the end can have all their 90 numbers met.
+    std::array<bool, model::NumeroRuote> estratta{};
+    int ruoteEstratte = 0;
+    for (int p = 1; p <= fine && ruoteEstratte < model::NumeroRuote; ++p) {
+        const auto& numeri =
+            archivio
+                .Estrazioni[static_cast<std::size_t>(archivio.ElencoModello[static_cast<std::size_t>(p)])];
+        for (int w = 0; w < model::NumeroRuote; ++w) {
+            if (!estratta[static_cast<std::size_t>(w)] && numeri[static_cast<std::size_t>(w)][0] > 0) {
+                estratta[static_cast<std::size_t>(w)] = true;
+                ++ruoteEstratte;
+            }
+        }
+    }
+    t.CoppieAttese = 90 * ruoteEstratte;
     std::array<std::array<bool, 100>, model::NumeroRuote> visti{};
     int distanza = -1;
     for (int p = fine; p >= 1; --p) {
@@ -18,7 +33,7 @@ Tabellone CostruisciTabellone(const model::Archivio& archivio, int posizioneFine
         riga.Estrazione = d;
         riga.Distanza = distanza;
         const auto& numeri = archivio.Estrazioni[static_cast<std::size_t>(d)];
-        for (int w = 0; w < model::NumeroRuote && t.Coppie < CoppieTabellone; ++w) {
+        for (int w = 0; w < model::NumeroRuote && t.Coppie < t.CoppieAttese; ++w) {
             for (int k = 0; k < 5; ++k) {
                 const std::int16_t v = numeri[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)];
                 bool& visto = visti[static_cast<std::size_t>(w)][static_cast<std::size_t>(v)];
@@ -28,16 +43,17 @@ Tabellone CostruisciTabellone(const model::Archivio& archivio, int posizioneFine
                 visto = true;
                 riga.Valori[static_cast<std::size_t>(5 * w + k)] = v;
                 riga.Nuovi = true;
-                if (v > 0) {
-                    ++riga.QN;
+                if (v < 1 || v > 90) {
+                    continue;
                 }
-                if (++t.Coppie == CoppieTabellone) {
+                ++riga.QN;
+                if (++t.Coppie == t.CoppieAttese) {
                     break;
                 }
             }
         }
         t.Righe.push_back(riga);
-        if (t.Coppie == CoppieTabellone) {
+        if (t.Coppie == t.CoppieAttese) {
             break;
         }
     }

@@ -17,7 +17,6 @@ using TabellaTesti = std::vector<std::vector<std::string>>;
 inline constexpr int ColonneTabellone = 58;
 inline constexpr int ColonnaDistanza = 1;
 inline constexpr int ColonnaQN = 57;
-inline constexpr int CoppieTabellone = 990; // 11 wheels × 90 numbers
 
 // Grid column of wheel w (0..10) and extraction position k (1..5).
 constexpr int ColonnaTabellone(int ruota, int posizione) {
@@ -37,12 +36,15 @@ struct RigaTabellone {
 
 struct Tabellone {
     std::vector<RigaTabellone> Righe; // in walk order: the end draw first
-    int Coppie = 0;                   // wheel–value pairs met
+    int Coppie = 0;                   // wheel–number pairs met (numbers 1..90)
+    int CoppieAttese = 0;             // 90 for each wheel drawn at least once up to the end draw
 };
 
 // The walk from `posizioneFine` (a place in the model archive, kept within it) back to the draw where
-// the 990th wheel–value pair is met, or to position 1. A wheel not drawn on a date holds 0: that 0 is a
-// value like any other, met once, counted among the pairs but not in QN.
+// the last wheel–number pair is met (the 990th once every wheel is drawn), or to position 1. A wheel not
+// drawn on a date holds 0: that 0 is written once, in the first row that meets it, but it is no number:
+// it counts neither among the pairs nor in QN, so a wartime gap or the years before the Nazionale never
+// end the walk before every real number has its row.
 Tabellone CostruisciTabellone(const model::Archivio& archivio, int posizioneFine);
 
 // The grid texts: the header row (the wheel names over their five columns, "QN") and one row per draw

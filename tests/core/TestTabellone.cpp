@@ -18,16 +18,25 @@ std::array<int, 5> Blocco(int b) {
 // Draw 1 has 1..5 on every wheel and is never reached; draws 2..19 bring the blocks 1–5 … 86–90 on every
 // wheel, so the 990th pair is met in draw 2; draw 20 (the end) repeats draw 19 in reverse order, which
 // makes draw 19 a draw without anything new.
-std::unique_ptr<model::Archivio> ArchivioCompleto() {
+// `ruote` lists the wheels drawn (all when empty); `ruoteFine`, those of the end draw.
+std::unique_ptr<model::Archivio> ArchivioCompleto(const std::vector<int>& ruote = {},
+                                                  const std::vector<int>& ruoteFine = {}) {
     std::vector<model::RigaEstrazione> righe;
-    righe.push_back(supporto::Estrazione("01/01/2001", Blocco(0)));
+    righe.push_back(supporto::Estrazione("01/01/2001", Blocco(0), ruote));
     for (int d = 2; d <= 19; ++d) {
         char data[11];
         std::snprintf(data, sizeof data, "%02d/01/2001", d);
-        righe.push_back(supporto::Estrazione(data, Blocco(d - 2)));
+        righe.push_back(supporto::Estrazione(data, Blocco(d - 2), ruote));
     }
-    righe.push_back(supporto::Estrazione("20/01/2001", {90, 89, 88, 87, 86}));
+    righe.push_back(
+        supporto::Estrazione("20/01/2001", {90, 89, 88, 87, 86}, ruoteFine.empty() ? ruote : ruoteFine));
     return model::CaricaArchivioInMemoria(righe, 1);
+}
+
+const std::vector<int> DieciRuote{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+std::size_t CellaNazionale(int k) {
+    return static_cast<std::size_t>(ColonnaTabellone(model::RuotaNazionale, k) - 2);
 }
 
 TEST(Tabellone, FinoAlla990esimaCoppia) {
@@ -54,6 +63,27 @@ TEST(Tabellone, FinoAlla990esimaCoppia) {
     EXPECT_EQ(t.Righe.back().Estrazione, 2);
     EXPECT_EQ(t.Righe.back().Distanza, 18);
     EXPECT_EQ(t.Righe.back().QN, 55);
+}
+
+TEST(Tabellone, UnaRuotaNonEstrattaNonFaMancareUnNumero) {
+    // The Nazionale is not drawn in the end draw: its 0 is shown once, yet the walk still goes on to the
+    // draw that brings its last real number.
+    const auto a = ArchivioCompleto({}, DieciRuote);
+    const tools::Tabellone t = tools::CostruisciTabellone(*a, 20);
+    EXPECT_EQ(t.Coppie, 990);
+    EXPECT_EQ(t.Righe[0].Valori[CellaNazionale(1)], 0);
+    EXPECT_EQ(t.Righe[0].QN, 50);
+    ASSERT_EQ(t.Righe.back().Estrazione, 2);
+    EXPECT_EQ(t.Righe.back().Valori[CellaNazionale(5)], 5) << "the last Nazionale number has its row";
+}
+
+TEST(Tabellone, PrimaDellaNazionaleSiFermaAlleNovecentoCoppie) {
+    // No Nazionale in the archive yet: the walk ends where the ten wheels are complete, not at draw 1.
+    const auto a = ArchivioCompleto(DieciRuote);
+    const tools::Tabellone t = tools::CostruisciTabellone(*a, 20);
+    EXPECT_EQ(t.CoppieAttese, 900);
+    EXPECT_EQ(t.Coppie, 900);
+    EXPECT_EQ(t.Righe.back().Estrazione, 2);
 }
 
 TEST(Tabellone, TestiInOrdineCrescenteEDecrescente) {
@@ -96,13 +126,11 @@ TEST(Tabellone, CamminoFinoAllaPrimaEstrazioneERuotaNonEstratta) {
     const tools::Tabellone t = tools::CostruisciTabellone(*a, 3);
     ASSERT_EQ(t.Righe.size(), 3u) << "fewer than 990 pairs: the walk ends at position 1";
     EXPECT_EQ(t.Righe.back().Estrazione, 1);
-    const auto nz = [](int k) {
-        return static_cast<std::size_t>(ColonnaTabellone(model::RuotaNazionale, k) - 2);
-    };
+    const auto nz = CellaNazionale;
     EXPECT_EQ(t.Righe[0].Valori[nz(1)], 0);
     EXPECT_EQ(t.Righe[0].Valori[nz(2)], -1) << "the 0 is met once";
     EXPECT_EQ(t.Righe[0].QN, 50);
-    EXPECT_EQ(t.Coppie, 51 + 45 + 11);
+    EXPECT_EQ(t.Coppie, 50 + 45 + 11) << "the 0 is no number";
     // Draw 2: 1, 3, 4 and 6 are new on the ten wheels (2 was seen), 1..4 and 6 on the Nazionale.
     EXPECT_EQ(t.Righe[1].QN, 10 * 4 + 5);
     // Draw 1: only the 5 is new, on every wheel.
