@@ -61,6 +61,33 @@ TEST(Superficie, TestiSovrappostiNonSiAccavallano) {
     EXPECT_NE(disegna({"12"}), disegna({"34"}));
 }
 
+// A text on an edge of the surface (a value of 0 at the bottom, a value at the right end) is moved in
+// whole; a value sitting on a bar is centred just above the bar's top.
+TEST(Superficie, OgniTestoDentroLaSuperficie) {
+    platform::Superficie superficie;
+    superficie.resize(200, 100);
+    platform::ListaDisegno lista;
+    lista.larghezza = 20;
+    lista.altezza = 10;
+    using platform::Ancoraggio;
+    lista.testo(1, 10, "0", model::Bianco, Ancoraggio::SopraCentro);
+    lista.testo(1, 10, "0", model::Bianco);
+    lista.testo(20, 5, "1234", model::Bianco);
+    lista.testo(0, 0, "99", model::Bianco, Ancoraggio::SopraCentro);
+    lista.testo(10, 5, "17", model::Bianco, Ancoraggio::SopraCentro);
+    superficie.setLista(lista);
+    for (const auto& elemento : lista.elementi) {
+        const auto& testo = std::get<platform::Testo>(elemento);
+        const QRectF riquadro = superficie.riquadro(testo);
+        EXPECT_TRUE(QRectF(superficie.rect()).contains(riquadro))
+            << testo.testo << " at " << testo.x << "," << testo.y;
+        EXPECT_GT(riquadro.width(), 0);
+    }
+    const QRectF sullaBarra = superficie.riquadro(std::get<platform::Testo>(lista.elementi.back()));
+    EXPECT_DOUBLE_EQ(sullaBarra.bottom(), 50);
+    EXPECT_DOUBLE_EQ(sullaBarra.center().x(), 100);
+}
+
 TEST(Guida, ApreGliArgomentiInUnaSolaFinestra) {
     platform::Guida guida;
     EXPECT_EQ(guida.objectName(), "Guida");
