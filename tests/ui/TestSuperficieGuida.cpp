@@ -1,8 +1,16 @@
 #include "platform/Guida.h"
 #include "platform/Superficie.h"
+#include "platform/Traduzioni.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QPushButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +94,29 @@ TEST(Superficie, OgniTestoDentroLaSuperficie) {
     const QRectF sullaBarra = superficie.riquadro(std::get<platform::Testo>(lista.elementi.back()));
     EXPECT_DOUBLE_EQ(sullaBarra.bottom(), 50);
     EXPECT_DOUBLE_EQ(sullaBarra.center().x(), 100);
+}
+
+TEST(Traduzioni, DialoghiStandardInItaliano) {
+    const QLocale locale;
+    ASSERT_TRUE(platform::CaricaTraduzioni(*qApp)) << "package qt6-translations-l10n missing";
+    QDialogButtonBox pulsanti(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+    QFileDialog dialogo;
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    QString annulla = pulsanti.button(QDialogButtonBox::Cancel)->text();
+    QString apri = pulsanti.button(QDialogButtonBox::Open)->text();
+    QString nomeFile = dialogo.findChild<QLabel*>("fileNameLabel")->text();
+    const QString cerca = dialogo.findChild<QLabel*>("lookInLabel")->text();
+    const QString cartella = QMimeDatabase().mimeTypeForName("inode/directory").comment();
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QLocale::setDefault(locale);
+    EXPECT_EQ(annulla.remove('&'), "Annulla");
+    EXPECT_EQ(apri.remove('&'), "Apri");
+    EXPECT_EQ(nomeFile.remove('&'), "Nome del file:");
+    EXPECT_EQ(cerca, "Cerca in:");
+    EXPECT_EQ(cartella, "Cartella");
 }
 
 TEST(Guida, ApreGliArgomentiInUnaSolaFinestra) {
