@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <fstream>
 #include <iterator>
@@ -220,6 +222,33 @@ TEST(Container, StrumentoApertoUnaVolta) {
     QTest::mouseClick(avvio.principale->findChild<QToolButton*>("Command9"), Qt::LeftButton);
     EXPECT_EQ(avvio.guida.argomentoAperto(), 360);
     EXPECT_FALSE(avvio.principale->findChild<QToolButton*>("Cmd_Ritardi")->isEnabled());
+}
+
+// Every picture button of the main window says what it opens, built or still to come, also while a tool
+// window has the focus.
+TEST(Container, SuggerimentiMostratiAncheConUnAltraFinestraAttiva) {
+    Avvio avvio;
+    avvio.applicazione->PercorsoArchivio = avvio.Archivio(30).string();
+    avvio.inizio->Apertura();
+    avvio.clic("Command2");
+    ASSERT_NE(avvio.principale, nullptr);
+    QTest::mouseClick(avvio.principale->findChild<QToolButton*>("Command2"), Qt::LeftButton);
+    auto* mini = avvio.principale->findChild<QWidget*>("Estrazioni_minielenco");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mini));
+    const auto pulsanti =
+        avvio.principale->findChild<QToolBar*>("BarraStrumenti")->findChildren<QToolButton*>();
+    int spenti = 0;
+    for (QToolButton* pulsante : pulsanti) {
+        if (pulsante->toolTip().isEmpty()) {
+            continue; // the toolbar's own extension button
+        }
+        spenti += pulsante->isEnabled() ? 0 : 1;
+        QTest::mouseMove(pulsante, pulsante->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QToolTip::isVisible() && QToolTip::text() == pulsante->toolTip(); }, 3000))
+            << pulsante->objectName().toStdString();
+    }
+    EXPECT_GT(spenti, 0) << "a tool still to come shows its tool tip too";
 }
 
 TEST(Inizio, ArchivioAccessCopiatoDopoConferma) {
