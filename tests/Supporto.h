@@ -6,6 +6,7 @@
 #include "model/Date.h"
 #include "storage/FileEstrazioni.h"
 
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -76,13 +77,34 @@ inline std::vector<model::RigaEstrazione> EstrazioniConsecutive(int quante) {
     return righe;
 }
 
-inline std::filesystem::path DatiRiferimento() { return DATI_RIFERIMENTO; }
+// A program database damaged inside, as a crash or a disk fault leaves it: the parameters lose their value
+// column, or the page of the parameters is overwritten.
+inline void TogliColonnaValore1(const std::filesystem::path& db) {
+    SQLite::Database(db.string(), SQLite::OPEN_READWRITE)
+        .exec("ALTER TABLE ParametriProgramma DROP COLUMN Valore1");
+}
+inline void RovinaPaginaParametri(const std::filesystem::path& db) {
+    int pagina = 0;
+    int dimensione = 0;
+    {
+        SQLite::Database d(db.string());
+        pagina = d.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'ParametriProgramma'");
+        dimensione = d.execAndGet("PRAGMA page_size");
+    }
+    std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(pagina - 1) * dimensione);
+    f << std::string(static_cast<std::size_t>(dimensione), '\xA5');
+}
 
-#define RICHIEDE_DATI_RIFERIMENTO()                                                                            \
-    do {                                                                                                       \
-        if (!std::filesystem::exists(supporto::DatiRiferimento() / "storico.txt")) {                          \
-            GTEST_SKIP() << "dati di riferimento assenti in " << supporto::DatiRiferimento();                 \
-        }                                                                                                      \
+inline std::filesystem::path DatiRiferimento() {
+    return DATI_RIFERIMENTO;
+}
+
+#define RICHIEDE_DATI_RIFERIMENTO()                                                                          \
+    do {                                                                                                     \
+        if (!std::filesystem::exists(supporto::DatiRiferimento() / "storico.txt")) {                         \
+            GTEST_SKIP() << "dati di riferimento assenti in " << supporto::DatiRiferimento();                \
+        }                                                                                                    \
     } while (0)
 
 } // namespace supporto

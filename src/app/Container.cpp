@@ -68,6 +68,8 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     setWindowTitle(applicazione_.ArchivioDimostrativo() ? "Numerario - archivio dimostrativo (numeri casuali)"
                                                         : "Numerario");
     setStyleSheet(stile::FoglioFinestra);
+    // The tool tips say what each picture button opens, also while a tool window has the focus.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     model::SettaValoriBase(applicazione_.filtri);
     avvisoArchivio_ = new session::AvvisoArchivio(this);
 

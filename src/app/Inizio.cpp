@@ -7,6 +7,7 @@
 #include "session/Applicazione.h"
 #include "storage/ArchivioDemo.h"
 #include "storage/ArchivioEstrazioni.h"
+#include "storage/DescrizioneErrori.h"
 #include "storage/FileEstrazioni.h"
 
 #include <QApplication>
@@ -33,6 +34,10 @@ const QString TestoAvviso =
 
 QString Percorso(const std::filesystem::path& p) {
     return QString::fromStdString(p.string());
+}
+
+QString Descrizione(const std::exception& e) {
+    return QString::fromStdString(storage::DescriviEccezione(e));
 }
 
 } // namespace
@@ -123,7 +128,8 @@ void Inizio::Apertura() {
     try {
         const storage::ArchivioEstrazioni prova(applicazione_.PercorsoArchivio);
         archivioApribile = true;
-    } catch (const model::Errore&) {
+    } catch (const std::exception&) {
+        // Whatever keeps the archive from opening, the user is asked to choose one.
     }
     if (!archivioApribile) {
         dialoghi_.messaggio("Attenzione, la prima volta è necessario configurare l'origine dell'archivio",
@@ -134,8 +140,8 @@ void Inizio::Apertura() {
     try {
         applicazione_.ImpostaIniziali();
     } catch (const std::exception& e) {
-        dialoghi_.messaggio(QString("Attenzione, non è stato possibile leggere i parametri del programma: ") +
-                                e.what(),
+        dialoghi_.messaggio("Attenzione, non è stato possibile leggere i parametri del programma.\n" +
+                                Descrizione(e),
                             "Anomalia", platform::Icona::Critica);
     }
 }
@@ -187,13 +193,18 @@ void Inizio::ApriArchivioEsistente() {
     }
 }
 
-void Inizio::Scegli(const QString& percorso) {
+bool Inizio::Scegli(const QString& percorso) {
     try {
         applicazione_.ScegliArchivio(percorso.toStdString());
-        lblArchivio_->setText("Database: " + percorso);
-    } catch (const model::Errore&) {
-        // The choice is simply not taken: the archive in use stays as it was.
+    } catch (const std::exception& e) {
+        // Nothing of the choice was kept: the archive in use stays as it was, and the user is told why.
+        dialoghi_.messaggio("L'archivio " + percorso +
+                                " non è stato scelto: resta in uso l'archivio di prima.\n" + Descrizione(e),
+                            "Selezione archivio", platform::Icona::Critica);
+        return false;
     }
+    lblArchivio_->setText("Database: " + percorso);
+    return true;
 }
 
 void Inizio::CreaDaFile() {
@@ -230,7 +241,7 @@ void Inizio::CreaArchivio(const QString& sorgente, const QString& nomeProposto) 
                 });
                 *quante = static_cast<int>(estrazioni.size());
             } catch (const std::exception& e) {
-                *errore = QString::fromUtf8(e.what());
+                *errore = Descrizione(e);
             }
         },
         [this, nuovo, errore, quante] {
@@ -239,30 +250,31 @@ void Inizio::CreaArchivio(const QString& sorgente, const QString& nomeProposto) 
                                     platform::Icona::Critica);
                 return;
             }
-            Scegli(nuovo);
             dialoghi_.messaggio(QString("Archivio creato con %1 estrazioni.").arg(*quante),
                                 "Selezione archivio", platform::Icona::Informazione);
+            Scegli(nuovo);
         });
 }
 
 void Inizio::UsaDimostrativo() {
     const auto demo = applicazione_.cartellaDati() / "Dimostrazione.db";
-    if (std::filesystem::exists(demo)) {
+    std::error_code errore;
+    if (std::filesystem::exists(demo, errore)) {
         Scegli(Percorso(demo));
         return;
     }
-    auto errore = std::make_shared<QString>();
+    auto fallito = std::make_shared<QString>();
     InBackground(
-        [demo, errore](const auto&) {
+        [demo, fallito](const auto&) {
             try {
                 storage::CreaArchivioDemo(demo);
             } catch (const std::exception& e) {
-                *errore = QString::fromUtf8(e.what());
+                *fallito = Descrizione(e);
             }
         },
-        [this, demo, errore] {
-            if (!errore->isEmpty()) {
-                dialoghi_.messaggio("L'archivio dimostrativo non è stato creato.\n" + *errore, "Avviso",
+        [this, demo, fallito] {
+            if (!fallito->isEmpty()) {
+                dialoghi_.messaggio("L'archivio dimostrativo non è stato creato.\n" + *fallito, "Avviso",
                                     platform::Icona::Critica);
                 return;
             }

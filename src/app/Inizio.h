@@ -49,7 +49,8 @@ private:
     // Asks where to write the new archive, then fills it from `sorgente` on the worker thread.
     void CreaArchivio(const QString& sorgente, const QString& nomeProposto);
     void UsaDimostrativo();
-    void Scegli(const QString& percorso);
+    // Makes `percorso` the archive in use; false, after telling the user why, when it could not be kept.
+    bool Scegli(const QString& percorso);
     // Runs `lavoro` on a worker thread with the progress bar moving; `fine` runs here afterwards.
     void InBackground(std::function<void(const std::function<void(int, int)>&)> lavoro,
                       std::function<void()> fine);

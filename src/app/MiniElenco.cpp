@@ -15,16 +15,6 @@
 
 namespace app {
 
-namespace {
-
-model::Colore ColorePulsante(const QWidget& w) {
-    const QColor c = w.palette().color(QPalette::Button);
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
-}
-
-} // namespace
-
 MiniElenco::MiniElenco(const session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
                        QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione) {
@@ -130,7 +120,8 @@ void MiniElenco::MostraEstrazione(int p) {
 
 void MiniElenco::ResettaColorazione() {
     fg3_->setSfondo(1, 1, 11, 5, model::Bianco);
-    fg3_->setSfondo(1, 0, 11, 0, ColorePulsante(*fg3_));
+    // Column 0 is fixed: back to the button-face colour it had, whatever the palette of the grid itself.
+    fg3_->ripristinaSfondo(1, 0, 11, 0);
 }
 
 void MiniElenco::CellaCliccata(int riga, int colonna) {

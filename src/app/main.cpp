@@ -1,10 +1,9 @@
 // numerario: the desktop program.
 
-#include "app/Container.h"
-#include "app/Inizio.h"
-#include "model/Errore.h"
+#include "app/Avvio.h"
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
+#include "platform/Traduzioni.h"
 #include "session/Applicazione.h"
 
 #include <QApplication>
@@ -38,25 +37,17 @@ std::optional<Opzioni> LeggiOpzioni(const QStringList& argomenti) {
 int main(int argc, char** argv) {
     QApplication programma(argc, argv);
     QApplication::setApplicationName("Numerario");
+    platform::CaricaTraduzioni(programma);
     const auto opzioni = LeggiOpzioni(QApplication::arguments());
     if (!opzioni) {
         QMessageBox::critical(nullptr, "Numerario", "Uso: numerario [--dati CARTELLA] [--archivio FILE]");
         return 1;
     }
-    std::optional<session::Applicazione> applicazione;
-    try {
-        applicazione.emplace(opzioni->dati, opzioni->archivio);
-    } catch (const model::Errore& e) {
-        QMessageBox::critical(nullptr, "Numerario", QString::fromUtf8(e.what()));
-        return 2;
-    }
     platform::DialoghiQt dialoghi;
     platform::Guida guida;
-    app::Inizio inizio(*applicazione, dialoghi, guida, [&] {
-        auto* principale = new app::Container(*applicazione, dialoghi, guida);
-        principale->setAttribute(Qt::WA_DeleteOnClose);
-        principale->show();
-    });
-    inizio.Apertura();
+    app::Avvio avvio(dialoghi, guida);
+    if (const int uscita = avvio.Avvia(opzioni->dati, opzioni->archivio); uscita != 0) {
+        return uscita;
+    }
     return QApplication::exec();
 }

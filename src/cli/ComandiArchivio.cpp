@@ -23,7 +23,8 @@ void ComandoCrea(Contesto& c) {
 void ComandoDemo(Contesto& c) {
     const Opzioni opzioni(c.argomenti, {});
     opzioni.RichiediPosizionali(1, "demo ARCHIVIO");
-    c.out << "Estrazioni\t" << storage::CreaArchivioDemo(opzioni.posizionali()[0]) << '\n';
+    const int estrazioni = storage::CreaArchivioDemo(opzioni.posizionali()[0]);
+    c.out << "Estrazioni\t" << estrazioni << '\n';
 }
 
 std::unique_ptr<session::Applicazione> CaricaApplicazione(const Contesto& c) {

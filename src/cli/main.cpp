@@ -2,6 +2,7 @@
 
 #include "cli/Comandi.h"
 #include "session/Applicazione.h"
+#include "storage/DescrizioneErrori.h"
 #include "storage/ErroriArchivio.h"
 #include "storage/FileEstrazioni.h"
 
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
         std::cerr << e.what() << '\n';
         return Uscita(e);
     } catch (const std::exception& e) {
-        std::cerr << "Errore imprevisto: " << e.what() << '\n';
+        std::cerr << "Operazione non riuscita: " << storage::DescriviEccezione(e) << ".\n";
         return cli::AltroErrore;
     }
 }

@@ -467,6 +467,16 @@ void Griglia::setSfondo(int riga1, int colonna1, int riga2, int colonna2, model:
     }
 }
 
+void Griglia::ripristinaSfondo(int riga1, int colonna1, int riga2, int colonna2) {
+    PerIntervallo(*modello_, riga1, colonna1, riga2, colonna2, [](CellaGriglia& c) {
+        c.sfondo = model::Bianco;
+        c.sfondoImpostato = false;
+    });
+    if (std::min(riga1, riga2) < modello_->righeFisse()) {
+        intestazione_->viewport()->update();
+    }
+}
+
 model::Colore Griglia::sfondo(int riga, int colonna) const {
     return modello_->valida(riga, colonna) ? modello_->sfondo(riga, colonna) : model::Bianco;
 }

@@ -46,6 +46,8 @@ public:
     void setSfondo(int riga, int colonna, model::Colore colore);
     void setSfondo(int riga1, int colonna1, int riga2, int colonna2, model::Colore colore); // a range
     model::Colore sfondo(int riga, int colonna) const;
+    // The cells of the range back to the background of a new cell: white, button-face for fixed ones.
+    void ripristinaSfondo(int riga1, int colonna1, int riga2, int colonna2);
     void setColoreTesto(int riga, int colonna, model::Colore colore);
     void setColoreTesto(int riga1, int colonna1, int riga2, int colonna2, model::Colore colore);
     model::Colore coloreTesto(int riga, int colonna) const;

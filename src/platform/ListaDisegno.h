@@ -19,24 +19,30 @@ struct Linea {
     friend bool operator==(const Linea&, const Linea&) = default;
 };
 
+// Where a text stands against its point: its top left corner on the point (the surface's current
+// position), or centred just above it, as the value sitting on top of a bar.
+enum class Ancoraggio { AltoSinistra, SopraCentro };
+
 struct Testo {
     double x = 0;
     double y = 0;
     std::string testo;
     model::Colore colore;
+    Ancoraggio ancoraggio = Ancoraggio::AltoSinistra;
     friend bool operator==(const Testo&, const Testo&) = default;
 };
 
 struct ListaDisegno {
-    double larghezza = 1;  // user units across the surface
-    double altezza = 1;    // user units down the surface
-    std::vector<std::variant<Linea, Testo>> elementi;  // in drawing order
+    double larghezza = 1;                             // user units across the surface
+    double altezza = 1;                               // user units down the surface
+    std::vector<std::variant<Linea, Testo>> elementi; // in drawing order
 
     void linea(double x1, double y1, double x2, double y2, model::Colore colore) {
         elementi.emplace_back(Linea{x1, y1, x2, y2, colore});
     }
-    void testo(double x, double y, std::string t, model::Colore colore) {
-        elementi.emplace_back(Testo{x, y, std::move(t), colore});
+    void testo(double x, double y, std::string t, model::Colore colore,
+               Ancoraggio ancoraggio = Ancoraggio::AltoSinistra) {
+        elementi.emplace_back(Testo{x, y, std::move(t), colore, ancoraggio});
     }
 };
 

@@ -7,7 +7,8 @@
 namespace platform {
 
 // The picture surface of the charts: draws a display list scaled from its user coordinates to the widget,
-// light lines and texts on a dark background.
+// light lines and texts on a dark background. A text is always drawn whole inside the surface: one that
+// would cross an edge is moved in just enough.
 class Superficie : public QWidget {
     Q_OBJECT
 public:
@@ -15,6 +16,8 @@ public:
 
     void setLista(ListaDisegno lista);
     const ListaDisegno& lista() const { return lista_; }
+    // The box, in pixels of the widget, where the text is drawn.
+    QRectF riquadro(const Testo& testo) const;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

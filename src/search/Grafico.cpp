@@ -46,7 +46,8 @@ Grafico CreazioneGrafico(std::span<const RigaSequenza> righe) {
     for (const RigaSequenza& r : righe) {
         const int cima = altezza - r.Rit;
         d.linea(r.Prog, altezza, r.Prog, cima, ColoreBarre);
-        d.testo(r.Prog, cima, std::to_string(r.Rit), ColoreBarre);
+        // The value sits on top of its bar, so a bar of height 0 still shows its 0.
+        d.testo(r.Prog, cima, std::to_string(r.Rit), ColoreBarre, platform::Ancoraggio::SopraCentro);
     }
     return g;
 }
@@ -61,9 +62,12 @@ Grafico RidisegnaGrafico(std::span<const RigaSequenza> righe, int riga) {
     g.Presenze = static_cast<int>(scelte.size());
     const int margine = MargineGrafico(g.RitardoMassimo);
     const int altezza = g.RitardoMassimo + margine;
-    const int ampiezza = righe.back().Estaz - scelte.front().Estaz;
+    // Bars stand at Estaz less the Estaz of the row before the clicked one: the span starts there, so that
+    // the last bar falls inside the surface.
+    const int riferimento = riga == 1 ? 0 : righe[static_cast<std::size_t>(riga - 2)].Estaz;
+    const int ampiezza = righe.back().Estaz - riferimento;
     auto& d = g.Disegno;
-    // Clicking the last row leaves nothing to span: the surface keeps a width of 1.
+    // A span of 0 (the last row clicked, in the draw of the row before) keeps a width of 1.
     d.larghezza = std::max(1, ampiezza + ampiezza / 10);
     d.altezza = altezza;
 
@@ -71,12 +75,11 @@ Grafico RidisegnaGrafico(std::span<const RigaSequenza> righe, int riga) {
         d.linea(0, altezza - l, d.larghezza, altezza - l, ColoreGriglia);
         d.testo(1, altezza - l, std::to_string(l), ColoreGriglia);
     }
-    const int riferimento = riga == 1 ? 0 : righe[static_cast<std::size_t>(riga - 2)].Estaz;
     for (const RigaSequenza& r : scelte) {
         const int x = r.Estaz - riferimento;
         const int cima = altezza - r.Rit;
         d.linea(x, altezza, x, cima, ColoreBarre);
-        d.testo(x - 3, cima - 3, std::to_string(r.Rit), ColoreBarre);
+        d.testo(x, cima, std::to_string(r.Rit), ColoreBarre, platform::Ancoraggio::SopraCentro);
     }
     return g;
 }

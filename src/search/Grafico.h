@@ -43,11 +43,14 @@ struct Grafico {
     int Presenze = 0;
 };
 
-// The chart of the whole sequence: width records + 1, bars at x = Prog, at most five grid lines.
+// The chart of the whole sequence: width records + 1, bars at x = Prog, at most five grid lines; each
+// bar's value sits on top of it.
 Grafico CreazioneGrafico(std::span<const RigaSequenza> righe);
 
 // The chart redrawn from the clicked row `riga` (1-based, as in the grid under its header) to the last:
-// bars at x = Estaz − Estaz of the row before, a grid line every 10 units. A span of 0 draws on width 1.
+// bars at x = Estaz − Estaz of the row before (0 for the first row), on a width from there to the last
+// bar plus a tenth, a grid line every 10 units; each bar's value sits on top of it. A span of 0 draws on
+// width 1.
 // Throws std::out_of_range when `riga` is not a row of the sequence.
 Grafico RidisegnaGrafico(std::span<const RigaSequenza> righe, int riga);
 

@@ -12,6 +12,7 @@
 #include "session/ControlliIntervallo.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -430,6 +431,7 @@ QWidget* RicercaNumeri::CreaGrafico() {
     fgNu_->setFixedWidth(4 * 56 + 22);
     fgNu_->setToolTip("Clic su una riga: il grafico da quell'uscita in poi");
     connect(fgNu_, &platform::Griglia::cliccata, this, &RicercaNumeri::SequenzaCliccata);
+    fgNu_->installEventFilter(this);
 
     superficie_ = new platform::Superficie;
     superficie_->setObjectName("Picture1");
@@ -485,6 +487,10 @@ void RicercaNumeri::SvuotaRisultati() {
     for (QLabel* l : {label1_, label3_, label4_, label10_}) {
         l->clear();
     }
+    // The previous search's sequence and chart would no longer answer a click: they go too.
+    sequenza_.clear();
+    fgNu_->setRighe(1);
+    superficie_->setLista({});
     sorti_ = {};
     for (int k = 1; k < fgCo_->righe(); ++k) {
         for (int s = 1; s < fgCo_->colonne(); ++s) {
@@ -502,7 +508,6 @@ void RicercaNumeri::Elabora() {
 
     const ElencoUscite elenco = search::Elabora(archivio, p);
     record_ = elenco.Record;
-    sequenza_.clear();
     const TabellaTesti testi = TestoGrigliaUscite(archivio, elenco);
     {
         platform::Griglia::Aggiornamento blocco(*fgx_);
@@ -581,8 +586,24 @@ void RicercaNumeri::CreazioneGrafico() {
             fgNu_->setTesto(riga, 3, QString::number(s.Inv));
         }
     }
-    fgNu_->setRigaInCima(fgNu_->righe() - 1);
+    // A hidden grid has no height to scroll in: the last rows are brought into sight when it shows.
+    sequenzaDaScorrere_ = true;
+    if (fgNu_->isVisible()) {
+        ScorriSequenza();
+    }
     MostraGrafico(search::CreazioneGrafico(sequenza_));
+}
+
+void RicercaNumeri::ScorriSequenza() {
+    sequenzaDaScorrere_ = false;
+    fgNu_->setRigaInCima(fgNu_->righe() - 1);
+}
+
+bool RicercaNumeri::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == fgNu_ && evento->type() == QEvent::Show && sequenzaDaScorrere_) {
+        ScorriSequenza();
+    }
+    return QWidget::eventFilter(oggetto, evento);
 }
 
 void RicercaNumeri::MostraGrafico(const Grafico& grafico) {

@@ -48,6 +48,9 @@ public:
     // "ELABORA TUTTE".
     void ImpostaEdElaboraTutte(const ParametriRicerca& p);
 
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
     // The user's choices as the controls show them; the Capogioco is also marked on the board, and the
     // shared filters are overwritten with the wheels read.
@@ -56,6 +59,8 @@ private:
     void FormattaUscite();
     void CreazioneGrafico();
     void MostraGrafico(const Grafico& grafico);
+    // Scrolls FgNu so that its last row is the top row.
+    void ScorriSequenza();
     void ScriviSorti();
     void SvuotaRisultati();
     void CellaBoardCliccata(int riga, int colonna);
@@ -90,6 +95,7 @@ private:
 
     std::vector<RecordUscita> record_; // the hit list of the last "ELABORA", by Prog
     std::vector<RigaSequenza> sequenza_;
+    bool sequenzaDaScorrere_ = false; // FgNu was filled while hidden: scroll it when it shows
     TabellaSorti sorti_;
 };
 

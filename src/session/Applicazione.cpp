@@ -62,9 +62,23 @@ void Applicazione::ImpostaIniziali() {
 }
 
 void Applicazione::ScegliArchivio(const std::filesystem::path& percorso) {
-    storage::ScriviNotaPercorso(cartellaDati_, percorso);
+    // The parameter first: when the program database refuses it, nothing has changed yet. When the note
+    // then cannot be written, the parameter goes back to its old value.
+    const auto precedente = programma_.LeggiParametro("percorsoarchivio");
+    const bool registrato = programma_.ScriviParametro("percorsoarchivio", percorso.string());
+    try {
+        storage::ScriviNotaPercorso(cartellaDati_, percorso);
+    } catch (const model::Errore&) {
+        if (registrato && precedente) {
+            try {
+                programma_.ScriviParametro("percorsoarchivio", *precedente);
+            } catch (const model::Errore&) {
+                // The note error below is the one to report.
+            }
+        }
+        throw;
+    }
     PercorsoArchivio = percorso.string();
-    programma_.ScriviParametro("percorsoarchivio", PercorsoArchivio);
 }
 
 std::vector<model::RigaEstrazione> Applicazione::Carica(std::optional<int> inizioModello,

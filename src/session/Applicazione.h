@@ -33,8 +33,9 @@ public:
     // Reads "Ruote", "RuotaPrincipale" and "EstrazioneIniziale"; a missing key leaves its value as it was.
     void ImpostaIniziali();
 
-    // Remembers the archive the user chose: the path note, the parameter (when its row exists) and the
-    // path used by this run. Throws storage::ErroreScrittura when the note cannot be written.
+    // Remembers the archive the user chose: the parameter (when its row exists), the path note and the
+    // path used by this run. All of them or none: throws storage::ErroreScrittura (the program database or
+    // the note refused the write) or storage::ErroreDatabase, leaving the three as they were.
     void ScegliArchivio(const std::filesystem::path& percorso);
 
     // Reads the draws of the archive at PercorsoArchivio into a new in-memory archive with the model

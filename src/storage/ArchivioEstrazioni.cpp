@@ -1,14 +1,18 @@
 #include "storage/ArchivioEstrazioni.h"
 
 #include "model/Date.h"
+#include "storage/DescrizioneErrori.h"
 #include "storage/ErroriArchivio.h"
+#include "storage/FileProvvisorio.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <chrono>
 #include <ctime>
+#include <set>
 
 namespace storage {
 
@@ -82,29 +86,44 @@ void Inserisci(SQLite::Statement& q, const model::RigaEstrazione& riga, const Re
     }
 }
 
-// Why a write was refused, in words for the user.
-std::string CausaScrittura(const SQLite::Exception& e) {
-    switch (e.getErrorCode()) {
-    case SQLITE_READONLY:
-        return "il file è di sola lettura";
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return "l'archivio è in uso da un altro programma";
-    case SQLITE_FULL:
-        return "il disco è pieno";
-    case SQLITE_IOERR:
-        return "errore di scrittura sul disco";
-    default:
-        return "errore del database (codice " + std::to_string(e.getErrorCode()) + ")";
+const std::string Inserimento =
+    std::string("INSERT INTO EstrazioniLotto (") + Colonne +
+    ", \"datareg\", \"orareg\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// The columns the draws query reads and the maintenance writes.
+constexpr std::array<const char*, 14> ColonneNecessarie{
+    "DataEstrazione", "Ba", "Ca", "Fi", "Ge", "Mi", "Na", "Pa", "Ro", "To", "Ve", "Nz", "datareg", "orareg"};
+
+// SQLite reads an unknown double-quoted name as a text, so a missing column would load as empty wheels or
+// as a date "DataEstrazione": the columns are checked before anything is read.
+void ControllaColonne(SQLite::Database& db, const std::filesystem::path& percorso) {
+    SQLite::Statement q(db, "SELECT name FROM pragma_table_info('EstrazioniLotto')");
+    std::set<std::string> presenti;
+    while (q.executeStep()) {
+        presenti.insert(q.getColumn(0).getString());
+    }
+    for (const char* colonna : ColonneNecessarie) {
+        if (presenti.count(colonna) == 0) {
+            throw ErroreDatabase(
+                "Il file " + percorso.string() +
+                " non è un archivio di estrazioni: alla tabella EstrazioniLotto manca il campo " + colonna +
+                ".");
+        }
     }
 }
 
-const std::string Inserimento = std::string("INSERT INTO EstrazioniLotto (") + Colonne +
-                                ", \"datareg\", \"orareg\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-
 SQLite::Database ApriArchivio(const std::filesystem::path& percorso) {
-    if (!std::filesystem::is_regular_file(percorso)) {
+    std::error_code errore;
+    const auto stato = std::filesystem::status(percorso, errore);
+    if (errore && errore != std::errc::no_such_file_or_directory) {
+        throw ErroreDatabase("L'archivio " + percorso.string() +
+                             " non può essere esaminato: " + DescriviErroreSistema(errore) + ".");
+    }
+    if (!std::filesystem::exists(stato)) {
         throw ErroreDatabase("L'archivio " + percorso.string() + " non esiste.");
+    }
+    if (!std::filesystem::is_regular_file(stato)) {
+        throw ErroreDatabase("Il percorso " + percorso.string() + " non è un file di archivio.");
     }
     try {
         SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE);
@@ -112,8 +131,13 @@ SQLite::Database ApriArchivio(const std::filesystem::path& percorso) {
             throw ErroreDatabase("Il file " + percorso.string() +
                                  " non è un archivio di estrazioni: manca la tabella EstrazioniLotto.");
         }
+        ControllaColonne(db, percorso);
         return db;
-    } catch (const SQLite::Exception&) {
+    } catch (const SQLite::Exception& e) {
+        if (InUsoDaAltroProgramma(e.getErrorCode())) {
+            throw ErroreDatabase("L'archivio " + percorso.string() + " " +
+                                 DescriviErroreSqlite(e.getErrorCode()) + ".");
+        }
         throw ErroreDatabase("Il file " + percorso.string() + " non è un archivio di estrazioni.");
     }
 }
@@ -123,17 +147,17 @@ SQLite::Database ApriArchivio(const std::filesystem::path& percorso) {
 ArchivioEstrazioni::ArchivioEstrazioni(const std::filesystem::path& percorso)
     : percorso_(percorso), db_(ApriArchivio(percorso)) {}
 
-void ArchivioEstrazioni::Crea(const std::filesystem::path& percorso, const std::vector<model::RigaEstrazione>& righe,
-                              bool dimostrativo, const model::Progresso& progresso) {
-    if (std::filesystem::exists(percorso)) {
+void ArchivioEstrazioni::Crea(const std::filesystem::path& percorso,
+                              const std::vector<model::RigaEstrazione>& righe, bool dimostrativo,
+                              const model::Progresso& progresso) {
+    std::error_code errore;
+    if (std::filesystem::exists(percorso, errore)) {
         throw ErroreScrittura("Il file " + percorso.string() + " esiste già: scegliere un altro nome.");
     }
-    std::filesystem::path provvisorio = percorso;
-    provvisorio += ".nuovo";
     try {
-        std::filesystem::remove(provvisorio);
+        FileProvvisorio provvisorio(percorso);
         {
-            SQLite::Database db(provvisorio.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            SQLite::Database db(provvisorio.percorso().string(), SQLite::OPEN_READWRITE);
             SQLite::Transaction transazione(db);
             for (const char* istruzione : Schema) {
                 db.exec(istruzione);
@@ -152,15 +176,29 @@ void ArchivioEstrazioni::Crea(const std::filesystem::path& percorso, const std::
             }
             transazione.commit();
         }
-        std::filesystem::rename(provvisorio, percorso);
+        provvisorio.MettiAlPosto();
     } catch (const ErroreDataDuplicata&) {
-        std::filesystem::remove(provvisorio);
         throw;
-    } catch (const std::exception& e) {
-        std::error_code ignorato;
-        std::filesystem::remove(provvisorio, ignorato);
-        throw ErroreScrittura("Impossibile creare l'archivio " + percorso.string() + ": " + e.what());
+    } catch (const std::filesystem::filesystem_error& e) {
+        if (e.code() == std::errc::file_exists) {
+            throw ErroreScrittura("Il file " + percorso.string() + " esiste già: scegliere un altro nome.");
+        }
+        throw ErroreScrittura("Impossibile creare l'archivio " + percorso.string() + ": " +
+                              DescriviErroreSistema(e.code()) + ".");
+    } catch (const SQLite::Exception& e) {
+        throw ErroreScrittura("Impossibile creare l'archivio " + percorso.string() + ": il file " +
+                              DescriviErroreSqlite(e.getErrorCode()) + ".");
     }
+}
+
+ErroreDatabase ArchivioEstrazioni::ErroreLettura(const SQLite::Exception& e) const {
+    return ErroreDatabase("Impossibile leggere l'archivio " + percorso_.string() + ": il file " +
+                          DescriviErroreSqlite(e.getErrorCode()) + ".");
+}
+
+ErroreScrittura ArchivioEstrazioni::ErroreModifica(const SQLite::Exception& e) const {
+    return ErroreScrittura("L'archivio " + percorso_.string() + " non è stato modificato: il file " +
+                           DescriviErroreSqlite(e.getErrorCode()) + ".");
 }
 
 std::vector<model::RigaEstrazione> ArchivioEstrazioni::LeggiEstrazioni() const {
@@ -174,52 +212,72 @@ std::vector<model::RigaEstrazione> ArchivioEstrazioni::LeggiEstrazioni() const {
         }
         return righe;
     } catch (const SQLite::Exception& e) {
-        throw ErroreDatabase("Impossibile leggere le estrazioni dell'archivio " + percorso_.string() + ": " +
-                             e.what());
+        throw ErroreLettura(e);
     }
 }
 
 int ArchivioEstrazioni::NumeroEstrazioni() const {
-    return db_.execAndGet("SELECT count(*) FROM EstrazioniLotto").getInt();
+    try {
+        return db_.execAndGet("SELECT count(*) FROM EstrazioniLotto").getInt();
+    } catch (const SQLite::Exception& e) {
+        throw ErroreLettura(e);
+    }
 }
 
 std::optional<model::RigaEstrazione> ArchivioEstrazioni::Cerca(const std::string& data) const {
-    SQLite::Statement q(db_, std::string("SELECT ") + Colonne + " FROM EstrazioniLotto WHERE \"DataEstrazione\" = ?");
-    q.bind(1, model::DataInIso(data));
-    if (!q.executeStep()) {
-        return std::nullopt;
+    try {
+        SQLite::Statement q(db_, std::string("SELECT ") + Colonne +
+                                     " FROM EstrazioniLotto WHERE \"DataEstrazione\" = ?");
+        q.bind(1, model::DataInIso(data));
+        if (!q.executeStep()) {
+            return std::nullopt;
+        }
+        return LeggiRiga(q);
+    } catch (const SQLite::Exception& e) {
+        throw ErroreLettura(e);
     }
-    return LeggiRiga(q);
 }
 
 void ArchivioEstrazioni::Aggiungi(const model::RigaEstrazione& riga) {
-    SQLite::Transaction transazione(db_);
-    if (NumeroEstrazioni() >= model::CapacitaArchivio) {
-        throw ErroreArchivioPieno("L'archivio contiene già 9.999 estrazioni, il massimo che il programma può "
-                                  "caricare: l'estrazione del " +
-                                  riga.data + " non è stata aggiunta.");
+    try {
+        SQLite::Transaction transazione(db_);
+        if (NumeroEstrazioni() >= model::CapacitaArchivio) {
+            throw ErroreArchivioPieno("L'archivio contiene già 9.999 estrazioni, il massimo che il programma "
+                                      "può caricare: l'estrazione del " +
+                                      riga.data + " non è stata aggiunta.");
+        }
+        SQLite::Statement q(db_, Inserimento);
+        Inserisci(q, riga, Adesso());
+        transazione.commit();
+    } catch (const SQLite::Exception& e) {
+        throw ErroreModifica(e);
     }
-    SQLite::Statement q(db_, Inserimento);
-    Inserisci(q, riga, Adesso());
-    transazione.commit();
 }
 
 bool ArchivioEstrazioni::Modifica(const model::RigaEstrazione& riga) {
-    SQLite::Statement q(db_, "UPDATE EstrazioniLotto SET \"Ba\" = ?, \"Ca\" = ?, \"Fi\" = ?, \"Ge\" = ?, "
-                             "\"Mi\" = ?, \"Na\" = ?, \"Pa\" = ?, \"Ro\" = ?, \"To\" = ?, \"Ve\" = ?, "
-                             "\"Nz\" = ?, \"datareg\" = ?, \"orareg\" = ? WHERE \"DataEstrazione\" = ?");
-    LegaRuote(q, riga, 1);
-    const Registrazione adesso = Adesso();
-    q.bind(12, adesso.data);
-    q.bind(13, adesso.ora);
-    q.bind(14, model::DataInIso(riga.data));
-    return q.exec() > 0;
+    try {
+        SQLite::Statement q(db_, "UPDATE EstrazioniLotto SET \"Ba\" = ?, \"Ca\" = ?, \"Fi\" = ?, \"Ge\" = ?, "
+                                 "\"Mi\" = ?, \"Na\" = ?, \"Pa\" = ?, \"Ro\" = ?, \"To\" = ?, \"Ve\" = ?, "
+                                 "\"Nz\" = ?, \"datareg\" = ?, \"orareg\" = ? WHERE \"DataEstrazione\" = ?");
+        LegaRuote(q, riga, 1);
+        const Registrazione adesso = Adesso();
+        q.bind(12, adesso.data);
+        q.bind(13, adesso.ora);
+        q.bind(14, model::DataInIso(riga.data));
+        return q.exec() > 0;
+    } catch (const SQLite::Exception& e) {
+        throw ErroreModifica(e);
+    }
 }
 
 bool ArchivioEstrazioni::Elimina(const std::string& data) {
-    SQLite::Statement q(db_, "DELETE FROM EstrazioniLotto WHERE \"DataEstrazione\" = ?");
-    q.bind(1, model::DataInIso(data));
-    return q.exec() > 0;
+    try {
+        SQLite::Statement q(db_, "DELETE FROM EstrazioniLotto WHERE \"DataEstrazione\" = ?");
+        q.bind(1, model::DataInIso(data));
+        return q.exec() > 0;
+    } catch (const SQLite::Exception& e) {
+        throw ErroreModifica(e);
+    }
 }
 
 std::vector<bool> ArchivioEstrazioni::ScriviInsieme(const std::vector<Scrittura>& scritture,
@@ -261,8 +319,9 @@ std::vector<bool> ArchivioEstrazioni::ScriviInsieme(const std::vector<Scrittura>
         throw ErroreScrittura("Impossibile scrivere nell'archivio " + percorso_.string() + ": " + e.what() +
                               " Nessuna estrazione è stata scritta.");
     } catch (const SQLite::Exception& e) {
-        throw ErroreScrittura("Impossibile scrivere nell'archivio " + percorso_.string() + ": " +
-                              CausaScrittura(e) + ". Nessuna estrazione è stata scritta.");
+        throw ErroreScrittura("Impossibile scrivere nell'archivio " + percorso_.string() + ": il file " +
+                              DescriviErroreSqlite(e.getErrorCode()) +
+                              ". Nessuna estrazione è stata scritta.");
     }
     return applicate;
 }
@@ -286,11 +345,15 @@ std::vector<ArchivioEstrazioni::GiornoEstrazione> ArchivioEstrazioni::GiorniDell
 }
 
 bool ArchivioEstrazioni::Dimostrativo() const {
-    if (!db_.tableExists("InfoArchivio")) {
-        return false;
+    try {
+        if (!db_.tableExists("InfoArchivio")) {
+            return false;
+        }
+        SQLite::Statement q(db_, "SELECT \"Valore\" FROM InfoArchivio WHERE \"Chiave\" = 'Dimostrazione'");
+        return q.executeStep() && q.getColumn(0).getString() == "1";
+    } catch (const SQLite::Exception& e) {
+        throw ErroreLettura(e);
     }
-    SQLite::Statement q(db_, "SELECT \"Valore\" FROM InfoArchivio WHERE \"Chiave\" = 'Dimostrazione'");
-    return q.executeStep() && q.getColumn(0).getString() == "1";
 }
 
 } // namespace storage

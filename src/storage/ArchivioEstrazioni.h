@@ -2,6 +2,7 @@
 
 #include "model/Archivio.h"
 #include "model/Progresso.h"
+#include "storage/ErroriArchivio.h"
 
 #include <SQLiteCpp/Database.h>
 
@@ -16,15 +17,18 @@ namespace storage {
 // date) and the view Query_AAMMGG. Dates go in and out as GG/MM/AAAA; every write binds its values.
 class ArchivioEstrazioni {
 public:
-    // Opens an existing archive. Throws ErroreDatabase when the file is missing, is not a SQLite file or
-    // has no table EstrazioniLotto.
+    // Opens an existing archive. Throws ErroreDatabase when the path cannot be examined, the file is
+    // missing, in use by another program, is not a SQLite file or lacks the table EstrazioniLotto or one of
+    // its columns. Reads throw ErroreDatabase and writes ErroreScrittura, with Italian messages.
     explicit ArchivioEstrazioni(const std::filesystem::path& percorso);
 
-    // Creates a new archive holding `righe`, written in one transaction beside the final name and renamed
-    // in place: either the whole archive appears or none. Throws ErroreScrittura when the file exists or
-    // cannot be written, ErroreDataDuplicata when two rows share a date.
-    static void Crea(const std::filesystem::path& percorso, const std::vector<model::RigaEstrazione>& righe = {},
-                     bool dimostrativo = false, const model::Progresso& progresso = {});
+    // Creates a new archive holding `righe`, written in one transaction in a provisional file of its own
+    // beside the final name and renamed in place: either the whole archive appears or nothing at all.
+    // Throws ErroreScrittura when the file exists or cannot be written, ErroreDataDuplicata when two rows
+    // share a date.
+    static void Crea(const std::filesystem::path& percorso,
+                     const std::vector<model::RigaEstrazione>& righe = {}, bool dimostrativo = false,
+                     const model::Progresso& progresso = {});
 
     // The draws query: every draw in date order.
     std::vector<model::RigaEstrazione> LeggiEstrazioni() const;
@@ -64,6 +68,9 @@ public:
     const std::filesystem::path& percorso() const { return percorso_; }
 
 private:
+    ErroreDatabase ErroreLettura(const SQLite::Exception& e) const;
+    ErroreScrittura ErroreModifica(const SQLite::Exception& e) const;
+
     std::filesystem::path percorso_;
     mutable SQLite::Database db_;
 };

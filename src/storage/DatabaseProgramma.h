@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/ErroriArchivio.h"
+
 #include <SQLiteCpp/Database.h>
 
 #include <filesystem>
@@ -24,19 +26,23 @@ public:
     static constexpr const char* NomeFile = "DbNumerario.db";
     static constexpr const char* ChiaveHostAggiornamento = "HostAggiornamento";
 
-    // Throws ErroreDatabase when the file is damaged or lacks one of its tables.
+    // Throws ErroreDatabase when the file is damaged (a table, a column or a page), in use by another
+    // program, or cannot be created.
     explicit DatabaseProgramma(const std::filesystem::path& cartellaDati);
 
-    // Seeks the key without regard to letter case; empty when no row has it.
+    // Seeks the key without regard to letter case; empty when no row has it. Throws ErroreDatabase.
     std::optional<std::string> LeggiParametro(std::string_view chiave) const;
-    // Rewrites the main value of an existing key; a missing key is never created (returns false).
+    // Rewrites the main value of an existing key; a missing key is never created (returns false). Throws
+    // ErroreScrittura when the database refuses the write (read-only, in use by another program).
     bool ScriviParametro(std::string_view chiave, std::string_view valore);
-    // Every parameter row, ordered by key.
+    // Every parameter row, ordered by key. Throws ErroreDatabase.
     std::vector<Parametro> ElencoParametri() const;
 
     const std::filesystem::path& percorso() const { return percorso_; }
 
 private:
+    ErroreDatabase ErroreLettura(const SQLite::Exception& e) const;
+
     std::filesystem::path percorso_;
     SQLite::Database db_;
 };

@@ -3,12 +3,13 @@
 #include "model/Date.h"
 #include "model/Testo.h"
 #include "storage/ArchivioMdb.h"
+#include "storage/DescrizioneErrori.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 namespace storage {
 
@@ -85,17 +86,18 @@ std::string ControllaCampoRuota(std::string_view campo, int ruota, int riga) {
     if (Vuota(campo)) {
         return {};
     }
+    // Two digits for each number and only "-" between them: 05-17-23-61-88.
+    bool forma = campo.size() == 14;
+    for (std::size_t i = 0; forma && i < campo.size(); ++i) {
+        forma = i % 3 == 2 ? campo[i] == '-' : std::isdigit(static_cast<unsigned char>(campo[i])) != 0;
+    }
+    if (!forma) {
+        throw ErroreFormatoFile(riga, "il campo della ruota " + std::string(model::NomiRuote[ruota]) +
+                                          " (\"" + Citazione(campo) + "\") non ha la forma 05-17-23-61-88.");
+    }
     std::array<int, 5> numeri{};
     for (int p = 0; p < 5; ++p) {
-        const std::string_view due = campo.substr(static_cast<std::size_t>(3 * p), 2);
-        const char separatore =
-            p < 4 && campo.size() > static_cast<std::size_t>(3 * p + 2) ? campo[3 * p + 2] : '-';
-        if (due.size() != 2 || !SoloCifre(due) || std::isdigit(static_cast<unsigned char>(separatore))) {
-            throw ErroreFormatoFile(riga, "il campo della ruota " + std::string(model::NomiRuote[ruota]) +
-                                              " (\"" + std::string(campo) +
-                                              "\") non ha la forma 05-17-23-61-88.");
-        }
-        numeri[p] = (due[0] - '0') * 10 + (due[1] - '0');
+        numeri[p] = (campo[3 * p] - '0') * 10 + (campo[3 * p + 1] - '0');
     }
     return ControllaNumeri(numeri, model::NomiRuote[ruota], riga);
 }
@@ -139,11 +141,11 @@ std::vector<model::RigaEstrazione> LeggiStorico(std::string_view contenuto,
         }
         if (!model::LeggiData(testoData)) {
             throw ErroreFormatoFile(n,
-                                    "la data \"" + std::string(d) + "\" non è una data valida (AAAA/MM/GG).");
+                                    "la data \"" + Citazione(d) + "\" non è una data valida (AAAA/MM/GG).");
         }
         const auto codice = Codici.find(campi[1]);
         if (codice == Codici.end()) {
-            throw ErroreFormatoFile(n, "la ruota \"" + std::string(campi[1]) + "\" non esiste.");
+            throw ErroreFormatoFile(n, "la ruota \"" + Citazione(campi[1]) + "\" non esiste.");
         }
         if (testoData != dataCorrente) {
             auto [it, nuova] = perData.try_emplace(model::DataInIso(testoData));
@@ -163,7 +165,7 @@ std::vector<model::RigaEstrazione> LeggiStorico(std::string_view contenuto,
         for (int i = 0; i < 5; ++i) {
             const std::string_view testo = campi[static_cast<std::size_t>(i + 2)];
             if (!SoloCifre(testo)) {
-                throw ErroreFormatoFile(n, "\"" + std::string(testo) + "\" non è un numero.");
+                throw ErroreFormatoFile(n, "\"" + Citazione(testo) + "\" non è un numero.");
             }
             numeri[i] = std::stoi(std::string(testo));
         }
@@ -186,7 +188,7 @@ std::vector<model::RigaEstrazione> LeggiPubblicato(std::string_view contenuto,
         }
         const std::string data(riga.substr(0, 10));
         if (!model::LeggiData(data)) {
-            throw ErroreFormatoFile(n, "\"" + data + "\" non è una data valida (GG/MM/AAAA).");
+            throw ErroreFormatoFile(n, "\"" + Citazione(data) + "\" non è una data valida (GG/MM/AAAA).");
         }
         if (riga.size() < 175) {
             throw ErroreFormatoFile(n, "la riga è lunga " + std::to_string(riga.size()) +
@@ -244,11 +246,29 @@ FormatoFile RiconosciFormato(std::string_view contenuto) {
     throw ErroreFormatoFile(0, "il file non contiene nessuna estrazione.");
 }
 
+namespace {
+
+// The lines of the file end with a line end and the last one does not: the file was cut short, perhaps
+// inside its last number.
+void ControllaFine(std::string_view contenuto) {
+    const std::size_t ultimoACapo = contenuto.rfind('\n');
+    if (ultimoACapo == std::string_view::npos || Vuota(contenuto.substr(ultimoACapo + 1))) {
+        return;
+    }
+    const auto righe = std::count(contenuto.begin(), contenuto.end(), '\n') + 1;
+    throw ErroreFormatoFile(static_cast<int>(righe),
+                            "la riga non termina con un a capo come le altre: il file sembra troncato.");
+}
+
+} // namespace
+
 std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto,
                                                         const model::Progresso& progresso) {
-    std::vector<model::RigaEstrazione> estrazioni =
-        RiconosciFormato(contenuto) == FormatoFile::StoricoTabulato ? LeggiStorico(contenuto, progresso)
-                                                                    : LeggiPubblicato(contenuto, progresso);
+    const FormatoFile formato = RiconosciFormato(contenuto);
+    ControllaFine(contenuto);
+    std::vector<model::RigaEstrazione> estrazioni = formato == FormatoFile::StoricoTabulato
+                                                        ? LeggiStorico(contenuto, progresso)
+                                                        : LeggiPubblicato(contenuto, progresso);
     if (estrazioni.size() > model::CapacitaArchivio) {
         throw ErroreFormatoFile(0, "il file contiene " + std::to_string(estrazioni.size()) +
                                        " estrazioni, più delle 9999 che un archivio può contenere.");
@@ -258,16 +278,45 @@ std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenu
 
 std::vector<model::RigaEstrazione> LeggiFileEstrazioni(const std::filesystem::path& file,
                                                        const model::Progresso& progresso) {
+    const std::string troppoGrande = "il file " + file.string() + " è più grande di " +
+                                     std::to_string(DimensioneMassimaFile / (1024 * 1024)) +
+                                     " MB: non è un file di estrazioni.";
+    std::error_code errore;
+    const auto stato = std::filesystem::status(file, errore);
+    if (errore) {
+        throw ErroreFormatoFile(0, "impossibile aprire il file " + file.string() + ": " +
+                                       DescriviErroreSistema(errore) + ".");
+    }
+    if (std::filesystem::is_directory(stato)) {
+        throw ErroreFormatoFile(0, "il percorso " + file.string() + " è una cartella, non un file.");
+    }
+    if (std::filesystem::is_regular_file(stato)) {
+        const auto dimensione = std::filesystem::file_size(file, errore);
+        if (!errore && dimensione > DimensioneMassimaFile) {
+            throw ErroreFormatoFile(0, troppoGrande);
+        }
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw ErroreFormatoFile(0, "impossibile aprire il file " + file.string() + ".");
     }
-    std::ostringstream testo;
-    testo << in.rdbuf();
-    if (SembraArchivioMdb(testo.view())) {
+    // A stream without an end (a device, a pipe) is read no further than the limit.
+    std::string testo;
+    std::array<char, 1 << 16> blocco;
+    while (in) {
+        in.read(blocco.data(), blocco.size());
+        testo.append(blocco.data(), static_cast<std::size_t>(in.gcount()));
+        if (testo.size() > DimensioneMassimaFile) {
+            throw ErroreFormatoFile(0, troppoGrande);
+        }
+    }
+    if (in.bad()) {
+        throw ErroreFormatoFile(0, "impossibile leggere il file " + file.string() + ".");
+    }
+    if (SembraArchivioMdb(testo)) {
         return LeggiArchivioMdb(file);
     }
-    return LeggiTestoEstrazioni(testo.str(), progresso);
+    return LeggiTestoEstrazioni(testo, progresso);
 }
 
 } // namespace storage

@@ -4,6 +4,7 @@
 #include "model/Errore.h"
 #include "model/Progresso.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -27,10 +28,15 @@ private:
 
 enum class FormatoFile { StoricoTabulato, Pubblicato };
 
+// A draws file larger than this is refused before it is read (the whole real history is about 2 MB).
+inline constexpr std::uintmax_t DimensioneMassimaFile = 64u * 1024 * 1024;
+
 // Reads every draw of a draws file: the official tab-separated history (one line per draw and wheel) or
 // the publisher's fixed-column layout (one line per draw), told apart by the content. Every line is
 // checked (a real date, no date twice, five different numbers from 1 to 90 on each wheel present); the
-// first bad line refuses the whole file with ErroreFormatoFile. Draws come back in date order.
+// first bad line refuses the whole file with ErroreFormatoFile, and so does a last line without the line
+// end the others have (a file cut short). Draws come back in date order. A file larger than
+// DimensioneMassimaFile is refused unread.
 std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto,
                                                         const model::Progresso& progresso = {});
 std::vector<model::RigaEstrazione> LeggiFileEstrazioni(const std::filesystem::path& file,
@@ -39,8 +45,7 @@ std::vector<model::RigaEstrazione> LeggiFileEstrazioni(const std::filesystem::pa
 FormatoFile RiconosciFormato(std::string_view contenuto);
 
 // Checks the text of one wheel field ("05-17-23-61-88": five different numbers 1..90, two digits each,
-// one separator between them) and returns it with "-" separators; empty for a blank field. Throws
-// ErroreFormatoFile naming `riga`.
+// "-" between them) and returns it; empty for a blank field. Throws ErroreFormatoFile naming `riga`.
 std::string ControllaCampoRuota(std::string_view campo, int ruota, int riga);
 
 // The draws keyed by ISO date, as a list in date order.

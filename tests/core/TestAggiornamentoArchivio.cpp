@@ -161,7 +161,7 @@ TEST(ControlloAggiornamenti, RigaNonValida_FileRifiutatoNominandoLaRiga) {
     };
     for (const auto& caso : casi) {
         const std::string testo =
-            Pubblicato({a.righe[0], a.righe[1]}) + caso.riga + "\r\n" + Pubblicata(a.righe[2]);
+            Pubblicato({a.righe[0], a.righe[1]}) + caso.riga + "\r\n" + Pubblicata(a.righe[2]) + "\r\n";
         try {
             a.Controlla(testo);
             ADD_FAILURE() << caso.nome << ": accepted";

@@ -1,3 +1,4 @@
+#include "EseguiCli.h"
 #include "Supporto.h"
 
 #include "session/Applicazione.h"
@@ -7,6 +8,8 @@
 
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using storage::ArchivioEstrazioni;
 using supporto::Estrazione;
@@ -68,17 +71,33 @@ TEST(ArchivioEstrazioni, FileNonValidi) {
     EXPECT_THROW(ArchivioEstrazioni{cartella / "altro.db"}, storage::ErroreDatabase);
 }
 
-TEST(ArchivioEstrazioni, CreazioneNonSovrascriveEDuplicatiNonLascianoFile) {
+// An archive is built in a provisional file of its own: a file of someone else's beside it is never
+// touched, and a failed creation leaves the folder as it was.
+TEST(ArchivioEstrazioni, CreazioneNonToccaAltriFileENonLasciaNulla) {
     supporto::CartellaProvvisoria cartella;
+    const auto altrui = cartella.Scrivi("a.db.nuovo", "di qualcun altro");
     const auto file = cartella / "a.db";
-    ArchivioEstrazioni::Crea(file);
-    EXPECT_THROW(ArchivioEstrazioni::Crea(file), storage::ErroreScrittura);
-    const auto doppio = cartella / "doppio.db";
-    EXPECT_THROW(ArchivioEstrazioni::Crea(doppio, {Estrazione("05/03/2005", {1, 2, 3, 4, 5}),
-                                                   Estrazione("05/03/2005", {1, 2, 3, 4, 6})}),
-                 storage::ErroreDataDuplicata);
-    EXPECT_FALSE(std::filesystem::exists(doppio));
-    EXPECT_FALSE(std::filesystem::exists(cartella / "doppio.db.nuovo"));
+    ArchivioEstrazioni::Crea(file, {Estrazione("05/03/2005", {1, 2, 3, 4, 5})});
+    EXPECT_EQ(ArchivioEstrazioni(file).NumeroEstrazioni(), 1);
+    EXPECT_THROW(ArchivioEstrazioni::Crea(file), storage::ErroreScrittura)
+        << "an archive is never overwritten";
+    EXPECT_THROW(
+        ArchivioEstrazioni::Crea(cartella / "doppio.db", {Estrazione("05/03/2005", {1, 2, 3, 4, 5}),
+                                                          Estrazione("05/03/2005", {1, 2, 3, 4, 6})}),
+        storage::ErroreDataDuplicata);
+    try {
+        ArchivioEstrazioni::Crea(cartella / "manca" / "b.db");
+        FAIL() << "a folder that does not exist";
+    } catch (const storage::ErroreScrittura& e) {
+        EXPECT_NE(std::string(e.what()).find("non esiste"), std::string::npos) << e.what();
+    }
+    std::vector<std::string> presenti;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella.percorso())) {
+        presenti.push_back(voce.path().filename().string());
+    }
+    std::sort(presenti.begin(), presenti.end());
+    EXPECT_EQ(presenti, (std::vector<std::string>{"a.db", "a.db.nuovo"}));
+    EXPECT_EQ(supporto::LeggiFile(altrui), "di qualcun altro");
 }
 
 TEST(ArchivioDemo, CalendarioRealisticoEMarcato) {

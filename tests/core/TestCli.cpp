@@ -1,11 +1,50 @@
 #include "EseguiCli.h"
 
+#include "storage/DatabaseProgramma.h"
+
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
+
+namespace {
+
+// Every file under the folder with its size and time of last change, but what the runner itself writes.
+std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>>
+Istantanea(const std::filesystem::path& cartella) {
+    std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> file;
+    for (const auto& voce : std::filesystem::recursive_directory_iterator(cartella)) {
+        const std::string nome = voce.path().filename().string();
+        if (std::filesystem::is_regular_file(voce.symlink_status()) && nome != "out.txt" &&
+            nome != "err.txt") {
+            file[voce.path().string()] = {voce.file_size(), voce.last_write_time()};
+        }
+    }
+    return file;
+}
+
+// A line of the publisher's layout with Bari only.
+std::string RigaPubblicata(const std::string& data, const std::string& bari) {
+    std::string riga = data + ' ' + bari;
+    for (int w = 1; w < 11; ++w) {
+        riga += ' ' + std::string(14, ' ');
+    }
+    return riga + "   \r\n";
+}
+
+std::string Citato(const std::filesystem::path& p) {
+    std::string citato = "'";
+    citato.append(p.string()).push_back('\'');
+    return citato;
+}
+
+} // namespace
 
 TEST(Cli, CreaDemoInfo) {
     supporto::CartellaProvvisoria cartella;
@@ -45,16 +84,127 @@ TEST(Cli, CodiciDiUscita) {
     EXPECT_EQ(vuoto.uscita, 2) << "an empty archive cannot be loaded";
     EXPECT_EQ(supporto::EseguiCli(cartella, "crea '" + (cartella / "vuoto.db").string() + "'").uscita, 4)
         << "an existing archive is never overwritten";
+    const auto demo = supporto::EseguiCli(cartella, "demo '" + (cartella / "vuoto.db").string() + "'");
+    EXPECT_EQ(demo.uscita, 4);
+    EXPECT_EQ(demo.out, "") << "a failed demo prints nothing";
 }
 
 TEST(Cli, DatabaseDelProgrammaDanneggiato) {
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> danni[] = {
+        {"NonUnDatabase", [](const auto& db) { std::ofstream(db, std::ios::binary) << "rovinato"; }},
+        {"SenzaColonnaValore1", supporto::TogliColonnaValore1},
+        {"PaginaRovinata", supporto::RovinaPaginaParametri}};
+    for (const auto& [nome, rovina] : danni) {
+        SCOPED_TRACE(nome);
+        supporto::CartellaProvvisoria cartella;
+        const auto db = cartella / "dati" / storage::DatabaseProgramma::NomeFile;
+        { storage::DatabaseProgramma crea(cartella / "dati"); }
+        rovina(db);
+        const std::string prima = supporto::LeggiFile(db);
+        const auto esito = supporto::EseguiCli(cartella, "info");
+        EXPECT_EQ(esito.uscita, 2);
+        EXPECT_NE(esito.err.find("danneggiato"), std::string::npos) << esito.err;
+        EXPECT_EQ(std::count(esito.err.begin(), esito.err.end(), '\n'), 1) << esito.err;
+        EXPECT_EQ(supporto::LeggiFile(db), prima);
+    }
+
     supporto::CartellaProvvisoria cartella;
-    std::filesystem::create_directories(cartella / "dati");
-    cartella.Scrivi("dati/DbNumerario.db", "rovinato");
+    { storage::DatabaseProgramma crea(cartella / "dati"); }
+    SQLite::Database altro((cartella / "dati" / storage::DatabaseProgramma::NomeFile).string(),
+                           SQLite::OPEN_READWRITE);
+    altro.exec("BEGIN EXCLUSIVE");
     const auto esito = supporto::EseguiCli(cartella, "info");
     EXPECT_EQ(esito.uscita, 2);
-    EXPECT_NE(esito.err.find("danneggiato"), std::string::npos) << esito.err;
-    EXPECT_EQ(supporto::LeggiFile(cartella / "dati" / "DbNumerario.db"), "rovinato");
+    EXPECT_NE(esito.err.find("in uso da un altro programma"), std::string::npos) << esito.err;
+}
+
+// Damaged input is refused whole: the exit status says why, nothing on standard output, one Italian line
+// on standard error (never a library's own text), and no file written or changed.
+TEST(Cli, InputDanneggiatiRifiutatiSenzaScrivereNulla) {
+    const auto mdb = supporto::DatiRiferimento() / "ArchivioLotto2000.mdb";
+    const auto copiaMdb = [mdb](const supporto::CartellaProvvisoria& c, std::size_t byte) {
+        const std::string intero = supporto::LeggiFile(mdb);
+        return c.Scrivi("vecchio.mdb", intero.substr(0, std::min(byte, intero.size())));
+    };
+    const auto crea = [](const supporto::CartellaProvvisoria& c, const std::filesystem::path& da) {
+        return "crea " + Citato(c / "nuovo.db") + " --da " + Citato(da);
+    };
+    const auto archivio = [](const supporto::CartellaProvvisoria& c, const char* schema) {
+        SQLite::Database db((c / "archivio.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(schema);
+        return "--archivio " + Citato(c / "archivio.db") + " info";
+    };
+    struct Caso {
+        const char* nome;
+        std::function<std::string(const supporto::CartellaProvvisoria&)> prepara; // the command's arguments
+        int uscita;
+        bool datiRiferimento = false;
+    };
+    const std::vector<Caso> casi{
+        {"AccessTroncato", [&](const auto& c) { return crea(c, copiaMdb(c, 196608)); }, 3, true},
+        {"AccessPaginaRovinata",
+         [&](const auto& c) {
+             std::string intero = supporto::LeggiFile(mdb);
+             intero.replace(4096 * 40 + 8, 4000, std::string(4000, 'Z'));
+             return crea(c, c.Scrivi("vecchio.mdb", intero));
+         },
+         3, true},
+        {"UltimoNumeroTroncato",
+         [&](const auto& c) {
+             return crea(c, c.Scrivi("storico.txt", "1939/01/07\tBA\t58\t22\t47\t49\t69\r\n"
+                                                    "1939/01/14\tBA\t18\t77\t33\t62\t4"));
+         },
+         3},
+        {"SeparatoreNonTrattino",
+         [&](const auto& c) {
+             return crea(c, c.Scrivi("pubblicato.txt", RigaPubblicata("07/01/1939", "05x17x23x61x88")));
+         },
+         3},
+        {"FileSenzaFine", [&](const auto& c) { return crea(c, "/dev/zero"); }, 3},
+        {"FileOltre64MB",
+         [&](const auto& c) {
+             const auto grande = c.Scrivi("grande.txt", "");
+             std::filesystem::resize_file(grande, 65u * 1024 * 1024);
+             return crea(c, grande);
+         },
+         3},
+        {"ArchivioSenzaColonnaNz",
+         [&](const auto& c) {
+             return archivio(
+                 c, "CREATE TABLE EstrazioniLotto (\"DataEstrazione\" TEXT PRIMARY KEY, \"Ba\", \"Ca\", "
+                    "\"Fi\", \"Ge\", \"Mi\", \"Na\", \"Pa\", \"Ro\", \"To\", \"Ve\", \"datareg\", "
+                    "\"orareg\"); INSERT INTO EstrazioniLotto (\"DataEstrazione\", \"Ba\") "
+                    "VALUES ('1939-01-07', '58-22-47-49-69')");
+         },
+         2},
+        {"ArchivioDiDueColonne",
+         [&](const auto& c) {
+             return archivio(
+                 c, "CREATE TABLE EstrazioniLotto (a, b); INSERT INTO EstrazioniLotto VALUES (1, 2)");
+         },
+         2},
+        {"PercorsoInesaminabile",
+         [&](const auto& c) {
+             std::filesystem::create_symlink(c / "anello", c / "anello");
+             return "--archivio " + Citato(c / "anello") + " info";
+         },
+         2},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.datiRiferimento && !std::filesystem::exists(mdb)) {
+            continue;
+        }
+        supporto::CartellaProvvisoria cartella;
+        { storage::DatabaseProgramma crea(cartella / "dati"); }
+        const std::string argomenti = caso.prepara(cartella);
+        const auto prima = Istantanea(cartella.percorso());
+        const auto esito = supporto::EseguiCli(cartella, argomenti);
+        EXPECT_EQ(esito.uscita, caso.uscita) << esito.err;
+        EXPECT_EQ(esito.out, "");
+        EXPECT_EQ(std::count(esito.err.begin(), esito.err.end(), '\n'), 1) << esito.err;
+        EXPECT_TRUE(Istantanea(cartella.percorso()) == prima) << "nothing written";
+    }
 }
 
 TEST(Cli, CreaDalloStoricoReale) {

@@ -1,5 +1,6 @@
 #include "Supporto.h"
 
+#include "storage/DescrizioneErrori.h"
 #include "storage/FileEstrazioni.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
         FileDifettoso{"PubblicatoDataRipetuta",
                       RigaPubblicata("07/01/1939", {Campo}) + RigaPubblicata("07/01/1939", {Campo}), 2}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// A message quotes only a short piece of a bad line; bytes that are not text are shown escaped.
+TEST(FileEstrazioni, IlMessaggioCitaUnPezzoBreveEStampabile) {
+    const std::string riga =
+        "1939/01/07\t" + std::string("B\x01\xff") + std::string(500, 'A') + "\t1\t2\t3\t4\t5\n";
+    try {
+        LeggiTestoEstrazioni(riga);
+        FAIL() << "the wheel does not exist";
+    } catch (const ErroreFormatoFile& e) {
+        const std::string messaggio = e.what();
+        EXPECT_NE(messaggio.find("\"B\\x01\\xFFAAAAAAAAAAAAAAAAA…\""), std::string::npos) << messaggio;
+        EXPECT_LT(messaggio.size(), 80u) << messaggio;
+    }
+    EXPECT_EQ(storage::Citazione("città\tè"), "città\\x09è") << "accented letters are text";
+}
 
 TEST(FileEstrazioni, EntrambiIFormatiRealiDannoLoStessoArchivio) {
     RICHIEDE_DATI_RIFERIMENTO();

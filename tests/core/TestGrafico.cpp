@@ -8,6 +8,7 @@
 
 namespace {
 
+using platform::Ancoraggio;
 using platform::Linea;
 using platform::Testo;
 using search::ColoreBarre;
@@ -78,11 +79,13 @@ TEST(Grafico, MargineEGriglia_Massimo99Contro100) {
         EXPECT_EQ(Linee(g.Disegno, ColoreBarre).back(),
                   (Linea{2, caso.altezza, 2, caso.altezza - caso.massimo, ColoreBarre}));
         EXPECT_EQ(Testi(g.Disegno, ColoreBarre).back(),
-                  (Testo{2, caso.altezza - caso.massimo, std::to_string(caso.massimo), ColoreBarre}));
+                  (Testo{2, caso.altezza - caso.massimo, std::to_string(caso.massimo), ColoreBarre,
+                         Ancoraggio::SopraCentro}));
     }
 }
 
-TEST(Grafico, TuttiRitardiZero_UnaLineaABarreSenzaAltezza) {
+// A value placed at the bottom with its top there would be drawn below the surface: it sits on its bar.
+TEST(Grafico, TuttiRitardiZero_UnaLineaEZeriSopraLeBarre) {
     const std::vector<RigaSequenza> righe{{1, 1, 0, 2}, {2, 2, 0, 1}};
     const auto g = search::CreazioneGrafico(righe);
     EXPECT_EQ(g.Disegno.larghezza, 3);
@@ -90,8 +93,10 @@ TEST(Grafico, TuttiRitardiZero_UnaLineaABarreSenzaAltezza) {
     using E = std::variant<Linea, Testo>;
     EXPECT_EQ(g.Disegno.elementi,
               (std::vector<E>{Linea{0, 9, 3, 9, ColoreGriglia}, Testo{1, 9, "1", ColoreGriglia},
-                              Linea{1, 10, 1, 10, ColoreBarre}, Testo{1, 10, "0", ColoreBarre},
-                              Linea{2, 10, 2, 10, ColoreBarre}, Testo{2, 10, "0", ColoreBarre}}));
+                              Linea{1, 10, 1, 10, ColoreBarre},
+                              Testo{1, 10, "0", ColoreBarre, Ancoraggio::SopraCentro},
+                              Linea{2, 10, 2, 10, ColoreBarre},
+                              Testo{2, 10, "0", ColoreBarre, Ancoraggio::SopraCentro}}));
 }
 
 TEST(Grafico, RidisegnaGrafico_DallaRigaCliccata) {
@@ -100,27 +105,43 @@ TEST(Grafico, RidisegnaGrafico_DallaRigaCliccata) {
     const auto g = search::RidisegnaGrafico(righe, 3);
     EXPECT_EQ(g.RitardoMassimo, 17);
     EXPECT_EQ(g.Presenze, 2);
-    EXPECT_EQ(g.Disegno.larghezza, 18 + 1);
+    EXPECT_EQ(g.Disegno.larghezza, 30 + 3) << "from the row before the clicked one to the last, plus a tenth";
     EXPECT_EQ(g.Disegno.altezza, 27);
     EXPECT_EQ(Valori(Testi(g.Disegno, ColoreGriglia)), (std::vector<std::string>{"10", "20"}));
     EXPECT_EQ(Linee(g.Disegno, ColoreBarre),
               (std::vector<Linea>{{12, 27, 12, 16, ColoreBarre}, {30, 27, 30, 10, ColoreBarre}}))
         << "bars at Estaz minus the Estaz of the row before the clicked one";
-    EXPECT_EQ(Testi(g.Disegno, ColoreBarre),
-              (std::vector<Testo>{{9, 13, "11", ColoreBarre}, {27, 7, "17", ColoreBarre}}));
 
     const auto prima = search::RidisegnaGrafico(righe, 1);
-    EXPECT_EQ(prima.Disegno.larghezza, 55 + 5);
+    EXPECT_EQ(prima.Disegno.larghezza, 60 + 6);
     EXPECT_EQ(Linee(prima.Disegno, ColoreBarre).front().x1, 5) << "the first row has reference 0";
-
-    const auto ultima = search::RidisegnaGrafico(righe, 4);
-    EXPECT_EQ(ultima.Disegno.larghezza, 1) << "a span of 0 still gives a usable surface";
-    EXPECT_EQ(ultima.RitardoMassimo, 17);
-    EXPECT_EQ(ultima.Presenze, 1);
-    EXPECT_EQ(Linee(ultima.Disegno, ColoreBarre), (std::vector<Linea>{{18, 27, 18, 10, ColoreBarre}}));
 
     EXPECT_THROW(search::RidisegnaGrafico(righe, 0), std::out_of_range);
     EXPECT_THROW(search::RidisegnaGrafico(righe, 5), std::out_of_range);
+}
+
+// From whichever row, every bar of the span lies on the surface and each value sits on top of its bar.
+TEST(Grafico, RidisegnaGrafico_OgniBarraSullaSuperficieColSuoValore) {
+    const std::vector<RigaSequenza> righe{
+        {5, 1, 4, 5}, {30, 2, 24, 4}, {42, 3, 11, 3}, {60, 4, 17, 2}, {60, 5, 0, 1}};
+    for (int riga = 1; riga <= static_cast<int>(righe.size()); ++riga) {
+        SCOPED_TRACE(riga);
+        const auto g = search::RidisegnaGrafico(righe, riga);
+        const auto barre = Linee(g.Disegno, ColoreBarre);
+        const auto valori = Testi(g.Disegno, ColoreBarre);
+        ASSERT_EQ(barre.size(), righe.size() - static_cast<std::size_t>(riga - 1));
+        ASSERT_EQ(valori.size(), barre.size());
+        for (std::size_t i = 0; i < barre.size(); ++i) {
+            EXPECT_GE(barre[i].x1, 0);
+            EXPECT_LE(barre[i].x1, g.Disegno.larghezza);
+            const int rit = righe[static_cast<std::size_t>(riga - 1) + i].Rit;
+            EXPECT_EQ(valori[i], (Testo{barre[i].x1, barre[i].y2, std::to_string(rit), ColoreBarre,
+                                        Ancoraggio::SopraCentro}));
+        }
+    }
+    const auto ultima = search::RidisegnaGrafico(righe, 5);
+    EXPECT_EQ(ultima.Disegno.larghezza, 1) << "the last row in the draw of the row before: a span of 0";
+    EXPECT_EQ(Linee(ultima.Disegno, ColoreBarre), (std::vector<Linea>{{0, 10, 0, 10, ColoreBarre}}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Supporto.h"
 
+#include "app/Avvio.h"
 #include "app/Container.h"
 #include "app/Inizio.h"
 #include "platform/DialoghiScriptati.h"
@@ -7,6 +8,9 @@
 #include "platform/Guida.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioEstrazioni.h"
+#include "storage/DatabaseProgramma.h"
+
+#include <SQLiteCpp/Database.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +18,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
+
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +229,32 @@ TEST(Container, StrumentoApertoUnaVolta) {
     EXPECT_EQ(avvio.principale->findChildren<QWidget*>("Ambate_numeriCaldi").size(), 1);
 }
 
+// Every picture button of the main window says what it opens, also while a tool window has the focus.
+TEST(Container, SuggerimentiMostratiAncheConUnAltraFinestraAttiva) {
+    Avvio avvio;
+    avvio.applicazione->PercorsoArchivio = avvio.Archivio(30).string();
+    avvio.inizio->Apertura();
+    avvio.clic("Command2");
+    ASSERT_NE(avvio.principale, nullptr);
+    QTest::mouseClick(avvio.principale->findChild<QToolButton*>("Command2"), Qt::LeftButton);
+    auto* mini = avvio.principale->findChild<QWidget*>("Estrazioni_minielenco");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mini));
+    const auto pulsanti =
+        avvio.principale->findChild<QToolBar*>("BarraStrumenti")->findChildren<QToolButton*>();
+    int provati = 0;
+    for (QToolButton* pulsante : pulsanti) {
+        if (pulsante->toolTip().isEmpty()) {
+            continue; // the toolbar's own extension button
+        }
+        ++provati;
+        QTest::mouseMove(pulsante, pulsante->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QToolTip::isVisible() && QToolTip::text() == pulsante->toolTip(); }, 3000))
+            << pulsante->objectName().toStdString();
+    }
+    EXPECT_GE(provati, 12);
+}
+
 TEST(Inizio, ArchivioAccessCopiatoDopoConferma) {
     RICHIEDE_DATI_RIFERIMENTO();
     Avvio avvio;
@@ -244,4 +280,134 @@ TEST(Inizio, ArchivioAccessCopiatoDopoConferma) {
     EXPECT_EQ(avvio.dialoghi.messaggi().back().testo, "Archivio creato con 255 estrazioni.");
     EXPECT_EQ(avvio.applicazione->PercorsoArchivio, nuovo.string());
     EXPECT_TRUE(std::filesystem::exists(vecchio.toStdString())) << "the old archive is only read";
+}
+
+namespace {
+
+// The desktop program's start, as main() runs it, over a program folder of its own.
+struct Partenza {
+    supporto::CartellaProvvisoria cartella;
+    DialoghiScriptati dialoghi;
+    platform::Guida guida;
+    app::Avvio avvio{dialoghi, guida};
+
+    std::filesystem::path dati() const { return cartella / "dati"; }
+    std::filesystem::path database() const { return dati() / storage::DatabaseProgramma::NomeFile; }
+    int Avvia(const std::optional<std::filesystem::path>& archivio = std::nullopt) {
+        return avvio.Avvia(dati(), archivio);
+    }
+    void CreaDatabase() const { storage::DatabaseProgramma crea(dati()); }
+};
+
+// The bytes of a file, to see it was not touched.
+std::string Contenuto(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+// An archive path that cannot even be examined is an archive that cannot be opened: the user is asked to
+// choose one, and the program goes on.
+TEST(Avvio, PercorsoArchivioInesaminabileChiedeLaScelta) {
+    for (const bool memorizzato : {false, true}) {
+        SCOPED_TRACE(memorizzato ? "stored in the program database" : "given with --archivio");
+        Partenza p;
+        p.CreaDatabase();
+        const auto anello = p.cartella / "anello";
+        std::filesystem::create_symlink(anello, anello);
+        const std::string lungo = (p.cartella / (std::string(300, 'x') + ".db")).string();
+        std::optional<std::filesystem::path> opzione;
+        if (memorizzato) {
+            storage::DatabaseProgramma(p.dati()).ScriviParametro("PercorsoArchivio", lungo);
+        } else {
+            opzione = anello;
+        }
+        p.dialoghi.rispondiScelta(std::nullopt);
+        ASSERT_EQ(p.Avvia(opzione), 0);
+        ASSERT_GE(p.dialoghi.mostrati().size(), 2u);
+        EXPECT_EQ(p.dialoghi.mostrati()[0].titolo, "Selezionare Archivio");
+        EXPECT_TRUE(p.avvio.inizio()->isVisible());
+        QTest::mouseClick(p.avvio.inizio()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        EXPECT_EQ(p.dialoghi.messaggi().back().testo, TestoAvviso);
+        EXPECT_EQ(p.avvio.principale(), nullptr);
+    }
+}
+
+// A program database that opens but is damaged inside, or is held by another program, ends the start with
+// one Italian message and exit status 2; the file is left as it was.
+TEST(Avvio, DatabaseDelProgrammaDanneggiatoTerminaConUnMessaggio) {
+    const std::pair<const char*, void (*)(const std::filesystem::path&)> danni[] = {
+        {"SenzaColonnaValore1", supporto::TogliColonnaValore1},
+        {"PaginaRovinata", supporto::RovinaPaginaParametri}};
+    for (const auto& [nome, rovina] : danni) {
+        SCOPED_TRACE(nome);
+        Partenza p;
+        p.CreaDatabase();
+        rovina(p.database());
+        const std::string prima = Contenuto(p.database());
+        EXPECT_EQ(p.Avvia(), 2);
+        ASSERT_EQ(p.dialoghi.mostrati().size(), 1u);
+        const auto& messaggio = p.dialoghi.mostrati()[0];
+        EXPECT_EQ(messaggio.icona, platform::Icona::Critica);
+        EXPECT_TRUE(messaggio.testo.contains("danneggiato")) << messaggio.testo.toStdString();
+        EXPECT_EQ(p.avvio.inizio(), nullptr);
+        EXPECT_EQ(Contenuto(p.database()), prima);
+    }
+
+    Partenza p;
+    p.CreaDatabase();
+    SQLite::Database altro(p.database().string(), SQLite::OPEN_READWRITE);
+    altro.exec("BEGIN EXCLUSIVE");
+    EXPECT_EQ(p.Avvia(), 2);
+    ASSERT_EQ(p.dialoghi.mostrati().size(), 1u);
+    EXPECT_TRUE(p.dialoghi.mostrati()[0].testo.contains("in uso da un altro programma"))
+        << p.dialoghi.mostrati()[0].testo.toStdString();
+    EXPECT_FALSE(p.dialoghi.mostrati()[0].testo.contains("danneggiato"));
+}
+
+// A choice the program database refuses to keep (held by another program, or a read-only file) is told
+// to the user, and the archive in use, the parameter and the path note stay as they were.
+TEST(Avvio, SceltaRifiutataDalDatabaseDelProgrammaNonCambiaNulla) {
+    const bool amministratore = geteuid() == 0; // root writes a read-only file all the same
+    for (const bool solaLettura : {false, true}) {
+        if (solaLettura && amministratore) {
+            continue;
+        }
+        SCOPED_TRACE(solaLettura ? "read-only" : "held by another program");
+        Partenza p;
+        p.CreaDatabase();
+        const auto vecchio = p.cartella / "vecchio.db";
+        const auto nuovo = p.cartella / "nuovo.db";
+        storage::ArchivioEstrazioni::Crea(vecchio, supporto::EstrazioniConsecutive(10));
+        storage::ArchivioEstrazioni::Crea(nuovo, supporto::EstrazioniConsecutive(20));
+        storage::DatabaseProgramma(p.dati()).ScriviParametro("PercorsoArchivio", vecchio.string());
+        if (solaLettura) {
+            std::filesystem::permissions(p.database(), std::filesystem::perms::owner_read);
+        }
+        ASSERT_EQ(p.Avvia(), 0);
+        std::optional<SQLite::Database> altro;
+        if (!solaLettura) {
+            altro.emplace(p.database().string(), SQLite::OPEN_READWRITE);
+            altro->exec("BEGIN IMMEDIATE");
+        }
+        p.dialoghi.rispondiScelta(0);
+        p.dialoghi.rispondiFile(QString::fromStdString(nuovo.string()));
+        QTest::mouseClick(p.avvio.inizio()->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+
+        ASSERT_EQ(p.dialoghi.messaggi().size(), 1u);
+        const auto& messaggio = p.dialoghi.messaggi()[0];
+        EXPECT_EQ(messaggio.icona, platform::Icona::Critica);
+        EXPECT_TRUE(messaggio.testo.contains(solaLettura ? "sola lettura" : "in uso da un altro programma"))
+            << messaggio.testo.toStdString();
+        EXPECT_EQ(p.avvio.applicazione()->PercorsoArchivio, vecchio.string());
+        EXPECT_EQ(p.avvio.inizio()->findChild<QLabel*>("Lbl_Archivio")->text(),
+                  QString::fromStdString(vecchio.string()));
+        EXPECT_FALSE(std::filesystem::exists(p.dati() / "PercorsoDatabase.txt"));
+        altro.reset();
+        EXPECT_EQ(p.avvio.applicazione()->programma().LeggiParametro("PercorsoArchivio"), vecchio.string());
+        QTest::mouseClick(p.avvio.inizio()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        ASSERT_NE(p.avvio.principale(), nullptr) << "the archive in use still loads";
+        EXPECT_EQ(p.avvio.principale()->findChild<platform::Griglia*>("fgpa")->righe(), 11);
+    }
 }

@@ -1,16 +1,20 @@
 #include "ClicGriglia.h"
 #include "Supporto.h"
 
+#include "app/Container.h"
 #include "app/MiniElenco.h"
 #include "model/Colori.h"
 #include "platform/DialoghiScriptati.h"
 #include "platform/Griglia.h"
+#include "platform/Guida.h"
 #include "session/Applicazione.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -102,12 +106,25 @@ TEST(MiniElenco, IndiceEDataFuoriArchivio) {
     EXPECT_EQ(f.etichetta("Label2"), "40");
 }
 
-TEST(MiniElenco, ResettaColorazione) {
+// Opened from the main window, whose look the grid inherits: the wheel codes go back to the button-face
+// colour they had, not to the grid's own (white) palette.
+TEST(MiniElenco, ResettaColorazioneRidaAllaColonnaDelleRuoteIlColoreDeiPulsanti) {
     Finestra f;
-    supporto::ClicCella(f.fg3(), 2, 3);
-    supporto::ClicCella(f.fg3(), 4, 0);
-    EXPECT_EQ(f.fg3().sfondo(4, 0), model::VerdeSelezione);
-    f.clic("Command81");
-    EXPECT_EQ(f.fg3().sfondo(2, 3), model::Bianco);
-    EXPECT_NE(f.fg3().sfondo(4, 0), model::VerdeSelezione);
+    platform::Guida guida;
+    app::Container principale(f.applicazione, f.dialoghi, guida);
+    QTest::mouseClick(principale.findChild<QToolButton*>("Command2"), Qt::LeftButton);
+    auto& fg3 = *principale.findChild<platform::Griglia*>("Fg3");
+    const QColor pulsante = QApplication::palette().color(QPalette::Button);
+    const model::Colore facciaPulsante{static_cast<std::uint8_t>(pulsante.red()),
+                                       static_cast<std::uint8_t>(pulsante.green()),
+                                       static_cast<std::uint8_t>(pulsante.blue())};
+    ASSERT_EQ(fg3.sfondo(4, 0), facciaPulsante);
+    supporto::ClicCella(fg3, 2, 3);
+    supporto::ClicCella(fg3, 4, 0);
+    EXPECT_EQ(fg3.sfondo(4, 0), model::VerdeSelezione);
+    QTest::mouseClick(principale.findChild<QPushButton*>("Command81"), Qt::LeftButton);
+    EXPECT_EQ(fg3.sfondo(2, 3), model::Bianco);
+    for (int r = 1; r <= 11; ++r) {
+        EXPECT_EQ(fg3.sfondo(r, 0), facciaPulsante) << r;
+    }
 }

@@ -265,6 +265,33 @@ TEST(RicercaNumeri, SenzaNumeriNessunRecordEEtichetteVuote) {
     }
     EXPECT_EQ(f.riga("FgCo", 2).join('|'), "2|||||");
     EXPECT_EQ(f.riga("FgCo", 6).join('|'), "Tot|||||");
+    EXPECT_EQ(f.griglia("FgNu").righe(), 1) << "the previous sequence no longer answers a click";
+    EXPECT_TRUE(f.trova<platform::Superficie>("Picture1").lista().elementi.empty());
+}
+
+// FgNu is filled while the "Grafico" tab is hidden: its last rows are in sight when the tab opens, after
+// every "ELABORA".
+TEST(RicercaNumeri, SequenzaMostraLUltimaRigaQuandoSiApreIlGrafico) {
+    std::vector<model::RigaEstrazione> righe;
+    std::chrono::sys_days giorno{std::chrono::year{1950} / 1 / 1};
+    for (int i = 0; i < 300; ++i, giorno += std::chrono::days{1}) {
+        righe.push_back(supporto::Estrazione(model::TestoData(std::chrono::year_month_day{giorno}),
+                                             {1, 2, 3, 4, 5}, {0}));
+    }
+    Finestra f(righe);
+    f.sorte(1);
+    f.scegli({1});
+    Griglia& fgnu = f.griglia("FgNu");
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        f.mostraScheda(0);
+        f.premi("Command6");
+        ASSERT_EQ(fgnu.righe(), 301);
+        f.mostraScheda(1);
+        EXPECT_GT(fgnu.verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(fgnu.verticalScrollBar()->value(), fgnu.verticalScrollBar()->maximum());
+        fgnu.setRigaInCima(1); // the user scrolls back up before the next search
+    }
 }
 
 TEST(RicercaNumeri, DueRuoteNellaStessaEstrazioneUnite) {
@@ -380,10 +407,10 @@ TEST(RicercaNumeri, CopiaOrdinamentoEGraficoCliccato) {
     EXPECT_EQ(f.etichetta("Label3"), "2");
     EXPECT_EQ(f.etichetta("Label10"), "2");
     const platform::ListaDisegno& dopo = f.trova<platform::Superficie>("Picture1").lista();
-    EXPECT_EQ(dopo.larghezza, 3);
+    EXPECT_EQ(dopo.larghezza, 4);
     EXPECT_EQ(dopo.altezza, 12);
     const platform::Linea barra{4, 12, 4, 10, model::Bianco};
-    const platform::Testo valore{1, 7, "2", model::Bianco};
+    const platform::Testo valore{4, 10, "2", model::Bianco, platform::Ancoraggio::SopraCentro};
     EXPECT_NE(
         std::find(dopo.elementi.begin(), dopo.elementi.end(), decltype(dopo.elementi)::value_type(barra)),
         dopo.elementi.end());

@@ -1,0 +1,40 @@
+#include "app/Avvio.h"
+
+#include "app/Container.h"
+#include "app/Inizio.h"
+#include "platform/Dialoghi.h"
+#include "session/Applicazione.h"
+#include "storage/DescrizioneErrori.h"
+
+namespace app {
+
+Avvio::Avvio(platform::Dialoghi& dialoghi, platform::Guida& guida) : dialoghi_(dialoghi), guida_(guida) {}
+
+Avvio::~Avvio() {
+    delete principale_.data();
+}
+
+Container* Avvio::principale() const {
+    return principale_;
+}
+
+int Avvio::Avvia(const std::filesystem::path& cartellaDati,
+                 const std::optional<std::filesystem::path>& archivio) {
+    try {
+        applicazione_ = std::make_unique<session::Applicazione>(cartellaDati, archivio);
+    } catch (const std::exception& e) {
+        dialoghi_.messaggio(QString::fromStdString(storage::DescriviEccezione(e)) +
+                                "\nIl programma non può continuare.",
+                            "Numerario", platform::Icona::Critica);
+        return 2;
+    }
+    inizio_ = std::make_unique<Inizio>(*applicazione_, dialoghi_, guida_, [this] {
+        principale_ = new Container(*applicazione_, dialoghi_, guida_);
+        principale_->setAttribute(Qt::WA_DeleteOnClose);
+        principale_->show();
+    });
+    inizio_->Apertura();
+    return 0;
+}
+
+} // namespace app

@@ -1,0 +1,149 @@
+#include "storage/DescrizioneErrori.h"
+
+#include "model/Errore.h"
+
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <new>
+
+namespace storage {
+
+std::string DescriviErroreSistema(const std::error_code& errore) {
+    if (errore.category() == std::generic_category() || errore.category() == std::system_category()) {
+        switch (static_cast<std::errc>(errore.value())) {
+        case std::errc::permission_denied:
+        case std::errc::operation_not_permitted:
+            return "permesso negato";
+        case std::errc::too_many_symbolic_link_levels:
+            return "troppi collegamenti simbolici (forse un collegamento rimanda a se stesso)";
+        case std::errc::filename_too_long:
+            return "nome troppo lungo";
+        case std::errc::no_such_file_or_directory:
+            return "il file o la cartella non esiste";
+        case std::errc::not_a_directory:
+            return "una parte del percorso non è una cartella";
+        case std::errc::is_a_directory:
+            return "è una cartella, non un file";
+        case std::errc::file_exists:
+            return "esiste già un file con quel nome";
+        case std::errc::no_space_on_device:
+            return "il disco è pieno";
+        case std::errc::read_only_file_system:
+            return "il disco è di sola lettura";
+        case std::errc::io_error:
+            return "errore di lettura o scrittura sul disco";
+        case std::errc::not_enough_memory:
+            return "memoria insufficiente";
+        default:
+            break;
+        }
+    }
+    return "errore del sistema n. " + std::to_string(errore.value());
+}
+
+bool InUsoDaAltroProgramma(int codice) {
+    const int primario = codice & 0xff;
+    return primario == SQLITE_BUSY || primario == SQLITE_LOCKED;
+}
+
+std::string DescriviErroreSqlite(int codice) {
+    if (InUsoDaAltroProgramma(codice)) {
+        return "è in uso da un altro programma";
+    }
+    switch (codice & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+        return "è danneggiato o non è un database";
+    case SQLITE_READONLY:
+        return "è di sola lettura";
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return "non è accessibile: permesso negato";
+    case SQLITE_CANTOPEN:
+        return "non può essere aperto";
+    case SQLITE_FULL:
+        return "non può essere scritto: il disco è pieno";
+    case SQLITE_IOERR:
+        return "non può essere letto o scritto: errore del disco";
+    case SQLITE_NOMEM:
+        return "non può essere elaborato: memoria insufficiente";
+    default:
+        return "ha dato un errore imprevisto (codice " + std::to_string(codice) + ")";
+    }
+}
+
+std::string DescriviEccezione(const std::exception& e) {
+    if (dynamic_cast<const model::Errore*>(&e) != nullptr) {
+        return e.what();
+    }
+    if (const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&e)) {
+        return "il database " + DescriviErroreSqlite(sqlite->getErrorCode());
+    }
+    if (const auto* sistema = dynamic_cast<const std::system_error*>(&e)) {
+        return DescriviErroreSistema(sistema->code());
+    }
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) {
+        return "memoria insufficiente";
+    }
+    return "errore imprevisto";
+}
+
+namespace {
+
+// The length of the UTF-8 sequence starting at `i` when it is a well-formed printable character, else 0.
+std::size_t CarattereStampabile(std::string_view s, std::size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+        return b >= 0x20 && b != 0x7f ? 1 : 0;
+    }
+    const std::size_t lunghezza = b >= 0xc2 && b <= 0xdf   ? 2
+                                  : b >= 0xe0 && b <= 0xef ? 3
+                                  : b >= 0xf0 && b <= 0xf4 ? 4
+                                                           : 0;
+    if (lunghezza == 0 || i + lunghezza > s.size()) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < lunghezza; ++k) {
+        if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80) {
+            return 0;
+        }
+    }
+    const auto b1 = static_cast<unsigned char>(s[i + 1]);
+    if ((b == 0xe0 && b1 < 0xa0) || (b == 0xed && b1 > 0x9f) || (b == 0xf0 && b1 < 0x90) ||
+        (b == 0xf4 && b1 > 0x8f) || (b == 0xc2 && b1 < 0xa0)) {
+        return 0; // overlong forms, surrogates, beyond U+10FFFF, C1 controls
+    }
+    return lunghezza;
+}
+
+} // namespace
+
+std::string Citazione(std::string_view testo, std::size_t massimo) {
+    static constexpr char Esadecimali[] = "0123456789ABCDEF";
+    std::string citazione;
+    std::size_t caratteri = 0;
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        if (caratteri == massimo) {
+            return citazione + "…";
+        }
+        const std::size_t lunghezza = CarattereStampabile(testo, i);
+        if (lunghezza > 0) {
+            citazione.append(testo.substr(i, lunghezza));
+            i += lunghezza;
+        } else {
+            const auto b = static_cast<unsigned char>(testo[i]);
+            citazione += "\\x";
+            citazione += Esadecimali[b >> 4];
+            citazione += Esadecimali[b & 0xf];
+            ++i;
+        }
+        ++caratteri;
+    }
+    return citazione;
+}
+
+} // namespace storage
