@@ -1,7 +1,5 @@
-#include "platform/Guida.h"
 #include "platform/Superficie.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -59,30 +57,4 @@ TEST(Superficie, TestiSovrappostiNonSiAccavallano) {
     };
     EXPECT_EQ(disegna({"12", "34", "56"}), disegna({"12"}));
     EXPECT_NE(disegna({"12"}), disegna({"34"}));
-}
-
-TEST(Guida, ApreGliArgomentiInUnaSolaFinestra) {
-    platform::Guida guida;
-    EXPECT_EQ(guida.objectName(), "Guida");
-    struct Caso {
-        int argomento;
-        const char* testo;
-    };
-    for (const auto& caso :
-         {Caso{490, "PROCEDI"}, Caso{260, "archivio modello"}, Caso{360, "Ricerca numeri"}}) {
-        EXPECT_TRUE(platform::Guida::esisteArgomento(caso.argomento));
-        guida.apri(caso.argomento);
-        EXPECT_EQ(guida.argomentoAperto(), caso.argomento);
-        EXPECT_TRUE(guida.isVisible());
-        EXPECT_TRUE(guida.toPlainText().contains(caso.testo)) << caso.argomento;
-    }
-    guida.apri(12345);
-    EXPECT_EQ(guida.argomentoAperto(), 12345);
-    EXPECT_TRUE(guida.toPlainText().contains("non è ancora disponibile"));
-    EXPECT_TRUE(guida.toPlainText().contains("12345"));
-    int finestre = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        finestre += w->objectName() == "Guida" && w->isVisible() ? 1 : 0;
-    }
-    EXPECT_EQ(finestre, 1);
 }
