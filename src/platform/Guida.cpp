@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
@@ -133,16 +134,17 @@ Guida::Guida(QWidget* genitore) : QWidget(genitore) {
     esito_->setWordWrap(true);
     risultati_ = new QListWidget(this);
     risultati_->setObjectName(QStringLiteral("Risultati"));
+    risultati_->setSpacing(1);
 
     browser_ = new Browser(this);
     browser_->setObjectName(QStringLiteral("Pagina"));
     browser_->setOpenExternalLinks(true);
     browser_->setOpenLinks(true);
     browser_->setFrameShape(QFrame::NoFrame);
-    browser_->document()->setDefaultStyleSheet(
-        QStringLiteral("body { font-size: 11pt; } h1 { font-size: 16pt; color: #1d3f6e; } "
-                       "h2 { font-size: 13pt; color: #1d3f6e; } h3 { font-size: 11pt; color: #1d3f6e; } "
-                       "a { color: #1d5fa8; } dt { font-weight: bold; color: #1d3f6e; }"));
+    browser_->document()->setDefaultStyleSheet(QStringLiteral(
+        "body { font-size: 11pt; } h1 { font-size: 16pt; color: #1d3f6e; } "
+        "h2 { font-size: 13pt; color: #1d3f6e; } h3 { font-size: 11pt; color: #1d3f6e; } "
+        "a { color: #1d5fa8; } dt { font-weight: bold; color: #1d3f6e; } dd { margin-bottom: 6px; }"));
 
     auto* barra = new QHBoxLayout;
     barra->setContentsMargins(6, 4, 6, 4);
@@ -182,6 +184,7 @@ Guida::Guida(QWidget* genitore) : QWidget(genitore) {
         const int numero = pagina_.toInt(&ok);
         argomento_ = ok ? numero : 0;
         setWindowTitle(QStringLiteral("Guida di Numerario - ") + browser_->documentTitle());
+        SegnaPaginaAperta();
         Evidenzia();
     });
     connect(cerca_, &QLineEdit::textChanged, this, [this] {
@@ -315,6 +318,7 @@ void Guida::AggiornaRisultati() {
         for (const Voce& voce : pagine) {
             aggiungi(voce);
         }
+        SegnaPaginaAperta();
         return;
     }
     const QStringList trovate = cerca(cerca_->text());
@@ -323,9 +327,20 @@ void Guida::AggiornaRisultati() {
             aggiungi(voce);
         }
     }
+    SegnaPaginaAperta();
     esito_->setText(trovate.isEmpty()     ? QStringLiteral("Nessuna pagina contiene le parole cercate.")
                     : trovate.size() == 1 ? QStringLiteral("Una pagina trovata:")
                                           : QStringLiteral("%1 pagine trovate:").arg(trovate.size()));
+}
+
+// The page shown is the current entry of the list, when the list holds it.
+void Guida::SegnaPaginaAperta() {
+    risultati_->setCurrentItem(nullptr);
+    for (int i = 0; i < risultati_->count(); ++i) {
+        if (risultati_->item(i)->data(Qt::UserRole).toString() == pagina_) {
+            risultati_->setCurrentRow(i);
+        }
+    }
 }
 
 // Marks the searched words on the page shown and brings the first into view.
@@ -350,7 +365,9 @@ void Guida::Evidenzia() {
         QTextCursor inizio(primo);
         inizio.setPosition(primo.selectionStart());
         browser_->setTextCursor(inizio);
-        browser_->ensureCursorVisible();
+        // The first word found a little below the top of the page, with some text before it.
+        QScrollBar* barra = browser_->verticalScrollBar();
+        barra->setValue(barra->value() + browser_->cursorRect().top() - browser_->viewport()->height() / 5);
     }
 }
 

@@ -55,6 +55,7 @@ private:
     void Mostra(const QString& nome);
     void AggiornaRisultati();
     void Evidenzia();
+    void SegnaPaginaAperta();
     void Primo();
 
     QTextBrowser* browser_ = nullptr;
