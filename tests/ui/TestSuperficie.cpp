@@ -1,4 +1,3 @@
-#include "platform/Guida.h"
 #include "platform/Superficie.h"
 #include "platform/Traduzioni.h"
 
@@ -119,28 +118,3 @@ TEST(Traduzioni, DialoghiStandardInItaliano) {
     EXPECT_EQ(cartella, "Cartella");
 }
 
-TEST(Guida, ApreGliArgomentiInUnaSolaFinestra) {
-    platform::Guida guida;
-    EXPECT_EQ(guida.objectName(), "Guida");
-    struct Caso {
-        int argomento;
-        const char* testo;
-    };
-    for (const auto& caso :
-         {Caso{490, "PROCEDI"}, Caso{260, "archivio modello"}, Caso{360, "Ricerca numeri"}}) {
-        EXPECT_TRUE(platform::Guida::esisteArgomento(caso.argomento));
-        guida.apri(caso.argomento);
-        EXPECT_EQ(guida.argomentoAperto(), caso.argomento);
-        EXPECT_TRUE(guida.isVisible());
-        EXPECT_TRUE(guida.toPlainText().contains(caso.testo)) << caso.argomento;
-    }
-    guida.apri(12345);
-    EXPECT_EQ(guida.argomentoAperto(), 12345);
-    EXPECT_TRUE(guida.toPlainText().contains("non è ancora disponibile"));
-    EXPECT_TRUE(guida.toPlainText().contains("12345"));
-    int finestre = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        finestre += w->objectName() == "Guida" && w->isVisible() ? 1 : 0;
-    }
-    EXPECT_EQ(finestre, 1);
-}

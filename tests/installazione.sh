@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Checks of the program as `cmake --install` lays it out in a prefix, as a user gets it.
+# Usage: installazione.sh BUILD PREFIX installa|guida|desktop|appstream
+# Exit 77 (skipped) when a validator is not installed.
+set -euo pipefail
+build=$1
+prefisso=$2
+
+case $3 in
+installa)
+    rm -rf "$prefisso"
+    cmake --install "$build" --prefix "$prefisso" >/dev/null
+    ;;
+guida)
+    # The installed program finds its help: every page the windows open, the contents and glossary.
+    elenco=$("$prefisso/bin/numerario" --elenco-guida)
+    for pagina in indice glossario archivio ricerca 260 290 300 310 320 360 380 410 420 490 530 540 550 560; do
+        grep -qP "^$pagina\t\S" <<<"$elenco" || { echo "pagina $pagina non trovata:"; echo "$elenco"; exit 1; }
+    done
+    # The desktop entry starts an installed program and names an installed icon.
+    voce=$(ls "$prefisso"/share/applications/*.desktop)
+    programma=$(sed -n 's/^Exec="\(.*\)".*/\1/p' "$voce" | head -1)
+    icona=$(sed -n 's/^Icon=//p' "$voce")
+    test "$programma" = "$prefisso/bin/numerario" -a -x "$programma" || { echo "Exec=$programma"; exit 1; }
+    test -x "$prefisso/bin/numerario-cli" || { echo "numerario-cli non installato"; exit 1; }
+    test -f "$prefisso/share/icons/hicolor/scalable/apps/$icona.svg" || { echo "icona $icona assente"; exit 1; }
+    test -f "$prefisso/share/icons/hicolor/48x48/apps/$icona.png" || { echo "icona $icona 48x48 assente"; exit 1; }
+    ;;
+desktop)
+    command -v desktop-file-validate >/dev/null || { echo "desktop-file-validate non installato"; exit 77; }
+    desktop-file-validate "$prefisso"/share/applications/*.desktop
+    ;;
+appstream)
+    command -v appstreamcli >/dev/null || { echo "appstreamcli non installato"; exit 77; }
+    appstreamcli validate --no-net "$prefisso"/share/metainfo/*.metainfo.xml
+    ;;
+*)
+    echo "uso: $0 BUILD PREFISSO installa|guida|desktop|appstream" >&2
+    exit 2
+    ;;
+esac
