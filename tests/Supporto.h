@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -74,6 +75,26 @@ inline std::vector<model::RigaEstrazione> EstrazioniConsecutive(int quante) {
                                    {b + 1, b + 2, b + 3, b + 4, b + 5}));
     }
     return righe;
+}
+
+// One line of the publisher's fixed-column file: the date, the eleven 14-character wheel fields each after
+// a blank (a wheel not drawn is 14 blanks), three more characters.
+inline std::string Pubblicata(const model::RigaEstrazione& r, std::string_view coda = "   ") {
+    std::string riga = r.data;
+    for (const auto& campo : r.ruote) {
+        riga += ' ';
+        riga += campo.empty() ? std::string(14, ' ') : campo;
+    }
+    return riga + std::string(coda);
+}
+
+// The whole published file of these draws, CR LF line ends, the first line ending in "pr".
+inline std::string Pubblicato(const std::vector<model::RigaEstrazione>& righe) {
+    std::string testo;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        testo += Pubblicata(righe[i], i == 0 ? " pr" : "   ") + "\r\n";
+    }
+    return testo;
 }
 
 inline std::filesystem::path DatiRiferimento() { return DATI_RIFERIMENTO; }

@@ -12,7 +12,7 @@
 namespace {
 
 const char* const Uso = "uso: numerario-cli [--dati CARTELLA] [--archivio FILE] COMANDO [OPZIONI]; "
-                        "comandi: crea, demo, info, ricerca, aggiorna, esporta";
+                        "comandi: crea, demo, info, ricerca, classifica, aggiorna, esporta";
 
 int Uscita(const model::Errore& e) {
     if (dynamic_cast<const cli::ErroreUso*>(&e) != nullptr) {
