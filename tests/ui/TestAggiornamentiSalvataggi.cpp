@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTabWidget>
 
@@ -247,6 +248,25 @@ TEST(Aggiornamenti, AnnullatoAMetaLasciaLaFinestraUsabile) {
     f.dialoghi.rispondiFile(QString::fromStdString(file.string()));
     f.premi("CmdDaFile");
     EXPECT_EQ(f.trova<Griglia>("FgImport").righe(), 6);
+}
+
+TEST(Aggiornamenti, FinestraChiusaDuranteLoScarico) {
+    Finestre f;
+    supporto::ServerLocale server(supporto::ServerLocale::Tipo::Web, f.cartella);
+    ASSERT_GT(server.porta(), 0);
+    server.Comportamento(PercorsoFile, "lento");
+    ImpostaServer(f, server.host());
+    f.premi("CmdControllo");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return f.etichetta("LblStatoAggiornamento").contains("ricevuti"); }, 30000));
+    QPointer<QWidget> finestra = f.archivio;
+    f.archivio->close(); // deleted on close: the transfer is stopped and waited for
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finestra.isNull(); }, 5000));
+    QTest::qWait(50);
+    const auto& barra = *f.principale->findChild<QProgressBar*>("Pb1");
+    EXPECT_EQ(barra.maximum(), 100) << "the shared bar is not left turning";
+    EXPECT_TRUE(f.dialoghi.mostrati().empty());
+    EXPECT_FALSE(std::filesystem::exists(f.cartella / "dati" / "Estr_Agg.txt"));
 }
 
 TEST(Aggiornamenti, SenzaServerIPulsantiLoDicono) {
