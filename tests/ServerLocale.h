@@ -2,7 +2,8 @@
 
 // A web server or an FTP server on 127.0.0.1 for the transfer tests, run by Python from a folder of the
 // test. The web server also answers a few special paths: /errore500 fails, /interrotto drops the
-// connection half-way, /lento sends a first piece and then dribbles for half a minute.
+// connection half-way, /lento sends a first piece and then dribbles for half a minute. Any other path can
+// be given one of these behaviours with `Comportamento`.
 
 #include "Supporto.h"
 
@@ -25,15 +26,20 @@ if tipo == 'http':
         def log_message(self, *a):
             pass
         def do_GET(self):
-            if self.path == '/errore500':
+            modo = self.path
+            segno = self.translate_path(self.path) + '.comportamento'
+            if os.path.exists(segno):
+                with open(segno) as f:
+                    modo = '/' + f.read().strip()
+            if modo == '/errore500':
                 self.send_error(500)
-            elif self.path in ('/interrotto', '/lento'):
+            elif modo in ('/interrotto', '/lento'):
                 self.send_response(200)
                 self.send_header('Content-Length', '100000')
                 self.end_headers()
                 self.wfile.write(b'x' * 1000)
                 self.wfile.flush()
-                if self.path == '/lento':
+                if modo == '/lento':
                     try:
                         for _ in range(300):
                             time.sleep(0.1)
@@ -119,6 +125,13 @@ public:
         const auto file = radice_ / percorso.substr(1);
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << contenuto;
+    }
+    // The web server answers `percorso` as it answers "/errore500", "/interrotto" or "/lento" (`modo`
+    // without the slash).
+    void Comportamento(const std::string& percorso, const std::string& modo) const {
+        const auto file = radice_ / percorso.substr(1);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file.string() + ".comportamento", std::ios::binary) << modo;
     }
 
 private:

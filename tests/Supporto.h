@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -94,6 +95,25 @@ inline void RovinaPaginaParametri(const std::filesystem::path& db) {
     std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
     f.seekp(static_cast<std::streamoff>(pagina - 1) * dimensione);
     f << std::string(static_cast<std::size_t>(dimensione), '\xA5');
+}
+// One line of the publisher's fixed-column file: the date, the eleven 14-character wheel fields each after
+// a blank (a wheel not drawn is 14 blanks), three more characters.
+inline std::string Pubblicata(const model::RigaEstrazione& r, std::string_view coda = "   ") {
+    std::string riga = r.data;
+    for (const auto& campo : r.ruote) {
+        riga += ' ';
+        riga += campo.empty() ? std::string(14, ' ') : campo;
+    }
+    return riga + std::string(coda);
+}
+
+// The whole published file of these draws, CR LF line ends, the first line ending in "pr".
+inline std::string Pubblicato(const std::vector<model::RigaEstrazione>& righe) {
+    std::string testo;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        testo += Pubblicata(righe[i], i == 0 ? " pr" : "   ") + "\r\n";
+    }
+    return testo;
 }
 
 inline std::filesystem::path DatiRiferimento() {

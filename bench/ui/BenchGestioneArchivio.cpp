@@ -1,5 +1,5 @@
 // The archive window on the real archive: opening it, saving one draw with everything that shows the
-// archive rebuilt, and the calendar of one year.
+// archive rebuilt, the calendar of one year, and the check of the whole published file.
 
 #include "app/Container.h"
 #include "maintenance/GestioneArchivio.h"
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 
@@ -128,5 +129,42 @@ void CalendarioDiUnAnno(benchmark::State& stato) {
     }
 }
 BENCHMARK(CalendarioDiUnAnno)->Unit(benchmark::kMillisecond);
+
+// "AGGIORNA DA FILE" with the real published file (7,370 draws, all equal to the archive): read, validated,
+// compared, and every row of the import grid coloured and painted.
+void AggiornaDaFileArchivioPubblicato(benchmark::State& stato) {
+    ArchivioReale reale;
+    const auto pubblicato = std::filesystem::path(DATI_RIFERIMENTO) / "archivio_pubblicato.txt";
+    if (!reale.prepara() || !std::filesystem::exists(pubblicato)) {
+        stato.SkipWithError("dati di riferimento assenti");
+        return;
+    }
+    platform::DialoghiScriptati dialoghi;
+    platform::Guida guida;
+    QProgressBar progresso;
+    session::AvvisoArchivio avviso;
+    maintenance::GestioneArchivio finestra(*reale.applicazione, dialoghi, guida, progresso, avviso);
+    finestra.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(3);
+    finestra.show();
+    auto* daFile = finestra.findChild<QPushButton*>("CmdDaFile");
+    QApplication::processEvents();
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        dialoghi.svuota();
+        dialoghi.rispondiFile(QString::fromStdString(pubblicato.string()));
+        stato.ResumeTiming();
+
+        daFile->click();
+        QApplication::processEvents();
+
+        stato.PauseTiming();
+        if (!dialoghi.messaggi().empty()) {
+            stato.SkipWithError("the check failed");
+            break;
+        }
+        stato.ResumeTiming();
+    }
+}
+BENCHMARK(AggiornaDaFileArchivioPubblicato)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "maintenance/Calendario.h"
 #include "maintenance/CaselleEstrazione.h"
 #include "maintenance/ControlloEstrazione.h"
+#include "maintenance/Elementi.h"
+#include "maintenance/SchedaAggiornamenti.h"
+#include "maintenance/SchedaSalvataggi.h"
 #include "model/Colori.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
@@ -20,13 +23,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -50,8 +50,6 @@ const char* const FoglioFinestra =
     " border: 1px solid #d5dce5; border-radius: 4px; padding: 2px 8px; min-width: 40px; }"
     "QLabel#LblData { font-size: 14pt; }"
     "QLabel#LblIndice { font-size: 14pt; color: #3b73b9; text-decoration: underline; }"
-    "QLabel#AvvisoNonDisponibile { background: #fff3cd; color: #7a5a00; border: 1px solid #f0d58c;"
-    " border-radius: 5px; padding: 6px 10px; }"
     "QPushButton { padding: 5px 12px; border: 1px solid #b8c2cf; border-radius: 5px; background: #ffffff; }"
     "QPushButton:hover { background: #eaf1fb; border-color: #3b73b9; }"
     "QPushButton:disabled { color: #9aa4b1; background: #f0f2f5; }"
@@ -75,7 +73,6 @@ constexpr int LarghezzaCalendario = (TwipsColonnaFissa + TwipsAnno + TwipsMese +
 
 const QString TitoloSalvataggio = QStringLiteral("Salvataggio estrazione");
 const QString TitoloAnomalia = QStringLiteral("Anomalia archivio");
-const QString NonDisponibile = QStringLiteral("Funzione non ancora disponibile in questa versione");
 
 QString Testo(const std::string& s) {
     return QString::fromStdString(s);
@@ -83,42 +80,6 @@ QString Testo(const std::string& s) {
 
 QString TestoData(const QDate& data) {
     return data.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QLabel* Etichetta(const QString& testo, const char* classe, const char* nome = nullptr) {
-    auto* l = new QLabel(testo);
-    l->setProperty("class", classe);
-    if (nome != nullptr) {
-        l->setObjectName(nome);
-    }
-    return l;
-}
-
-QPushButton* Pulsante(const QString& testo, const char* nome) {
-    auto* p = new QPushButton(testo);
-    p->setObjectName(nome);
-    return p;
-}
-
-// A button of a function that is not there yet: present with its caption, disabled, and saying so.
-QPushButton* PulsanteNonDisponibile(const QString& testo, const char* nome) {
-    auto* p = Pulsante(testo, nome);
-    p->setEnabled(false);
-    p->setToolTip(NonDisponibile);
-    return p;
-}
-
-QFrame* Riquadro() {
-    auto* f = new QFrame;
-    f->setObjectName("Riquadro");
-    return f;
-}
-
-QLabel* AvvisoNonDisponibile(const QString& testo) {
-    auto* l = new QLabel(testo);
-    l->setObjectName("AvvisoNonDisponibile");
-    l->setWordWrap(true);
-    return l;
 }
 
 } // namespace
@@ -144,8 +105,17 @@ GestioneArchivio::GestioneArchivio(session::Applicazione& applicazione, platform
     schede_->setObjectName("SSTab1");
     schede_->addTab(CreaGestione(), "&Gestione estrazioni");
     schede_->addTab(CreaElenco(), "Elenco estrazioni");
-    schede_->addTab(CreaSalvataggi(), "Salvataggi");
-    schede_->addTab(CreaAggiornamenti(), "Aggiornamenti");
+    salvataggi_ = new SchedaSalvataggi(applicazione_, dialoghi_, progresso_, PulsanteGuida(2, 310));
+    schede_->addTab(salvataggi_, "Salvataggi");
+    aggiornamenti_ = new SchedaAggiornamenti(applicazione_, dialoghi_, progresso_, PulsanteGuida(3, 320));
+    schede_->addTab(aggiornamenti_, "Aggiornamenti");
+    // The update wrote the archive file: the same reload as after a save, so every window sees it.
+    connect(aggiornamenti_, &SchedaAggiornamenti::archivioScritto, this, [this] {
+        CaricaArchivioExNovo();
+        AggiornaEtichette();
+    });
+    connect(aggiornamenti_, &SchedaAggiornamenti::mostraGestione, this,
+            [this] { schede_->setCurrentIndex(0); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -424,163 +394,9 @@ QWidget* GestioneArchivio::CreaElenco() {
     return pagina;
 }
 
-QWidget* GestioneArchivio::CreaSalvataggi() {
-    txtIndirizzo_ = new QLineEdit;
-    txtIndirizzo_->setObjectName("TxtIndirizzo");
-    txtIndirizzo_->setReadOnly(true);
-    txtIndirizzo_->setToolTip(NonDisponibile);
-    auto* nota =
-        Etichetta("Per modificare l'indirizzo internet predefinito, copiare l'indirizzo desiderato ed "
-                  "incollarlo in questa casella dopodichè usare il pulsante RENDE PREDEFINITO",
-                  "Didascalia");
-    nota->setWordWrap(true);
-    auto* indirizzo = Riquadro();
-    auto* gIndirizzo = new QGridLayout(indirizzo);
-    gIndirizzo->setContentsMargins(14, 10, 14, 12);
-    gIndirizzo->addWidget(Etichetta("Indirizzo Internet", "Titolo"), 0, 0);
-    gIndirizzo->addWidget(txtIndirizzo_, 0, 1);
-    gIndirizzo->addWidget(PulsanteNonDisponibile("Incolla contenuto appunti", "CmdIncollaAppunti"), 0, 2);
-    gIndirizzo->addWidget(PulsanteNonDisponibile("RENDE PREDEFINITO", "CmdRendePredefinito"), 0, 3);
-    gIndirizzo->addWidget(nota, 1, 0, 1, 4);
-    gIndirizzo->setColumnStretch(1, 1);
-
-    lblPercorsoDati_ = Etichetta({}, "Valore", "LblPercorsoDati");
-    auto* notaFormati =
-        Etichetta("Attenzione: questi due formati non prevedono i dati della ruota nazionale. "
-                  "Vengono salvate le estrazioni delle 10 ruote classiche.",
-                  "Nota");
-    notaFormati->setWordWrap(true);
-    auto* notaCartella =
-        Etichetta("Attenzione, questo file deve essere obbligatoriamente salvato nella cartella "
-                  "C:/Qnta3/ .....",
-                  "Nota");
-    notaCartella->setWordWrap(true);
-    auto* esportazioni = Riquadro();
-    auto* gEsportazioni = new QGridLayout(esportazioni);
-    gEsportazioni->setContentsMargins(14, 10, 14, 12);
-    gEsportazioni->setVerticalSpacing(8);
-    gEsportazioni->addWidget(Etichetta("Esportazione dell'archivio", "Titolo"), 0, 0, 1, 3);
-    gEsportazioni->addWidget(PulsanteNonDisponibile("SALVA IN FORMATO QUINTANA 3 (Dati.iii)", "CmdQuintana"),
-                             1, 0);
-    gEsportazioni->addWidget(notaCartella, 1, 1, 1, 2);
-    gEsportazioni->addWidget(Etichetta("Cartella dei file *.iii", "Didascalia"), 2, 0);
-    gEsportazioni->addWidget(lblPercorsoDati_, 2, 1);
-    gEsportazioni->addWidget(PulsanteNonDisponibile("RENDE PREDEFINITA", "CmdRendePredefinita"), 2, 2);
-    gEsportazioni->addWidget(PulsanteNonDisponibile("SALVA IN FORMATO TOMBOLINO", "CmdTombolino"), 3, 0);
-    gEsportazioni->addWidget(notaFormati, 3, 1, 1, 2);
-    gEsportazioni->addWidget(PulsanteNonDisponibile("SALVA NAZIONALE FORMATO TESTO", "CmdNazionale"), 4, 0);
-    gEsportazioni->setColumnStretch(1, 1);
-
-    auto* intestazione = new QHBoxLayout;
-    intestazione->addWidget(
-        AvvisoNonDisponibile("Le esportazioni e la modifica dell'indirizzo Internet non sono "
-                             "ancora disponibili in questa versione del programma."),
-        1);
-    intestazione->addWidget(PulsanteGuida(2, 310), 0, Qt::AlignTop);
-
-    auto* pagina = new QWidget;
-    auto* layout = new QVBoxLayout(pagina);
-    layout->setContentsMargins(12, 10, 12, 12);
-    layout->setSpacing(12);
-    layout->addLayout(intestazione);
-    layout->addWidget(indirizzo);
-    layout->addWidget(esportazioni);
-    layout->addStretch(1);
-    return pagina;
-}
-
-QWidget* GestioneArchivio::CreaAggiornamenti() {
-    fgImport_ = new platform::Griglia;
-    fgImport_->setObjectName("FgImport");
-    fgImport_->setFormato(
-        "|Data    estraz   "
-        "|Bari|Cagliari|Firenze|Genova|Milano|Napoli|Palermo|Roma|Torino|Venezia|Nazionale");
-    fgImport_->setColonneFisse(1);
-    fgImport_->setLarghezzaColonna(0, 150);
-    fgImport_->adattaColonne();
-
-    lstAnomalie_ = new QListWidget;
-    lstAnomalie_->setObjectName("LstAnomalie");
-    lstAnomalie_->setFont(QFont(QStringLiteral("monospace")));
-    auto* chkCorregge = new QCheckBox("Corregge estrazioni errate");
-    chkCorregge->setObjectName("ChkCorregge");
-    chkCorregge->setEnabled(false);
-    chkCorregge->setToolTip(NonDisponibile);
-
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(PulsanteNonDisponibile("CONTROLLO AGGIORNAMENTI", "CmdControllo"));
-    pulsanti->addWidget(PulsanteNonDisponibile("AGGIORNA DA FILE", "CmdDaFile"));
-    pulsanti->addWidget(PulsanteNonDisponibile("AGGIORNAMENTO", "CmdAggiornamento"));
-    pulsanti->addWidget(chkCorregge);
-    pulsanti->addStretch(1);
-    auto* scarico = new QHBoxLayout;
-    scarico->addWidget(PulsanteNonDisponibile("SCARICO FILE", "CmdScarico"));
-    scarico->addWidget(PulsanteNonDisponibile("SCARICO FTP", "Command19"));
-    scarico->addWidget(PulsanteNonDisponibile("SCARICO CON IL BROWSER", "Command20"));
-    scarico->addWidget(PulsanteNonDisponibile("ANNULLA SCARICO", "Command26"));
-    scarico->addStretch(1);
-
-    auto* note = new QVBoxLayout;
-    for (const char* testo :
-         {"L'aggiornamento automatico non è un servizio garantito",
-          "Inoltre la disponibilità non è immediata ma potrebbe richiedere qualche giorno dopo l'ultima "
-          "estrazione "
-          "effettuata. ",
-          "Di norma, se non ci sono impedimenti, l'aggiornamento dovrebbe essere disponibile il giorno "
-          "successivo "
-          "all'ultima estrazione",
-          "Il controllo viene effettuato nelle ultime 100 estrazioni. Per l'archivio completo contattare il "
-          "programmatore"}) {
-        auto* l = Etichetta(QString::fromUtf8(testo), "Didascalia");
-        l->setWordWrap(true);
-        note->addWidget(l);
-    }
-    auto* legende = new QVBoxLayout;
-    for (const char* testo :
-         {"Lo sfondo arancione nella colonna della data identifica le estrazioni da importare",
-          "La data in rosso e lo sfondo di una ruota bianco identifica una estrazione  con errori in quella "
-          "ruota"}) {
-        auto* l = Etichetta(QString::fromUtf8(testo), "Nota");
-        l->setWordWrap(true);
-        legende->addWidget(l);
-    }
-    auto* elenco = new QVBoxLayout;
-    elenco->addWidget(Etichetta("Elenco estrazioni mancanti", "Titolo"));
-    elenco->addWidget(lstAnomalie_, 1);
-
-    auto* sotto = new QHBoxLayout;
-    auto* testi = new QVBoxLayout;
-    testi->addLayout(legende);
-    testi->addSpacing(8);
-    testi->addLayout(note);
-    testi->addStretch(1);
-    sotto->addLayout(testi, 3);
-    sotto->addLayout(elenco, 2);
-
-    auto* intestazione = new QHBoxLayout;
-    intestazione->addWidget(
-        AvvisoNonDisponibile("L'aggiornamento dell'archivio dal file dell'editore non è ancora "
-                             "disponibile in questa versione del programma: per ora le "
-                             "estrazioni si aggiungono a mano nella scheda Gestione estrazioni."),
-        1);
-    intestazione->addWidget(PulsanteGuida(3, 320), 0, Qt::AlignTop);
-
-    auto* pagina = new QWidget;
-    auto* layout = new QVBoxLayout(pagina);
-    layout->setContentsMargins(12, 10, 12, 12);
-    layout->setSpacing(10);
-    layout->addLayout(intestazione);
-    layout->addLayout(pulsanti);
-    layout->addLayout(scarico);
-    layout->addWidget(fgImport_, 2);
-    layout->addLayout(sotto, 1);
-    return pagina;
-}
-
 void GestioneArchivio::Apertura() {
     schede_->setCurrentIndex(0);
     lblIndirizzo_->setText(Testo(applicazione_.IndirizzoInternet));
-    txtIndirizzo_->setText(Testo(applicazione_.IndirizzoInternet));
     intervallo_->apri();
     AggiornaEtichette();
     CaricaTabellaArchivio();
@@ -595,13 +411,6 @@ void GestioneArchivio::Apertura() {
         cmbAnno_->setCurrentIndex(cmbAnno_->count() - 1);
     } else {
         CaricaCalendario();
-    }
-
-    try {
-        lblPercorsoDati_->setText(
-            Testo(applicazione_.programma().LeggiParametro("PercorsoDati.iii").value_or(std::string())));
-    } catch (const std::exception&) {
-        // A missing or unreadable setting leaves the label empty.
     }
 }
 
@@ -742,7 +551,7 @@ void GestioneArchivio::ImpostaCalendario(const QString& data) {
 }
 
 void GestioneArchivio::SvuotaImportazione() {
-    fgImport_->setRighe(1);
+    aggiornamenti_->SvuotaImportazione();
 }
 
 void GestioneArchivio::AnomaliaScrittura(const std::exception& errore) {

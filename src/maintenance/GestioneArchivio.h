@@ -11,7 +11,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -33,6 +32,8 @@ class ControlliIntervallo;
 namespace maintenance {
 
 class CaselleEstrazione;
+class SchedaAggiornamenti;
+class SchedaSalvataggi;
 
 // The archive window "Gestione archivio DB": the archive one draw at a time and as a list, the entry,
 // correction and deletion of draws, the calendar of a year of draws; the tabs of the exports and of the
@@ -74,8 +75,6 @@ protected:
 private:
     QWidget* CreaGestione();
     QWidget* CreaElenco();
-    QWidget* CreaSalvataggi();
-    QWidget* CreaAggiornamenti();
     QPushButton* PulsanteGuida(int indice, int argomento);
 
     void Apertura();
@@ -120,12 +119,8 @@ private:
     // "Elenco estrazioni"
     platform::Griglia* fgElenco_ = nullptr;
     QLabel* lblConteggio_ = nullptr;
-    // "Salvataggi"
-    QLineEdit* txtIndirizzo_ = nullptr;
-    QLabel* lblPercorsoDati_ = nullptr;
-    // "Aggiornamenti"
-    platform::Griglia* fgImport_ = nullptr;
-    QListWidget* lstAnomalie_ = nullptr;
+    SchedaSalvataggi* salvataggi_ = nullptr;
+    SchedaAggiornamenti* aggiornamenti_ = nullptr;
 
     int estrazioneCorrente_ = 0;
     int indiceModifica_ = 0;

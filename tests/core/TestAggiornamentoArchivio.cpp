@@ -15,24 +15,8 @@ using model::RigaEstrazione;
 
 namespace {
 
-// One line of the publisher's layout: date, eleven 14-character fields each after a blank, three more
-// characters ("pr" ends the first line).
-std::string Pubblicata(const RigaEstrazione& r, std::string_view coda = "   ") {
-    std::string riga = r.data;
-    for (const auto& campo : r.ruote) {
-        riga += ' ';
-        riga += campo.empty() ? std::string(14, ' ') : campo;
-    }
-    return riga + std::string(coda);
-}
-
-std::string Pubblicato(const std::vector<RigaEstrazione>& righe) {
-    std::string testo;
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        testo += Pubblicata(righe[i], i == 0 ? " pr" : "   ") + "\r\n";
-    }
-    return testo;
-}
+using supporto::Pubblicata;
+using supporto::Pubblicato;
 
 RigaEstrazione ConRuota(RigaEstrazione r, int ruota, std::array<int, 5> numeri) {
     r.ruote[static_cast<std::size_t>(ruota)] = storage::CampoRuota(numeri);
