@@ -338,7 +338,7 @@ QWidget* RicercaNumeri::CreaTabelle() {
     fgCo_->verticalHeader()->setDefaultSectionSize(24);
     BloccaDimensioni(*fgCo_, 40 + 5 * (800 / 15) + 2, 24 * 7 + 2);
 
-    auto* command5 = new QPushButton("Command5");
+    auto* command5 = new QPushButton("Calcola sorti");
     command5->setObjectName("Command5");
     command5->setToolTip("Calcola le sorti dell'elenco delle uscite");
     connect(command5, &QPushButton::clicked, this, &RicercaNumeri::CalcolaSorti);

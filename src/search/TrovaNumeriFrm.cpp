@@ -157,7 +157,7 @@ QWidget* TrovaNumeriFrm::CreaEstrazione() {
     auto* command4 = platform::PulsanteFigura("Command4", Evidenzia, "Evidenzia");
     auto* command33 = platform::PulsanteFigura("Command33", Sorti, "Evidenzia i numeri estratti");
     auto* command2 = platform::PulsanteFigura("Command2", Resetta, "Reset");
-    auto* command1 = new QPushButton("Command1");
+    auto* command1 = new QPushButton("Togli evidenziazione");
     command1->setObjectName("Command1");
     command1->setToolTip("Toglie l'evidenziazione dall'estrazione mostrata");
     auto* pulsanti = new QHBoxLayout;
@@ -229,7 +229,7 @@ QWidget* TrovaNumeriFrm::CreaRitardi() {
         " tabellone i numeri fino a quella riga. \"-\": mai estratto fino all'estrazione mostrata.");
     fgR_->setFixedWidth(LatoRitardo * 12 + fgR_->verticalScrollBar()->sizeHint().width() + 4);
 
-    auto* command3 = new QPushButton("Command3");
+    auto* command3 = new QPushButton("Ricalcola ritardi");
     command3->setObjectName("Command3");
     command3->setToolTip("Ricalcola i ritardi all'estrazione mostrata");
     auto* titolo = new QHBoxLayout;

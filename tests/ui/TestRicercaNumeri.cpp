@@ -145,7 +145,7 @@ TEST(RicercaNumeri, ApreConLeSceltePredefinite) {
     EXPECT_EQ(f.trova<QToolButton>("Command63").toolTip(), "Ordina estrazioni crescenti");
     EXPECT_EQ(f.trova<QToolButton>("Command18").toolTip(), "Setta inizio ricerca");
     EXPECT_FALSE(f.trova<QToolButton>("Command24").icon().isNull());
-    EXPECT_EQ(f.trova<QPushButton>("Command5").text(), "Command5");
+    EXPECT_EQ(f.trova<QPushButton>("Command5").text(), "Calcola sorti");
 }
 
 TEST(RicercaNumeri, ClicSuBoardERuoteAlterna) {
