@@ -3,6 +3,8 @@
 // Small builders of the archive window's labels, buttons and frames (their looks come from the window's
 // style sheet, through the "class" property and the object names), and the hourglass of a long job.
 
+#include "platform/Stile.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -11,25 +13,13 @@
 
 namespace maintenance {
 
-inline QLabel* Etichetta(const QString& testo, const char* classe, const char* nome = nullptr) {
-    auto* l = new QLabel(testo);
-    l->setProperty("class", classe);
-    if (nome != nullptr) {
-        l->setObjectName(nome);
-    }
-    return l;
-}
+using platform::Etichetta;
+using platform::Riquadro;
 
 inline QPushButton* Pulsante(const QString& testo, const char* nome) {
     auto* p = new QPushButton(testo);
     p->setObjectName(nome);
     return p;
-}
-
-inline QFrame* Riquadro() {
-    auto* f = new QFrame;
-    f->setObjectName("Riquadro");
-    return f;
 }
 
 // The hourglass pointer while the object lives, or until `rilascia` (before a message box is shown).

@@ -6,6 +6,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
+#include "platform/Stile.h"
 #include "session/Applicazione.h"
 #include "session/ControlliIntervallo.h"
 
@@ -77,15 +78,6 @@ QString Migliaia(std::size_t n) {
     return cifre;
 }
 
-QLabel* Etichetta(const QString& testo, const char* classe, const char* nome = nullptr) {
-    auto* l = new QLabel(testo);
-    l->setProperty("class", classe);
-    if (nome != nullptr) {
-        l->setObjectName(nome);
-    }
-    return l;
-}
-
 QToolButton* Pulsante(const char* nome, const QString& testo, const QString& suggerimento) {
     auto* b = new QToolButton;
     b->setObjectName(nome);
@@ -153,8 +145,7 @@ ClassificaCombinazioni::~ClassificaCombinazioni() {
 }
 
 QWidget* ClassificaCombinazioni::CreaScelte() {
-    auto* riquadro = new QFrame;
-    riquadro->setObjectName("Riquadro");
+    auto* riquadro = platform::Riquadro();
     auto* griglia = new QGridLayout(riquadro);
     griglia->setContentsMargins(12, 10, 12, 10);
     griglia->setHorizontalSpacing(8);
@@ -206,7 +197,7 @@ QWidget* ClassificaCombinazioni::CreaScelte() {
     riga1->addWidget(ambi_);
     riga1->addWidget(terni_);
     riga1->addSpacing(18);
-    riga1->addWidget(Etichetta("Ruote", "Titolo"));
+    riga1->addWidget(platform::Etichetta("Ruote", "Titolo"));
     riga1->addWidget(tutte);
     riga1->addWidget(nessuna);
     riga1->addWidget(fgR_);
@@ -219,13 +210,13 @@ QWidget* ClassificaCombinazioni::CreaScelte() {
     fine.barra = new QScrollBar(Qt::Horizontal);
     fine.barra->setObjectName("HsFine");
     fine.barra->setMinimumWidth(260);
-    fine.didascalia = Etichetta({}, "Intervallo", "LabelFine");
+    fine.didascalia = platform::Etichetta({}, "Intervallo", "LabelFine");
     fine.suggerimento = "Estrazione finale";
     fine.prima = Pulsante("Command12", "|◀", "Prima estrazione");
     fine.ultima = Pulsante("Command9", "▶|", "Ultima estrazione");
     fine.indice = Pulsante("Command10", "N°", "Scelta per numero indice");
     fine.data = Pulsante("Command13", "Data", "Ricerca per data");
-    griglia->addWidget(Etichetta("Fino a", "Titolo"), 1, 0);
+    griglia->addWidget(platform::Etichetta("Fino a", "Titolo"), 1, 0);
     griglia->addWidget(fine.prima, 1, 1);
     griglia->addWidget(fine.barra, 1, 2);
     griglia->addWidget(fine.ultima, 1, 3);
@@ -256,10 +247,10 @@ QWidget* ClassificaCombinazioni::CreaScelte() {
 
     auto* riga3 = new QHBoxLayout;
     riga3->setSpacing(6);
-    riga3->addWidget(Etichetta("Con i numeri", "Titolo"));
+    riga3->addWidget(platform::Etichetta("Con i numeri", "Titolo"));
     riga3->addWidget(numeri_);
     riga3->addSpacing(18);
-    riga3->addWidget(Etichetta("Primi", "Titolo"));
+    riga3->addWidget(platform::Etichetta("Primi", "Titolo"));
     riga3->addWidget(primi_);
     riga3->addStretch(1);
     riga3->addWidget(copia);

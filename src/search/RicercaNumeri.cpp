@@ -6,6 +6,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
+#include "platform/Stile.h"
 #include "platform/Superficie.h"
 #include "search/TestiRicerca.h"
 #include "session/Applicazione.h"
@@ -74,21 +75,6 @@ QString Testo(std::string_view s) {
 
 using enum platform::Figura;
 
-QLabel* Etichetta(const QString& testo, const char* classe, const char* nome = nullptr) {
-    auto* l = new QLabel(testo);
-    l->setProperty("class", classe);
-    if (nome != nullptr) {
-        l->setObjectName(nome);
-    }
-    return l;
-}
-
-QFrame* Riquadro() {
-    auto* f = new QFrame;
-    f->setObjectName("Riquadro");
-    return f;
-}
-
 // A grid shown whole, without scroll bars: its size follows its rows and columns.
 void BloccaDimensioni(platform::Griglia& g, int larghezza, int altezza) {
     g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -129,7 +115,7 @@ RicercaNumeri::RicercaNumeri(session::Applicazione& applicazione, platform::Dial
 }
 
 QWidget* RicercaNumeri::CreaIntervallo() {
-    auto* riquadro = Riquadro();
+    auto* riquadro = platform::Riquadro();
     auto* griglia = new QGridLayout(riquadro);
     griglia->setContentsMargins(12, 10, 12, 10);
     griglia->setHorizontalSpacing(8);
@@ -185,15 +171,15 @@ QWidget* RicercaNumeri::CreaIntervallo() {
 
     auto* riga1 = new QHBoxLayout;
     riga1->setSpacing(6);
-    riga1->addWidget(Etichetta("Ruote", "Titolo"));
+    riga1->addWidget(platform::Etichetta("Ruote", "Titolo"));
     riga1->addWidget(label11);
     riga1->addWidget(label6);
     riga1->addWidget(fgR_);
     riga1->addSpacing(24);
-    riga1->addWidget(Etichetta("Capogioco", "Didascalia"));
+    riga1->addWidget(platform::Etichetta("Capogioco", "Didascalia"));
     riga1->addWidget(comboCapo_);
     riga1->addSpacing(24);
-    riga1->addWidget(Etichetta("Ultime", "Didascalia"));
+    riga1->addWidget(platform::Etichetta("Ultime", "Didascalia"));
     riga1->addWidget(ultime);
     riga1->addWidget(command18);
     riga1->addStretch(1);
@@ -207,13 +193,13 @@ QWidget* RicercaNumeri::CreaIntervallo() {
         c.barra = new QScrollBar(Qt::Horizontal);
         c.barra->setObjectName(nomeBarra);
         c.barra->setMinimumWidth(300);
-        c.didascalia = Etichetta({}, "Intervallo", nomeDidascalia);
+        c.didascalia = platform::Etichetta({}, "Intervallo", nomeDidascalia);
         c.suggerimento = suggerimentoDidascalia;
         c.prima = platform::PulsanteFigura(prima, Prima, "Prima estrazione");
         c.ultima = platform::PulsanteFigura(ultima, Ultima, "Ultima estrazione");
         c.indice = platform::PulsanteFigura(indice, Indice, "Scelta per numero indice");
         c.data = platform::PulsanteFigura(data, Data, "Ricerca per data");
-        griglia->addWidget(Etichetta(titolo, "Titolo"), riga, 0);
+        griglia->addWidget(platform::Etichetta(titolo, "Titolo"), riga, 0);
         griglia->addWidget(c.prima, riga, 1);
         griglia->addWidget(c.barra, riga, 2);
         griglia->addWidget(c.ultima, riga, 3);
@@ -269,7 +255,7 @@ QWidget* RicercaNumeri::CreaTabelle() {
         fg90_->setGrassetto(0, 0, RigheBoard - 1, ColonneBoard - 1, false);
     });
     auto* titoloBoard = new QHBoxLayout;
-    titoloBoard->addWidget(Etichetta("Numeri", "Titolo"));
+    titoloBoard->addWidget(platform::Etichetta("Numeri", "Titolo"));
     titoloBoard->addStretch(1);
     titoloBoard->addWidget(command11);
     sinistra->addLayout(titoloBoard);
@@ -281,7 +267,7 @@ QWidget* RicercaNumeri::CreaTabelle() {
         comboSorte_->addItem(QString::number(s));
     }
     comboSorte_->setCurrentIndex(1);
-    auto* sorte = Etichetta("Sorte", "Didascalia", "LabelSorte");
+    auto* sorte = platform::Etichetta("Sorte", "Didascalia", "LabelSorte");
     auto* command6 = new QPushButton("ELABORA");
     command6->setObjectName("Command6");
     auto* command2 = new QPushButton("ELABORA TUTTE");
@@ -296,20 +282,20 @@ QWidget* RicercaNumeri::CreaTabelle() {
     comandi->addWidget(command2, 1);
     sinistra->addLayout(comandi);
 
-    label3_ = Etichetta({}, "Valore", "Label3");
-    label4_ = Etichetta({}, "Valore", "Label4");
-    label10_ = Etichetta({}, "Valore", "Label10");
-    label1_ = Etichetta({}, "Valore", "Label1");
+    label3_ = platform::Etichetta({}, "Valore", "Label3");
+    label4_ = platform::Etichetta({}, "Valore", "Label4");
+    label10_ = platform::Etichetta({}, "Valore", "Label10");
+    label1_ = platform::Etichetta({}, "Valore", "Label1");
     label1_->setToolTip("Righe dell'elenco delle uscite");
     auto* sommario = new QGridLayout;
     sommario->setHorizontalSpacing(8);
-    sommario->addWidget(Etichetta("Ritardo Max", "Didascalia", "LabelRitardoMax"), 0, 0);
+    sommario->addWidget(platform::Etichetta("Ritardo Max", "Didascalia", "LabelRitardoMax"), 0, 0);
     sommario->addWidget(label3_, 0, 1);
-    sommario->addWidget(Etichetta("Ritardo Att", "Didascalia", "LabelRitardoAtt"), 0, 2);
+    sommario->addWidget(platform::Etichetta("Ritardo Att", "Didascalia", "LabelRitardoAtt"), 0, 2);
     sommario->addWidget(label4_, 0, 3);
-    sommario->addWidget(Etichetta("Presenze", "Didascalia", "LabelPresenze"), 1, 0);
+    sommario->addWidget(platform::Etichetta("Presenze", "Didascalia", "LabelPresenze"), 1, 0);
     sommario->addWidget(label10_, 1, 1);
-    sommario->addWidget(Etichetta("Righe", "Didascalia", "LabelRighe"), 1, 2);
+    sommario->addWidget(platform::Etichetta("Righe", "Didascalia", "LabelRighe"), 1, 2);
     sommario->addWidget(label1_, 1, 3);
     sommario->setColumnStretch(1, 1);
     sommario->setColumnStretch(3, 1);
@@ -343,7 +329,7 @@ QWidget* RicercaNumeri::CreaTabelle() {
     command5->setToolTip("Calcola le sorti dell'elenco delle uscite");
     connect(command5, &QPushButton::clicked, this, &RicercaNumeri::CalcolaSorti);
     auto* titoloSorti = new QHBoxLayout;
-    titoloSorti->addWidget(Etichetta("Sorti", "Titolo"));
+    titoloSorti->addWidget(platform::Etichetta("Sorti", "Titolo"));
     titoloSorti->addStretch(1);
     titoloSorti->addWidget(command5);
     sinistra->addSpacing(4);
@@ -362,7 +348,7 @@ QWidget* RicercaNumeri::CreaTabelle() {
     fgx_->adattaColonne();
     auto* barraUscite = new QHBoxLayout;
     barraUscite->setSpacing(4);
-    barraUscite->addWidget(Etichetta("Uscite", "Titolo"));
+    barraUscite->addWidget(platform::Etichetta("Uscite", "Titolo"));
     barraUscite->addStretch(1);
     auto* command63 = platform::PulsanteFigura("Command63", Crescente, "Ordina estrazioni crescenti");
     auto* command42 = platform::PulsanteFigura("Command42", Decrescente, "Ordina estrazioni decrescenti");
@@ -402,7 +388,7 @@ QWidget* RicercaNumeri::CreaTabelle() {
     connect(command4, &QToolButton::clicked, this,
             [this] { platform::CopiaNegliAppunti(fg2_->testoTutto()); });
     auto* barraRuote = new QHBoxLayout;
-    barraRuote->addWidget(Etichetta("Ritardi e presenze per ruota", "Titolo"));
+    barraRuote->addWidget(platform::Etichetta("Ritardi e presenze per ruota", "Titolo"));
     barraRuote->addStretch(1);
     barraRuote->addWidget(command4);
     destra->addSpacing(4);

@@ -5,8 +5,10 @@
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
 #include "platform/Dialoghi.h"
+#include "platform/Figure.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
+#include "platform/Stile.h"
 #include "session/Applicazione.h"
 #include "session/ControlliIntervallo.h"
 #include "tools/PartiClassifica.h"
@@ -17,6 +19,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QFrame>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,6 +38,8 @@
 namespace tools {
 
 namespace {
+
+using platform::Figura;
 
 constexpr int Barre = 30;
 constexpr model::Colore ColoreValori{128, 255, 128};
@@ -98,8 +103,7 @@ Ambate_10PiuRitardati::Ambate_10PiuRitardati(session::Applicazione& applicazione
 }
 
 QWidget* Ambate_10PiuRitardati::CreaComandi() {
-    auto* riquadro = new QFrame;
-    riquadro->setObjectName("Riquadro");
+    auto* riquadro = platform::Riquadro();
     auto* griglia = new QGridLayout(riquadro);
     griglia->setContentsMargins(12, 10, 12, 10);
     griglia->setHorizontalSpacing(8);
@@ -124,12 +128,12 @@ QWidget* Ambate_10PiuRitardati::CreaComandi() {
     auto* command1 = new QPushButton("ELABORA");
     command1->setObjectName("Command1");
     connect(command1, &QPushButton::clicked, this, &Ambate_10PiuRitardati::Elabora);
-    auto* aiuto = PulsanteFigura("CmdHelp", Figura::Aiuto, "Help in linea");
+    auto* aiuto = platform::PulsanteFigura("CmdHelp", Figura::Aiuto, "Help in linea");
     connect(aiuto, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });
 
     auto* riga1 = new QHBoxLayout;
     riga1->setSpacing(6);
-    riga1->addWidget(Etichetta("Ruote", "Titolo"));
+    riga1->addWidget(platform::Etichetta("Ruote", "Titolo"));
     riga1->addWidget(label11);
     riga1->addWidget(label6);
     riga1->addWidget(fgR_);
@@ -147,12 +151,12 @@ QWidget* Ambate_10PiuRitardati::CreaComandi() {
     c.barra = new QScrollBar(Qt::Horizontal);
     c.barra->setObjectName("HsFine");
     c.barra->setMinimumWidth(260);
-    c.didascalia = Etichetta({}, "Intervallo", "LabelFine");
+    c.didascalia = platform::Etichetta({}, "Intervallo", "LabelFine");
     c.suggerimento = "Estrazione finale";
-    c.ultima = PulsanteFigura("CmdRff2", Figura::Ultima, "Ultima estrazione");
-    c.indice = PulsanteFigura("CmdRN2", Figura::Indice, "Scelta per numero indice");
-    c.data = PulsanteFigura("CmdRD2", Figura::Data, "Ricerca per data");
-    griglia->addWidget(Etichetta("Estrazione finale", "Titolo"), 1, 0);
+    c.ultima = platform::PulsanteFigura("CmdRff2", Figura::Ultima, "Ultima estrazione");
+    c.indice = platform::PulsanteFigura("CmdRN2", Figura::Indice, "Scelta per numero indice");
+    c.data = platform::PulsanteFigura("CmdRD2", Figura::Data, "Ricerca per data");
+    griglia->addWidget(platform::Etichetta("Estrazione finale", "Titolo"), 1, 0);
     griglia->addWidget(c.barra, 1, 1);
     griglia->addWidget(c.ultima, 1, 2);
     griglia->addWidget(c.indice, 1, 3);
@@ -174,11 +178,11 @@ QWidget* Ambate_10PiuRitardati::CreaTabella() {
     fgT_->setObjectName("FgT");
     PreparaTabellaClassifica(*fgT_, "Rit");
 
-    auto* command24 = PulsanteFigura("Command24", Figura::Copia, "Copia la tabella negli appunti");
+    auto* command24 = platform::PulsanteFigura("Command24", Figura::Copia, "Copia la tabella negli appunti");
     connect(command24, &QToolButton::clicked, this,
             [this] { platform::CopiaNegliAppunti(fgT_->testoTutto()); });
     auto* barra = new QHBoxLayout;
-    barra->addWidget(Etichetta("Ritardo attuale di ogni numero, dal più ritardato", "Titolo"));
+    barra->addWidget(platform::Etichetta("Ritardo attuale di ogni numero, dal più ritardato", "Titolo"));
     barra->addStretch(1);
     barra->addWidget(command24);
     layout->addLayout(barra);
@@ -200,12 +204,12 @@ QWidget* Ambate_10PiuRitardati::CreaGrafico() {
     comboR_->setCurrentIndex(0);
     connect(comboR_, &QComboBox::activated, this, [this] { RicavaDati1(); });
 
-    lblNumero_ = Etichetta({}, "Valore", "LblNumero");
-    lblDataVal_ = Etichetta({}, "Valore", "lblDataVal");
+    lblNumero_ = platform::Etichetta({}, "Valore", "LblNumero");
+    lblDataVal_ = platform::Etichetta({}, "Valore", "lblDataVal");
     auto* scelta = new QGridLayout;
     scelta->setHorizontalSpacing(8);
     scelta->setVerticalSpacing(2);
-    auto* didascalia = Etichetta("Numero        Ritardo", "Didascalia");
+    auto* didascalia = platform::Etichetta("Numero        Ritardo", "Didascalia");
     didascalia->setToolTip("Clic su una barra del grafico per leggerne numero e ritardo");
     scelta->addWidget(didascalia, 0, 0, 1, 2);
     scelta->addWidget(lblNumero_, 1, 0);
@@ -213,10 +217,10 @@ QWidget* Ambate_10PiuRitardati::CreaGrafico() {
 
     auto* testata = new QHBoxLayout;
     testata->setSpacing(8);
-    testata->addWidget(Etichetta("Ruota", "Titolo"));
+    testata->addWidget(platform::Etichetta("Ruota", "Titolo"));
     testata->addWidget(comboR_);
     testata->addSpacing(16);
-    testata->addWidget(Etichetta("I 30 numeri più ritardati", "Titolo"));
+    testata->addWidget(platform::Etichetta("I 30 numeri più ritardati", "Titolo"));
     testata->addStretch(1);
     testata->addLayout(scelta);
     layout->addLayout(testata);
@@ -278,7 +282,7 @@ QWidget* Ambate_10PiuRitardati::CreaGraficoTutte() {
     auto* layout = new QVBoxLayout(scheda);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(6);
-    layout->addWidget(Etichetta("I tre numeri più ritardati di ogni ruota", "Titolo"));
+    layout->addWidget(platform::Etichetta("I tre numeri più ritardati di ogni ruota", "Titolo"));
 
     fg10R_ = new platform::Griglia;
     fg10R_->setObjectName("Fg10R");

@@ -2,14 +2,17 @@
 
 #include "platform/Appunti.h"
 #include "platform/Dialoghi.h"
+#include "platform/Figure.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
+#include "platform/Stile.h"
 #include "session/Applicazione.h"
 #include "session/ControlliIntervallo.h"
 #include "tools/PartiClassifica.h"
 #include "tools/Presenze.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +24,8 @@
 namespace tools {
 
 namespace {
+
+using platform::Figura;
 
 constexpr int LarghezzaTotali = 500;
 
@@ -43,16 +48,16 @@ Ambate_numeriCaldi::Ambate_numeriCaldi(session::Applicazione& applicazione, plat
     fgT_ = new platform::Griglia;
     fgT_->setObjectName("FgT");
     PreparaTabellaClassifica(*fgT_, "Pre", LarghezzaTotali);
-    auto* command24 = PulsanteFigura("Command24", Figura::Copia, "Copia la tabella negli appunti");
+    auto* command24 = platform::PulsanteFigura("Command24", Figura::Copia, "Copia la tabella negli appunti");
     connect(command24, &QToolButton::clicked, this,
             [this] { platform::CopiaNegliAppunti(fgT_->testoTutto()); });
 
-    auto* tabella = new QFrame;
-    tabella->setObjectName("Riquadro");
+    auto* tabella = platform::Riquadro();
     auto* layoutTabella = new QVBoxLayout(tabella);
     layoutTabella->setContentsMargins(10, 8, 10, 10);
     auto* barra = new QHBoxLayout;
-    barra->addWidget(Etichetta("Presenze di ogni numero nell'intervallo, dal più frequente", "Titolo"));
+    barra->addWidget(
+        platform::Etichetta("Presenze di ogni numero nell'intervallo, dal più frequente", "Titolo"));
     barra->addStretch(1);
     barra->addWidget(command24);
     layoutTabella->addLayout(barra);
@@ -71,8 +76,7 @@ Ambate_numeriCaldi::Ambate_numeriCaldi(session::Applicazione& applicazione, plat
 }
 
 QWidget* Ambate_numeriCaldi::CreaComandi() {
-    auto* riquadro = new QFrame;
-    riquadro->setObjectName("Riquadro");
+    auto* riquadro = platform::Riquadro();
     auto* griglia = new QGridLayout(riquadro);
     griglia->setContentsMargins(12, 10, 12, 10);
     griglia->setHorizontalSpacing(8);
@@ -89,19 +93,19 @@ QWidget* Ambate_numeriCaldi::CreaComandi() {
     auto* command1 = new QPushButton("ELABORA");
     command1->setObjectName("Command1");
     connect(command1, &QPushButton::clicked, this, &Ambate_numeriCaldi::Elabora);
-    auto* aiuto = PulsanteFigura("CmdHelp", Figura::Aiuto, "Help in linea");
+    auto* aiuto = platform::PulsanteFigura("CmdHelp", Figura::Aiuto, "Help in linea");
     connect(aiuto, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });
 
     auto* riga1 = new QHBoxLayout;
     riga1->setSpacing(6);
-    riga1->addWidget(Etichetta("Ruote", "Titolo"));
+    riga1->addWidget(platform::Etichetta("Ruote", "Titolo"));
     riga1->addWidget(label11);
     riga1->addWidget(label6);
     riga1->addWidget(fgR_);
     riga1->addSpacing(18);
     riga1->addWidget(check1_);
     riga1->addSpacing(18);
-    riga1->addWidget(Etichetta("Ultime", "Didascalia"));
+    riga1->addWidget(platform::Etichetta("Ultime", "Didascalia"));
     for (int i = 0; i < 4; ++i) {
         const int lunghezza = Lunghezze[i];
         auto* pulsante = new QPushButton(QString::number(lunghezza));
@@ -123,13 +127,13 @@ QWidget* Ambate_numeriCaldi::CreaComandi() {
         c.barra = new QScrollBar(Qt::Horizontal);
         c.barra->setObjectName(nomeBarra);
         c.barra->setMinimumWidth(260);
-        c.didascalia = Etichetta({}, "Intervallo", nomeDidascalia);
+        c.didascalia = platform::Etichetta({}, "Intervallo", nomeDidascalia);
         c.suggerimento = suggerimento;
-        c.prima = PulsanteFigura(prima, Figura::Prima, "Prima estrazione");
-        c.ultima = PulsanteFigura(ultima, Figura::Ultima, "Ultima estrazione");
-        c.indice = PulsanteFigura(indice, Figura::Indice, "Scelta per numero indice");
-        c.data = PulsanteFigura(data, Figura::Data, "Ricerca per data");
-        griglia->addWidget(Etichetta(titolo, "Titolo"), riga, 0);
+        c.prima = platform::PulsanteFigura(prima, Figura::Prima, "Prima estrazione");
+        c.ultima = platform::PulsanteFigura(ultima, Figura::Ultima, "Ultima estrazione");
+        c.indice = platform::PulsanteFigura(indice, Figura::Indice, "Scelta per numero indice");
+        c.data = platform::PulsanteFigura(data, Figura::Data, "Ricerca per data");
+        griglia->addWidget(platform::Etichetta(titolo, "Titolo"), riga, 0);
         griglia->addWidget(c.prima, riga, 1);
         griglia->addWidget(c.barra, riga, 2);
         griglia->addWidget(c.ultima, riga, 3);

@@ -7,9 +7,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -48,69 +45,6 @@ constexpr int LarghezzaValore = 380;
 constexpr int LarghezzaSpaziatore = 90;
 constexpr int LarghezzaPos = 600;
 
-QIcon Icona(Figura figura) {
-    constexpr int lato = 32;
-    QPixmap pixmap(lato, lato);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor inchiostro("#1f3b63");
-    const QColor accento("#3b73b9");
-    p.setPen(QPen(inchiostro, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const auto triangolo = [&](QPointF a, QPointF b, QPointF c) {
-        QPainterPath path;
-        path.moveTo(a);
-        path.lineTo(b);
-        path.lineTo(c);
-        path.closeSubpath();
-        p.fillPath(path, accento);
-    };
-    const auto simbolo = [&](const char* testo) {
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(22);
-        p.setFont(f);
-        p.setPen(accento);
-        p.drawText(QRect(0, 0, lato, lato), Qt::AlignCenter, testo);
-    };
-    switch (figura) {
-    case Figura::Prima:
-        p.drawLine(QPointF(8, 7), QPointF(8, 25));
-        triangolo({25, 7}, {25, 25}, {10, 16});
-        break;
-    case Figura::Ultima:
-        p.drawLine(QPointF(24, 7), QPointF(24, 25));
-        triangolo({7, 7}, {7, 25}, {22, 16});
-        break;
-    case Figura::Indice:
-        simbolo("#");
-        break;
-    case Figura::Aiuto:
-        simbolo("?");
-        break;
-    case Figura::Data:
-        p.drawRoundedRect(QRectF(5, 8, 22, 19), 3, 3);
-        p.fillRect(QRectF(6, 9, 20, 5), accento);
-        p.drawLine(QPointF(11, 5), QPointF(11, 10));
-        p.drawLine(QPointF(21, 5), QPointF(21, 10));
-        for (int r = 0; r < 2; ++r) {
-            for (int c = 0; c < 3; ++c) {
-                p.drawPoint(QPointF(11 + c * 5, 18 + r * 5));
-            }
-        }
-        break;
-    case Figura::Copia:
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(5, 5, 15, 18), 2, 2);
-        p.setPen(QPen(accento, 2.6));
-        p.drawRoundedRect(QRectF(12, 10, 15, 18), 2, 2);
-        break;
-    }
-    p.end();
-    pixmap.setDevicePixelRatio(2.0);
-    return QIcon(pixmap);
-}
-
 QLabel* EtichettaStriscia(const char* testo, const char* nome, const char* suggerimento, const char* sfondo) {
     auto* l = new QLabel(testo);
     l->setObjectName(nome);
@@ -124,25 +58,6 @@ QLabel* EtichettaStriscia(const char* testo, const char* nome, const char* sugge
 }
 
 } // namespace
-
-QToolButton* PulsanteFigura(const char* nome, Figura figura, const QString& suggerimento) {
-    auto* b = new QToolButton;
-    b->setObjectName(nome);
-    b->setIcon(Icona(figura));
-    b->setIconSize(QSize(16, 16));
-    b->setToolTip(suggerimento);
-    b->setFixedSize(28, 26);
-    return b;
-}
-
-QLabel* Etichetta(const QString& testo, const char* classe, const char* nome) {
-    auto* l = new QLabel(testo);
-    l->setProperty("class", classe);
-    if (nome != nullptr) {
-        l->setObjectName(nome);
-    }
-    return l;
-}
 
 void PreparaTabellaClassifica(platform::Griglia& fgT, const QString& etichettaValore, int larghezzaTotali) {
     // The widths in twips are a floor: the columns always hold two bold digits, three-digit values and, in

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QLabel;
-class QToolButton;
 class QWidget;
 
 namespace platform {
@@ -15,15 +14,9 @@ class Griglia;
 namespace tools {
 
 // The pieces the delays and the hot-numbers windows share: their look, the ranking table `FgT`, the wheel
-// strip `FgR` and the small picture buttons.
+// strip `FgR`.
 
 extern const char* const FoglioClassifiche;
-
-// The pictures of the small buttons.
-enum class Figura { Prima, Ultima, Indice, Data, Copia, Aiuto };
-
-QToolButton* PulsanteFigura(const char* nome, Figura figura, const QString& suggerimento);
-QLabel* Etichetta(const QString& testo, const char* classe, const char* nome = nullptr);
 
 // The table of 39 columns and 92 rows with its two header rows (codes merged, "Nu" and `etichettaValore`),
 // bold headers and widths: 360 twips each number column, 380 each value column, `larghezzaTotali` for
