@@ -13,6 +13,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/IndirizzoWeb.h"
+#include "platform/Stile.h"
 #include "session/Applicazione.h"
 #include "session/AvvisoArchivio.h"
 #include "session/ControlliIntervallo.h"
@@ -58,11 +59,7 @@ const char* const FoglioFinestra =
     "QPushButton#CmdSalva:hover { background: #2f5f9c; }"
     "QPushButton#CmdElimina { color: #a33a36; }"
     "QPushButton[class=\"Guida\"] { padding: 2px; min-width: 24px; max-width: 24px; font-weight: 600;"
-    " color: #3b73b9; border-radius: 12px; }"
-    "QTabWidget::pane { border: 1px solid #d5dce5; border-radius: 6px; background: #ffffff; top: -1px; }"
-    "QTabBar::tab { padding: 6px 18px; border: 1px solid #d5dce5; border-bottom: none; background: #e9edf3;"
-    " border-top-left-radius: 6px; border-top-right-radius: 6px; margin-right: 2px; color: #3a4656; }"
-    "QTabBar::tab:selected { background: #ffffff; color: #1f3b63; font-weight: 600; }";
+    " color: #3b73b9; border-radius: 12px; }";
 
 // Widths of the calendar grid's columns: narrow day columns, all 31 in sight together.
 constexpr int TwipsColonnaFissa = 150;
@@ -92,7 +89,7 @@ GestioneArchivio::GestioneArchivio(session::Applicazione& applicazione, platform
     setObjectName("archivio");
     setWindowTitle("Gestione archivio DB");
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(FoglioFinestra);
+    setStyleSheet(FoglioFinestra + QString(platform::FoglioSchede));
 
     session::RegoleIntervallo regole;
     regole.posizione = session::PosizioneEstrazione::Diretta;

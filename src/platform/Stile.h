@@ -12,6 +12,27 @@ namespace platform {
 // (class "Principale"). `finestra` is the object name of the window it is set on.
 QString FoglioStrumento(const QString& finestra);
 
+// The panels, the labels by class ("Titolo", "Didascalia", "Valore", "Intervallo") and the tool buttons of
+// the number search and the ranking windows.
+inline constexpr const char* FoglioPannelli =
+    "QFrame#Riquadro { background: #ffffff; border: 1px solid #d5dce5; border-radius: 8px; }"
+    "QLabel.Titolo { font-weight: 600; color: #1f3b63; }"
+    "QLabel.Didascalia { color: #5a6678; }"
+    "QLabel.Valore { font-weight: 600; color: #1f3b63; background: #eef3fa; border: 1px solid #d5dce5;"
+    " border-radius: 4px; padding: 2px 6px; min-width: 48px; qproperty-alignment: AlignCenter; }"
+    "QLabel.Intervallo { font-family: monospace; color: #1f3b63; background: #eef3fa;"
+    " border: 1px solid #d5dce5; border-radius: 4px; padding: 2px 8px; min-width: 150px; }"
+    "QToolButton { border: 1px solid #c3ccd8; border-radius: 4px; background: #ffffff; padding: 2px; }"
+    "QToolButton:hover { background: #eaf1fb; border-color: #3b73b9; }"
+    "QToolButton:pressed { background: #d6e4f5; }";
+
+// Tab pages on a white pane, the tabs rounded on top, the chosen one white and bold.
+inline constexpr const char* FoglioSchede =
+    "QTabWidget::pane { border: 1px solid #d5dce5; border-radius: 6px; background: #ffffff; top: -1px; }"
+    "QTabBar::tab { padding: 6px 18px; border: 1px solid #d5dce5; border-bottom: none; background: #e9edf3;"
+    " border-top-left-radius: 6px; border-top-right-radius: 6px; margin-right: 2px; color: #3a4656; }"
+    "QTabBar::tab:selected { background: #ffffff; color: #1f3b63; font-weight: 600; }";
+
 // A white framed panel.
 QFrame* Riquadro();
 // A label of one of the classes of the sheet, named `nome` when given.

@@ -43,27 +43,17 @@ constexpr int ColonnaN1 = 4;
 constexpr int ColonnaRit = 9;
 constexpr int ColonneUscite = 15;
 
-const char* const FoglioFinestra =
-    "QWidget#RicercaNumeri { background: #f4f6f9; }"
-    "QFrame#Riquadro { background: #ffffff; border: 1px solid #d5dce5; border-radius: 8px; }"
-    "QLabel.Titolo { font-weight: 600; color: #1f3b63; }"
-    "QLabel.Didascalia { color: #5a6678; }"
-    "QLabel.Valore { font-weight: 600; color: #1f3b63; background: #eef3fa; border: 1px solid #d5dce5;"
-    " border-radius: 4px; padding: 2px 6px; min-width: 48px; qproperty-alignment: AlignCenter; }"
-    "QLabel.Intervallo { font-family: monospace; color: #1f3b63; background: #eef3fa;"
-    " border: 1px solid #d5dce5; border-radius: 4px; padding: 2px 8px; min-width: 150px; }"
-    "QToolButton { border: 1px solid #c3ccd8; border-radius: 4px; background: #ffffff; padding: 2px; }"
-    "QToolButton:hover { background: #eaf1fb; border-color: #3b73b9; }"
-    "QToolButton:pressed { background: #d6e4f5; }"
-    "QPushButton { padding: 6px 14px; border: 1px solid #b8c2cf; border-radius: 5px; background: #ffffff; }"
-    "QPushButton:hover { background: #eaf1fb; border-color: #3b73b9; }"
-    "QPushButton#Command6 { background: #3b73b9; color: white; font-weight: 600; border-color: #2f5f9c; }"
-    "QPushButton#Command6:hover { background: #2f5f9c; }"
-    "QPushButton#Command2 { font-weight: 600; color: #1f3b63; }"
-    "QTabWidget::pane { border: 1px solid #d5dce5; border-radius: 6px; background: #ffffff; top: -1px; }"
-    "QTabBar::tab { padding: 6px 18px; border: 1px solid #d5dce5; border-bottom: none; background: #e9edf3;"
-    " border-top-left-radius: 6px; border-top-right-radius: 6px; margin-right: 2px; color: #3a4656; }"
-    "QTabBar::tab:selected { background: #ffffff; color: #1f3b63; font-weight: 600; }";
+QString FoglioFinestra() {
+    return QStringLiteral("QWidget#RicercaNumeri { background: #f4f6f9; }") + platform::FoglioPannelli +
+           QStringLiteral("QPushButton { padding: 6px 14px; border: 1px solid #b8c2cf; border-radius: 5px;"
+                          " background: #ffffff; }"
+                          "QPushButton:hover { background: #eaf1fb; border-color: #3b73b9; }"
+                          "QPushButton#Command6 { background: #3b73b9; color: white; font-weight: 600;"
+                          " border-color: #2f5f9c; }"
+                          "QPushButton#Command6:hover { background: #2f5f9c; }"
+                          "QPushButton#Command2 { font-weight: 600; color: #1f3b63; }") +
+           platform::FoglioSchede;
+}
 
 QString Testo(const std::string& s) {
     return QString::fromStdString(s);
@@ -90,7 +80,7 @@ RicercaNumeri::RicercaNumeri(session::Applicazione& applicazione, platform::Dial
     setObjectName("RicercaNumeri");
     setWindowTitle("Ricerca numeri in verticale");
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(FoglioFinestra);
+    setStyleSheet(FoglioFinestra());
 
     session::RegoleIntervallo regole;
     regole.posizione = session::PosizioneEstrazione::Modello;

@@ -19,8 +19,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QFrame>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -74,7 +74,7 @@ Ambate_10PiuRitardati::Ambate_10PiuRitardati(session::Applicazione& applicazione
     setObjectName("Ambate_10PiuRitardati");
     setWindowTitle("Ritardi dei numeri");
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(FoglioClassifiche);
+    setStyleSheet(FoglioClassifiche());
 
     session::RegoleIntervallo regole;
     regole.posizione = session::PosizioneEstrazione::Diretta;

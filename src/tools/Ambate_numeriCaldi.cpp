@@ -37,7 +37,7 @@ Ambate_numeriCaldi::Ambate_numeriCaldi(session::Applicazione& applicazione, plat
     setObjectName("Ambate_numeriCaldi");
     setWindowTitle("Presenze dei 90 numeri (Numeri caldi )");
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(FoglioClassifiche);
+    setStyleSheet(FoglioClassifiche());
 
     session::RegoleIntervallo regole;
     regole.posizione = session::PosizioneEstrazione::Diretta;

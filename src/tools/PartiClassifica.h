@@ -16,7 +16,7 @@ namespace tools {
 // The pieces the delays and the hot-numbers windows share: their look, the ranking table `FgT`, the wheel
 // strip `FgR`.
 
-extern const char* const FoglioClassifiche;
+QString FoglioClassifiche();
 
 // The table of 39 columns and 92 rows with its two header rows (codes merged, "Nu" and `etichettaValore`),
 // bold headers and widths: 360 twips each number column, 380 each value column, `larghezzaTotali` for
