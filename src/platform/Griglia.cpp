@@ -583,6 +583,12 @@ void Griglia::adattaColonne() {
     }
 }
 
+void Griglia::bloccaDimensioni(int larghezza, int altezza) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFixedSize(larghezza, altezza);
+}
+
 void Griglia::setAltezzaRiga(int riga, int twips) {
     if (riga < 0 || riga >= righe()) {
         return;

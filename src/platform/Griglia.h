@@ -61,6 +61,8 @@ public:
     void setLarghezzaColonna(int colonna, int twips); // 15 twips a pixel
     int larghezzaColonna(int colonna) const;          // in twips
     void adattaColonne();                             // every column to its contents
+    // Shown whole at a fixed size in pixels, without scroll bars.
+    void bloccaDimensioni(int larghezza, int altezza);
     void setAltezzaRiga(int riga, int twips);
     void setAllineamentoColonna(int colonna, Qt::Alignment allineamento);
     Qt::Alignment allineamento(int riga, int colonna) const;

@@ -65,13 +65,6 @@ QString Testo(std::string_view s) {
 
 using enum platform::Figura;
 
-// A grid shown whole, without scroll bars: its size follows its rows and columns.
-void BloccaDimensioni(platform::Griglia& g, int larghezza, int altezza) {
-    g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g.setFixedSize(larghezza, altezza);
-}
-
 } // namespace
 
 RicercaNumeri::RicercaNumeri(session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
@@ -125,7 +118,7 @@ QWidget* RicercaNumeri::CreaIntervallo() {
     fgR_->setGrassetto(0, 0, 0, model::NumeroRuote - 1, true);
     fgR_->setSfondo(0, 0, model::VerdeSelezione);
     fgR_->verticalHeader()->setDefaultSectionSize(26);
-    BloccaDimensioni(*fgR_, 38 * model::NumeroRuote + 2, 28);
+    fgR_->bloccaDimensioni(38 * model::NumeroRuote + 2, 28);
     fgR_->setFocusPolicy(Qt::NoFocus);
     fgR_->setCurrentIndex({});
     connect(fgR_, &platform::Griglia::cliccata, this, &RicercaNumeri::CellaRuotaCliccata);
@@ -234,7 +227,7 @@ QWidget* RicercaNumeri::CreaTabelle() {
     }
     fg90_->verticalHeader()->setDefaultSectionSize(26);
     fg90_->setCursor(Qt::PointingHandCursor);
-    BloccaDimensioni(*fg90_, 31 * ColonneBoard + 2, 26 * RigheBoard + 2);
+    fg90_->bloccaDimensioni(31 * ColonneBoard + 2, 26 * RigheBoard + 2);
     fg90_->setFocusPolicy(Qt::NoFocus);
     fg90_->setCurrentIndex({});
     connect(fg90_, &platform::Griglia::cliccata, this, &RicercaNumeri::CellaBoardCliccata);
@@ -312,7 +305,7 @@ QWidget* RicercaNumeri::CreaTabelle() {
         fgCo_->setAllineamentoColonna(s, Qt::AlignCenter);
     }
     fgCo_->verticalHeader()->setDefaultSectionSize(24);
-    BloccaDimensioni(*fgCo_, 40 + 5 * (800 / 15) + 2, 24 * 7 + 2);
+    fgCo_->bloccaDimensioni(40 + 5 * (800 / 15) + 2, 24 * 7 + 2);
 
     auto* command5 = new QPushButton("Calcola sorti");
     command5->setObjectName("Command5");

@@ -39,13 +39,6 @@ QString Testo(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// A grid shown whole, without scroll bars.
-void BloccaDimensioni(platform::Griglia& g, int larghezza, int altezza) {
-    g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g.setFixedSize(larghezza, altezza);
-}
-
 } // namespace
 
 TrovaNumeriFrm::TrovaNumeriFrm(session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
@@ -137,7 +130,7 @@ QWidget* TrovaNumeriFrm::CreaEstrazione() {
         fg1_->setAllineamentoColonna(col, Qt::AlignCenter);
     }
     fg1_->verticalHeader()->setDefaultSectionSize(26);
-    BloccaDimensioni(*fg1_, 44 * 6 + 2, 26 * 12 + 2);
+    fg1_->bloccaDimensioni(44 * 6 + 2, 26 * 12 + 2);
     fg1_->setFocusPolicy(Qt::NoFocus);
 
     comboSM_ = new QComboBox;
@@ -185,7 +178,7 @@ QWidget* TrovaNumeriFrm::CreaEstrazione() {
     fgn_->verticalHeader()->setDefaultSectionSize(26);
     fgn_->setCursor(Qt::PointingHandCursor);
     fgn_->setToolTip("Clic su un numero per segnarlo o toglierlo");
-    BloccaDimensioni(*fgn_, LatoBoard * ColonneBoard + 2, 26 * RigheBoard + 2);
+    fgn_->bloccaDimensioni(LatoBoard * ColonneBoard + 2, 26 * RigheBoard + 2);
     fgn_->setFocusPolicy(Qt::NoFocus);
 
     layout->addWidget(platform::Etichetta("Numeri estratti", "Titolo"));
