@@ -9,6 +9,7 @@
 #include "platform/Stile.h"
 #include "session/Applicazione.h"
 #include "session/ControlliIntervallo.h"
+#include "session/GriglieScelta.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -161,25 +162,9 @@ QWidget* ClassificaCombinazioni::CreaScelte() {
     sorte->addButton(terni_);
     connect(ambi_, &QRadioButton::toggled, this, [this] { Calcola(); });
 
-    fgR_ = new platform::Griglia;
-    fgR_->setObjectName("FgR");
-    fgR_->setRigheFisse(0);
-    fgR_->setRighe(1);
-    fgR_->setColonne(model::NumeroRuote);
-    for (int w = 0; w < model::NumeroRuote; ++w) {
-        fgR_->setTesto(0, w, Testo(model::SigleRuote[static_cast<std::size_t>(w)]));
-        fgR_->setLarghezzaColonna(w, 38 * 15);
-        fgR_->setAllineamentoColonna(w, Qt::AlignCenter);
-    }
-    fgR_->setGrassetto(0, 0, 0, model::NumeroRuote - 1, true);
-    fgR_->setSfondo(0, 0, 0, model::NumeroRuote - 1, model::VerdeSelezione);
-    fgR_->verticalHeader()->setDefaultSectionSize(26);
-    fgR_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fgR_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fgR_->setFixedSize(38 * model::NumeroRuote + 2, 28);
-    fgR_->setFocusPolicy(Qt::NoFocus);
+    fgR_ = session::CreaStrisciaRuote(38, session::RuoteIniziali::Tutte);
     fgR_->setCurrentIndex({});
-    connect(fgR_, &platform::Griglia::cliccata, this, &ClassificaCombinazioni::CellaRuotaCliccata);
+    connect(fgR_, &platform::Griglia::cliccata, this, [this] { Calcola(); });
     auto* tutte = Pulsante("Label11", "T", "Seleziona tutte le ruote");
     auto* nessuna = Pulsante("Label6", "X", "Deseleziona tutte le ruote");
     intervallo_->setRuote(tutte, nessuna, fgR_);
@@ -259,17 +244,9 @@ QWidget* ClassificaCombinazioni::CreaScelte() {
     return riquadro;
 }
 
-void ClassificaCombinazioni::CellaRuotaCliccata(int riga, int colonna) {
-    const bool scelta = fgR_->sfondo(riga, colonna) == model::VerdeSelezione;
-    fgR_->setSfondo(riga, colonna, scelta ? model::Bianco : model::VerdeSelezione);
-    Calcola();
-}
-
 bool ClassificaCombinazioni::LeggiScelte(ParametriClassifica& p) {
     p.Sorte = terni_->isChecked() ? 3 : 2;
-    for (int w = 0; w < model::NumeroRuote; ++w) {
-        p.RuoteSelezionate[static_cast<std::size_t>(w)] = fgR_->sfondo(0, w) == model::VerdeSelezione;
-    }
+    p.RuoteSelezionate = session::RuoteScelte(*fgR_);
     p.Unite = unite_->isChecked();
     p.PosizioneFine = intervallo_->fine();
     p.ConINumeri = conINumeri_;

@@ -58,7 +58,6 @@ private:
     void NumeriScritti();
     void IntestazioneCliccata(int colonna);
     void RigaDoppioClic(int riga);
-    void CellaRuotaCliccata(int riga, int colonna);
     void AvviaLavoro(EstrazioniClassifica estrazioni, const ParametriClassifica& p);
     std::size_t RigheChieste() const;
 

@@ -11,6 +11,7 @@
 #include "search/TestiRicerca.h"
 #include "session/Applicazione.h"
 #include "session/ControlliIntervallo.h"
+#include "session/GriglieScelta.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -105,38 +106,13 @@ QWidget* RicercaNumeri::CreaIntervallo() {
     griglia->setVerticalSpacing(8);
 
     // Wheel strip with its "T" and "X" shortcuts.
-    fgR_ = new platform::Griglia;
-    fgR_->setObjectName("FgR");
-    fgR_->setRigheFisse(0);
-    fgR_->setRighe(1);
-    fgR_->setColonne(model::NumeroRuote);
-    for (int w = 0; w < model::NumeroRuote; ++w) {
-        fgR_->setTesto(0, w, Testo(model::SigleRuote[static_cast<std::size_t>(w)]));
-        fgR_->setLarghezzaColonna(w, 38 * 15);
-        fgR_->setAllineamentoColonna(w, Qt::AlignCenter);
-    }
-    fgR_->setGrassetto(0, 0, 0, model::NumeroRuote - 1, true);
-    fgR_->setSfondo(0, 0, model::VerdeSelezione);
-    fgR_->verticalHeader()->setDefaultSectionSize(26);
-    fgR_->bloccaDimensioni(38 * model::NumeroRuote + 2, 28);
-    fgR_->setFocusPolicy(Qt::NoFocus);
+    fgR_ = session::CreaStrisciaRuote(38, session::RuoteIniziali::Bari);
     fgR_->setCurrentIndex({});
-    connect(fgR_, &platform::Griglia::cliccata, this, &RicercaNumeri::CellaRuotaCliccata);
 
-    auto* label11 = new QLabel("T");
-    label11->setObjectName("Label11");
-    label11->setToolTip("Seleziona tutte le ruote");
-    label11->setStyleSheet("background: rgb(0,255,0); border: 1px solid #7fb77f; border-radius: 4px;"
-                           " font-weight: 600; qproperty-alignment: AlignCenter;");
-    auto* label6 = new QLabel("X");
-    label6->setObjectName("Label6");
-    label6->setToolTip("Deseleziona tutte le ruote");
-    label6->setStyleSheet("background: rgb(255,255,255); border: 1px solid #b8c2cf; border-radius: 4px;"
-                          " font-weight: 600; qproperty-alignment: AlignCenter;");
-    for (QLabel* l : {label11, label6}) {
-        l->setFixedSize(26, 26);
-        l->setCursor(Qt::PointingHandCursor);
-    }
+    auto* label11 =
+        session::EtichettaStriscia("T", "Label11", "Seleziona tutte le ruote", "rgb(0,255,0)", "#7fb77f");
+    auto* label6 = session::EtichettaStriscia("X", "Label6", "Deseleziona tutte le ruote", "rgb(255,255,255)",
+                                              "#b8c2cf");
 
     comboCapo_ = new QComboBox;
     comboCapo_->setObjectName("ComboCapo");
@@ -416,19 +392,11 @@ void RicercaNumeri::CellaBoardCliccata(int riga, int colonna) {
     fg90_->setGrassetto(riga, colonna, !scelto);
 }
 
-void RicercaNumeri::CellaRuotaCliccata(int riga, int colonna) {
-    const bool scelta = fgR_->sfondo(riga, colonna) == model::VerdeSelezione;
-    fgR_->setSfondo(riga, colonna, scelta ? model::Bianco : model::VerdeSelezione);
-}
-
 ParametriRicerca RicercaNumeri::LeggiScelte() {
     ParametriRicerca p;
     model::Filtri& filtri = applicazione_.filtri;
-    for (int w = 0; w < model::NumeroRuote; ++w) {
-        const bool selezionata = fgR_->sfondo(0, w) == model::VerdeSelezione;
-        p.RuoteSelezionate[static_cast<std::size_t>(w)] = selezionata;
-        filtri.RuoteSelezionate[static_cast<std::size_t>(w)] = selezionata;
-    }
+    p.RuoteSelezionate = session::RuoteScelte(*fgR_);
+    std::copy(p.RuoteSelezionate.begin(), p.RuoteSelezionate.end(), filtri.RuoteSelezionate.begin());
     filtri.PosizioniSelezionate.fill(true);
     p.PosizioniSelezionate.fill(true);
     p.SorteMinima = comboSorte_->currentIndex() + 1;
@@ -669,10 +637,7 @@ void RicercaNumeri::ImpostaEdElaboraTutte(const ParametriRicerca& p) {
         fg90_->setSfondo((n - 1) / 10, (n - 1) % 10, scelto ? model::GialloSelezione : model::Bianco);
         fg90_->setGrassetto((n - 1) / 10, (n - 1) % 10, scelto);
     }
-    for (int w = 0; w < model::NumeroRuote; ++w) {
-        fgR_->setSfondo(
-            0, w, p.RuoteSelezionate[static_cast<std::size_t>(w)] ? model::VerdeSelezione : model::Bianco);
-    }
+    session::ScegliRuote(*fgR_, p.RuoteSelezionate);
     comboSorte_->setCurrentIndex(std::clamp(p.SorteMinima, 1, 5) - 1);
     comboCapo_->setCurrentIndex(std::clamp(p.Capogioco, 0, 90));
     // The end first: the range controls then keep the start at or below it.

@@ -64,7 +64,6 @@ private:
     void ScriviSorti();
     void SvuotaRisultati();
     void CellaBoardCliccata(int riga, int colonna);
-    void CellaRuotaCliccata(int riga, int colonna);
     void SequenzaCliccata(int riga, int colonna);
     // The records in the hit grid's current row order (the grid may have been sorted).
     std::vector<RecordUscita> RecordInOrdineGriglia() const;

@@ -11,6 +11,7 @@
 #include "platform/Stile.h"
 #include "session/Applicazione.h"
 #include "session/ControlliIntervallo.h"
+#include "session/GriglieScelta.h"
 #include "tools/PartiClassifica.h"
 
 #include <QBarCategoryAxis>
@@ -110,8 +111,6 @@ QWidget* Ambate_10PiuRitardati::CreaComandi() {
     griglia->setVerticalSpacing(10);
 
     fgR_ = CreaStrisciaRuote();
-    connect(fgR_, &platform::Griglia::cliccata, this,
-            [this](int, int colonna) { CommutaRuota(*fgR_, colonna); });
     auto* label11 = EtichettaTutte();
     auto* label6 = EtichettaNessuna();
 
@@ -308,7 +307,7 @@ QWidget* Ambate_10PiuRitardati::CreaGraficoTutte() {
 }
 
 void Ambate_10PiuRitardati::Elabora() {
-    const std::array<bool, 11> segnate = RuoteSegnate(*fgR_);
+    const std::array<bool, 11> segnate = session::RuoteScelte(*fgR_);
     std::copy(segnate.begin(), segnate.end(), applicazione_.filtri.RuoteSelezionate.begin());
     RicavaRitardi();
     RicavaDati1();

@@ -8,6 +8,7 @@
 #include "platform/Stile.h"
 #include "session/Applicazione.h"
 #include "session/ControlliIntervallo.h"
+#include "session/GriglieScelta.h"
 #include "tools/PartiClassifica.h"
 #include "tools/Presenze.h"
 
@@ -83,8 +84,6 @@ QWidget* Ambate_numeriCaldi::CreaComandi() {
     griglia->setVerticalSpacing(10);
 
     fgR_ = CreaStrisciaRuote();
-    connect(fgR_, &platform::Griglia::cliccata, this,
-            [this](int, int colonna) { CommutaRuota(*fgR_, colonna); });
     auto* label11 = EtichettaTutte();
     auto* label6 = EtichettaNessuna();
     check1_ = new QCheckBox("Ordinamento crescente");
@@ -155,7 +154,7 @@ QWidget* Ambate_numeriCaldi::CreaComandi() {
 }
 
 void Ambate_numeriCaldi::Elabora() {
-    const std::array<bool, 11> segnate = RuoteSegnate(*fgR_);
+    const std::array<bool, 11> segnate = session::RuoteScelte(*fgR_);
     std::copy(segnate.begin(), segnate.end(), applicazione_.filtri.RuoteSelezionate.begin());
     RicavaPresenzeNumeri();
 }

@@ -4,6 +4,7 @@
 #include "model/Ruote.h"
 #include "platform/Griglia.h"
 #include "platform/Stile.h"
+#include "session/GriglieScelta.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -36,18 +37,6 @@ constexpr int LarghezzaNumero = 360;
 constexpr int LarghezzaValore = 380;
 constexpr int LarghezzaSpaziatore = 90;
 constexpr int LarghezzaPos = 600;
-
-QLabel* EtichettaStriscia(const char* testo, const char* nome, const char* suggerimento, const char* sfondo) {
-    auto* l = new QLabel(testo);
-    l->setObjectName(nome);
-    l->setToolTip(suggerimento);
-    l->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #9aa6b5; border-radius: 4px;"
-                                    " font-weight: 600; qproperty-alignment: AlignCenter;")
-                         .arg(sfondo));
-    l->setFixedSize(26, 26);
-    l->setCursor(Qt::PointingHandCursor);
-    return l;
-}
 
 } // namespace
 
@@ -114,49 +103,18 @@ void RiempiTabellaClassifica(platform::Griglia& fgT, const TabellaTesti& testi) 
 }
 
 platform::Griglia* CreaStrisciaRuote() {
-    auto* fgR = new platform::Griglia;
-    fgR->setObjectName("FgR");
-    fgR->setRigheFisse(0);
-    fgR->setRighe(1);
-    fgR->setColonne(model::NumeroRuote);
-    for (int w = 0; w < model::NumeroRuote; ++w) {
-        const auto sigla = model::SigleRuote[static_cast<std::size_t>(w)];
-        fgR->setTesto(0, w, QString::fromUtf8(sigla.data(), static_cast<qsizetype>(sigla.size())));
-        fgR->setLarghezzaColonna(w, 36 * 15);
-        fgR->setAllineamentoColonna(w, Qt::AlignCenter);
-    }
-    fgR->setGrassetto(0, 0, 0, model::NumeroRuote - 1, true);
-    fgR->setSfondo(0, 0, 0, model::NumeroRuote - 1, model::Bianco);
-    fgR->setSfondo(0, 0, model::VerdeSelezione);
-    fgR->verticalHeader()->setDefaultSectionSize(26);
-    fgR->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fgR->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fgR->setFixedSize(36 * model::NumeroRuote + 2, 28);
-    fgR->setFocusPolicy(Qt::NoFocus);
+    auto* fgR = session::CreaStrisciaRuote(36, session::RuoteIniziali::Bari);
     fgR->setCursor(Qt::PointingHandCursor);
     fgR->setToolTip(QStringLiteral("Clic su una ruota per segnarla o toglierla"));
     return fgR;
 }
 
-void CommutaRuota(platform::Griglia& fgR, int colonna) {
-    const bool segnata = fgR.sfondo(0, colonna) == model::VerdeSelezione;
-    fgR.setSfondo(0, colonna, segnata ? model::Bianco : model::VerdeSelezione);
-}
-
-std::array<bool, 11> RuoteSegnate(const platform::Griglia& fgR) {
-    std::array<bool, 11> segnate{};
-    for (int w = 0; w < model::NumeroRuote; ++w) {
-        segnate[static_cast<std::size_t>(w)] = fgR.sfondo(0, w) == model::VerdeSelezione;
-    }
-    return segnate;
-}
-
 QLabel* EtichettaTutte() {
-    return EtichettaStriscia("T", "Label11", "Segna tutte le ruote", "rgb(0,255,0)");
+    return session::EtichettaStriscia("T", "Label11", "Segna tutte le ruote", "rgb(0,255,0)", "#9aa6b5");
 }
 
 QLabel* EtichettaNessuna() {
-    return EtichettaStriscia("X", "Label6", "Togli tutte le ruote", "rgb(255,255,255)");
+    return session::EtichettaStriscia("X", "Label6", "Togli tutte le ruote", "rgb(255,255,255)", "#9aa6b5");
 }
 
 } // namespace tools

@@ -13,8 +13,8 @@ class Griglia;
 
 namespace tools {
 
-// The pieces the delays and the hot-numbers windows share: their look, the ranking table `FgT`, the wheel
-// strip `FgR`.
+// The pieces the delays and the hot-numbers windows share: their look, the ranking table `FgT`, and their
+// wheel strip `FgR` with its "T" and "X" labels.
 
 QString FoglioClassifiche();
 
@@ -27,13 +27,9 @@ void PreparaTabellaClassifica(platform::Griglia& fgT, const QString& etichettaVa
 // Empties the data rows and writes the ranks, numbers and values of `testi`, with the table's colours.
 void RiempiTabellaClassifica(platform::Griglia& fgT, const TabellaTesti& testi);
 
-// The wheel strip: one row of the codes BA..NZ, only Bari marked.
+// The wheel strip of these windows: 36 pixels a wheel, Bari chosen, a pointing hand and a tool tip.
 platform::Griglia* CreaStrisciaRuote();
-// Toggles a column of the strip between marked and unmarked.
-void CommutaRuota(platform::Griglia& fgR, int colonna);
-// The marks of the strip, wheels 0..10.
-std::array<bool, 11> RuoteSegnate(const platform::Griglia& fgR);
-// The "T" (mark all) and "X" (unmark all) labels.
+// The "T" (choose all) and "X" (choose none) labels.
 QLabel* EtichettaTutte();
 QLabel* EtichettaNessuna();
 
