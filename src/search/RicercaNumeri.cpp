@@ -187,32 +187,12 @@ QWidget* RicercaNumeri::CreaTabelle() {
     auto* sinistra = new QVBoxLayout;
     sinistra->setSpacing(8);
 
-    fg90_ = new platform::Griglia;
-    fg90_->setObjectName("Fg90");
-    fg90_->setRigheFisse(0);
-    fg90_->setRighe(RigheBoard);
-    fg90_->setColonne(ColonneBoard);
-    for (int r = 0; r < RigheBoard; ++r) {
-        for (int c = 0; c < ColonneBoard; ++c) {
-            fg90_->setTesto(r, c, QString::number(r * 10 + c + 1));
-        }
-    }
-    for (int c = 0; c < ColonneBoard; ++c) {
-        fg90_->setLarghezzaColonna(c, 31 * 15);
-        fg90_->setAllineamentoColonna(c, Qt::AlignCenter);
-    }
-    fg90_->verticalHeader()->setDefaultSectionSize(26);
-    fg90_->setCursor(Qt::PointingHandCursor);
-    fg90_->bloccaDimensioni(31 * ColonneBoard + 2, 26 * RigheBoard + 2);
-    fg90_->setFocusPolicy(Qt::NoFocus);
+    fg90_ = session::CreaTabellone90("Fg90", 31, 26);
     fg90_->setCurrentIndex({});
     connect(fg90_, &platform::Griglia::cliccata, this, &RicercaNumeri::CellaBoardCliccata);
 
     auto* command11 = platform::PulsanteFigura("Command11", Resetta, "Resetta");
-    connect(command11, &QToolButton::clicked, this, [this] {
-        fg90_->setSfondo(0, 0, RigheBoard - 1, ColonneBoard - 1, model::Bianco);
-        fg90_->setGrassetto(0, 0, RigheBoard - 1, ColonneBoard - 1, false);
-    });
+    connect(command11, &QToolButton::clicked, this, [this] { session::PulisciTabellone(*fg90_); });
     auto* titoloBoard = new QHBoxLayout;
     titoloBoard->addWidget(platform::Etichetta("Numeri", "Titolo"));
     titoloBoard->addStretch(1);
@@ -401,13 +381,7 @@ ParametriRicerca RicercaNumeri::LeggiScelte() {
     p.PosizioniSelezionate.fill(true);
     p.SorteMinima = comboSorte_->currentIndex() + 1;
     p.Capogioco = comboCapo_->currentIndex();
-    for (int r = 0; r < RigheBoard; ++r) {
-        for (int c = 0; c < ColonneBoard; ++c) {
-            if (fg90_->sfondo(r, c) == model::GialloSelezione) {
-                p.NumeriScelti[static_cast<std::size_t>(r * 10 + c + 1)] = true;
-            }
-        }
-    }
+    p.NumeriScelti = session::NumeriSegnati(*fg90_, model::GialloSelezione);
     if (p.Capogioco >= 1) {
         SegnaCapogioco(p);
         const int r = (p.Capogioco - 1) / 10;

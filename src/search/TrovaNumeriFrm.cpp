@@ -10,6 +10,7 @@
 #include "search/RitardiTabella.h"
 #include "session/Applicazione.h"
 #include "session/ControlliIntervallo.h"
+#include "session/GriglieScelta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,8 +30,6 @@ namespace {
 
 using enum platform::Figura;
 
-constexpr int RigheBoard = 9;
-constexpr int ColonneBoard = 10;
 constexpr int LatoBoard = 30;   // pixels of a board cell
 constexpr int LatoRitardo = 46; // pixels of a column of the delay table
 constexpr model::Colore VerdeRuota{0, 128, 0};
@@ -161,25 +160,8 @@ QWidget* TrovaNumeriFrm::CreaEstrazione() {
     pulsanti->addStretch(1);
     pulsanti->addWidget(command1);
 
-    fgn_ = new platform::Griglia;
-    fgn_->setObjectName("Fgn");
-    fgn_->setRigheFisse(0);
-    fgn_->setRighe(RigheBoard);
-    fgn_->setColonne(ColonneBoard);
-    for (int r = 0; r < RigheBoard; ++r) {
-        for (int col = 0; col < ColonneBoard; ++col) {
-            fgn_->setTesto(r, col, QString::number(r * 10 + col + 1));
-        }
-    }
-    for (int col = 0; col < ColonneBoard; ++col) {
-        fgn_->setLarghezzaColonna(col, LatoBoard * 15);
-        fgn_->setAllineamentoColonna(col, Qt::AlignCenter);
-    }
-    fgn_->verticalHeader()->setDefaultSectionSize(26);
-    fgn_->setCursor(Qt::PointingHandCursor);
+    fgn_ = session::CreaTabellone90("Fgn", LatoBoard, 26);
     fgn_->setToolTip("Clic su un numero per segnarlo o toglierlo");
-    fgn_->bloccaDimensioni(LatoBoard * ColonneBoard + 2, 26 * RigheBoard + 2);
-    fgn_->setFocusPolicy(Qt::NoFocus);
 
     layout->addWidget(platform::Etichetta("Numeri estratti", "Titolo"));
     layout->addWidget(fg1_, 0, Qt::AlignHCenter);
@@ -261,14 +243,7 @@ void TrovaNumeriFrm::MostraEstrazione() {
 
 void TrovaNumeriFrm::Esegue_Ricerca1() {
     SorteMinima = comboSM_->currentIndex() + 1;
-    NumeriMarcati.fill(false);
-    for (int r = 0; r < RigheBoard; ++r) {
-        for (int col = 0; col < ColonneBoard; ++col) {
-            if (fgn_->sfondo(r, col) == model::VerdeSelezione) {
-                NumeriMarcati[static_cast<std::size_t>(r * 10 + col + 1)] = true;
-            }
-        }
-    }
+    NumeriMarcati = session::NumeriSegnati(*fgn_, model::VerdeSelezione);
     const auto& ruote = applicazione_.filtri.RuoteSelezionate;
     platform::Griglia::Aggiornamento blocco(*fg1_);
     fg1_->setSfondo(1, 1, 11, 5, model::Bianco);
@@ -317,8 +292,7 @@ void TrovaNumeriFrm::PulisciEstrazione() {
 void TrovaNumeriFrm::Reset() {
     PulisciEstrazione();
     platform::Griglia::Aggiornamento blocco(*fgn_);
-    fgn_->setSfondo(0, 0, RigheBoard - 1, ColonneBoard - 1, model::Bianco);
-    fgn_->setGrassetto(0, 0, RigheBoard - 1, ColonneBoard - 1, false);
+    session::PulisciTabellone(*fgn_);
 }
 
 void TrovaNumeriFrm::SegnaNumero(int numero) {

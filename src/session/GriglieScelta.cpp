@@ -7,6 +7,13 @@
 
 namespace session {
 
+namespace {
+
+constexpr int RigheTabellone = 9;
+constexpr int ColonneTabellone = 10;
+
+} // namespace
+
 platform::Griglia* CreaStrisciaRuote(int larghezza, RuoteIniziali iniziali) {
     auto* fgR = new platform::Griglia;
     fgR->setObjectName("FgR");
@@ -59,6 +66,45 @@ QLabel* EtichettaStriscia(const QString& testo, const char* nome, const QString&
     l->setFixedSize(26, 26);
     l->setCursor(Qt::PointingHandCursor);
     return l;
+}
+
+platform::Griglia* CreaTabellone90(const char* nome, int lato, int altezza) {
+    auto* tabellone = new platform::Griglia;
+    tabellone->setObjectName(nome);
+    tabellone->setRigheFisse(0);
+    tabellone->setRighe(RigheTabellone);
+    tabellone->setColonne(ColonneTabellone);
+    for (int r = 0; r < RigheTabellone; ++r) {
+        for (int c = 0; c < ColonneTabellone; ++c) {
+            tabellone->setTesto(r, c, QString::number(r * 10 + c + 1));
+        }
+    }
+    for (int c = 0; c < ColonneTabellone; ++c) {
+        tabellone->setLarghezzaColonna(c, lato * 15);
+        tabellone->setAllineamentoColonna(c, Qt::AlignCenter);
+    }
+    tabellone->verticalHeader()->setDefaultSectionSize(altezza);
+    tabellone->setCursor(Qt::PointingHandCursor);
+    tabellone->bloccaDimensioni(lato * ColonneTabellone + 2, altezza * RigheTabellone + 2);
+    tabellone->setFocusPolicy(Qt::NoFocus);
+    return tabellone;
+}
+
+std::array<bool, 100> NumeriSegnati(const platform::Griglia& tabellone, model::Colore colore) {
+    std::array<bool, 100> segnati{};
+    for (int r = 0; r < RigheTabellone; ++r) {
+        for (int c = 0; c < ColonneTabellone; ++c) {
+            if (tabellone.sfondo(r, c) == colore) {
+                segnati[static_cast<std::size_t>(r * 10 + c + 1)] = true;
+            }
+        }
+    }
+    return segnati;
+}
+
+void PulisciTabellone(platform::Griglia& tabellone) {
+    tabellone.setSfondo(0, 0, RigheTabellone - 1, ColonneTabellone - 1, model::Bianco);
+    tabellone.setGrassetto(0, 0, RigheTabellone - 1, ColonneTabellone - 1, false);
 }
 
 } // namespace session

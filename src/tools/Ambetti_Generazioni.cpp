@@ -6,24 +6,24 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/Stile.h"
+#include "session/GriglieScelta.h"
 #include "tools/CalcoloAmbetti.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tools {
 
 namespace {
 
-constexpr int RigheBoard = 9;
-constexpr int ColonneBoard = 10;
 constexpr int LatoBoard = 32;
 
 QString Testo(std::string_view s) {
@@ -39,26 +39,7 @@ Ambetti_Generazioni::Ambetti_Generazioni(platform::Guida& guida, QWidget* genito
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(platform::FoglioStrumento(objectName()));
 
-    fg90_ = new platform::Griglia;
-    fg90_->setObjectName("Fg90");
-    fg90_->setRigheFisse(0);
-    fg90_->setRighe(RigheBoard);
-    fg90_->setColonne(ColonneBoard);
-    for (int r = 0; r < RigheBoard; ++r) {
-        for (int c = 0; c < ColonneBoard; ++c) {
-            fg90_->setTesto(r, c, QString::number(10 * r + c + 1));
-        }
-    }
-    for (int c = 0; c < ColonneBoard; ++c) {
-        fg90_->setLarghezzaColonna(c, LatoBoard * 15);
-        fg90_->setAllineamentoColonna(c, Qt::AlignCenter);
-    }
-    fg90_->verticalHeader()->setDefaultSectionSize(28);
-    fg90_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fg90_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fg90_->setFixedSize(LatoBoard * ColonneBoard + 2, 28 * RigheBoard + 2);
-    fg90_->setFocusPolicy(Qt::NoFocus);
-    fg90_->setCursor(Qt::PointingHandCursor);
+    fg90_ = session::CreaTabellone90("Fg90", LatoBoard, 28);
     fg90_->setToolTip("Clic su un numero per sceglierlo o toglierlo (al massimo 10 numeri)");
 
     fgN_ = new platform::Griglia;
@@ -147,15 +128,8 @@ Ambetti_Generazioni::Ambetti_Generazioni(platform::Guida& guida, QWidget* genito
 }
 
 int Ambetti_Generazioni::Scelti() const {
-    int scelti = 0;
-    for (int r = 0; r < RigheBoard; ++r) {
-        for (int c = 0; c < ColonneBoard; ++c) {
-            if (fg90_->sfondo(r, c) == model::GialloSelezione) {
-                ++scelti;
-            }
-        }
-    }
-    return scelti;
+    const auto scelti = session::NumeriSegnati(*fg90_, model::GialloSelezione);
+    return static_cast<int>(std::count(scelti.begin(), scelti.end(), true));
 }
 
 void Ambetti_Generazioni::CellaCliccata(int riga, int colonna) {
@@ -178,11 +152,10 @@ void Ambetti_Generazioni::CellaCliccata(int riga, int colonna) {
 
 void Ambetti_Generazioni::Genera() {
     std::vector<int> scelti;
-    for (int r = 0; r < RigheBoard; ++r) {
-        for (int c = 0; c < ColonneBoard; ++c) {
-            if (fg90_->sfondo(r, c) == model::GialloSelezione) {
-                scelti.push_back(10 * r + c + 1);
-            }
+    const auto segnati = session::NumeriSegnati(*fg90_, model::GialloSelezione);
+    for (int n = 1; n <= 90; ++n) {
+        if (segnati[static_cast<std::size_t>(n)]) {
+            scelti.push_back(n);
         }
     }
     if (static_cast<int>(scelti.size()) > MassimoAmbetti) {
@@ -218,8 +191,7 @@ void Ambetti_Generazioni::Genera() {
 }
 
 void Ambetti_Generazioni::Cancella() {
-    fg90_->setSfondo(0, 0, RigheBoard - 1, ColonneBoard - 1, model::Bianco);
-    fg90_->setGrassetto(0, 0, RigheBoard - 1, ColonneBoard - 1, false);
+    session::PulisciTabellone(*fg90_);
     label2_->clear();
     avviso_->clear();
     fgN_->setRighe(1);
