@@ -10,6 +10,7 @@
 #include "platform/Superficie.h"
 #include "search/TestiRicerca.h"
 #include "session/Applicazione.h"
+#include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
 
@@ -145,32 +146,15 @@ QWidget* RicercaNumeri::CreaIntervallo() {
     griglia->addLayout(riga1, 0, 0, 1, 8);
 
     // The two range bars, each with its caption and helpers.
-    const auto barra = [&](int riga, const char* titolo, const char* nomeBarra, const char* nomeDidascalia,
-                           const char* suggerimentoDidascalia, const char* prima, const char* ultima,
-                           const char* indice, const char* data) {
-        session::ControlliBarra c;
-        c.barra = new QScrollBar(Qt::Horizontal);
-        c.barra->setObjectName(nomeBarra);
-        c.barra->setMinimumWidth(300);
-        c.didascalia = platform::Etichetta({}, "Intervallo", nomeDidascalia);
-        c.suggerimento = suggerimentoDidascalia;
-        c.prima = platform::PulsanteFigura(prima, Prima, "Prima estrazione");
-        c.ultima = platform::PulsanteFigura(ultima, Ultima, "Ultima estrazione");
-        c.indice = platform::PulsanteFigura(indice, Indice, "Scelta per numero indice");
-        c.data = platform::PulsanteFigura(data, Data, "Ricerca per data");
-        griglia->addWidget(platform::Etichetta(titolo, "Titolo"), riga, 0);
-        griglia->addWidget(c.prima, riga, 1);
-        griglia->addWidget(c.barra, riga, 2);
-        griglia->addWidget(c.ultima, riga, 3);
-        griglia->addWidget(c.indice, riga, 4);
-        griglia->addWidget(c.data, riga, 5);
-        griglia->addWidget(c.didascalia, riga, 6);
-        return c;
-    };
-    intervallo_->setInizio(barra(1, "Inizio", "HsInizio", "LabelInizio", "Estrazione iniziale", "Command14",
-                                 "Command15", "Command16", "Command17"));
-    intervallo_->setFine(barra(2, "Fine", "HsFine", "LabelFine", "Estrazione finale", "Command12", "Command9",
-                               "Command10", "Command13"));
+    const session::ControlliBarra inizio =
+        session::CreaBarra({"HsInizio", "LabelInizio", "Command14", "Command15", "Command16", "Command17"},
+                           "Estrazione iniziale", 300);
+    const session::ControlliBarra fine = session::CreaBarra(
+        {"HsFine", "LabelFine", "Command12", "Command9", "Command10", "Command13"}, "Estrazione finale", 300);
+    session::DisponiBarra(*griglia, 1, "Inizio", inizio);
+    session::DisponiBarra(*griglia, 2, "Fine", fine);
+    intervallo_->setInizio(inizio);
+    intervallo_->setFine(fine);
     griglia->setColumnStretch(2, 1);
     intervallo_->setUltime(ultime, command18);
     intervallo_->setRuote(label11, label6, fgR_);

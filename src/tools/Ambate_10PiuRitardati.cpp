@@ -10,6 +10,7 @@
 #include "platform/Guida.h"
 #include "platform/Stile.h"
 #include "session/Applicazione.h"
+#include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
 #include "tools/PartiClassifica.h"
@@ -146,21 +147,9 @@ QWidget* Ambate_10PiuRitardati::CreaComandi() {
     riga1->addWidget(aiuto);
     griglia->addLayout(riga1, 0, 0, 1, 6);
 
-    session::ControlliBarra c;
-    c.barra = new QScrollBar(Qt::Horizontal);
-    c.barra->setObjectName("HsFine");
-    c.barra->setMinimumWidth(260);
-    c.didascalia = platform::Etichetta({}, "Intervallo", "LabelFine");
-    c.suggerimento = "Estrazione finale";
-    c.ultima = platform::PulsanteFigura("CmdRff2", Figura::Ultima, "Ultima estrazione");
-    c.indice = platform::PulsanteFigura("CmdRN2", Figura::Indice, "Scelta per numero indice");
-    c.data = platform::PulsanteFigura("CmdRD2", Figura::Data, "Ricerca per data");
-    griglia->addWidget(platform::Etichetta("Estrazione finale", "Titolo"), 1, 0);
-    griglia->addWidget(c.barra, 1, 1);
-    griglia->addWidget(c.ultima, 1, 2);
-    griglia->addWidget(c.indice, 1, 3);
-    griglia->addWidget(c.data, 1, 4);
-    griglia->addWidget(c.didascalia, 1, 5);
+    const session::ControlliBarra c = session::CreaBarra(
+        {"HsFine", "LabelFine", nullptr, "CmdRff2", "CmdRN2", "CmdRD2"}, "Estrazione finale", 260);
+    session::DisponiBarra(*griglia, 1, "Estrazione finale", c);
     griglia->setColumnStretch(1, 1);
     intervallo_->setFine(c);
     intervallo_->setRuote(label11, label6, fgR_);

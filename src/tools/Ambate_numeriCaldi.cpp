@@ -7,6 +7,7 @@
 #include "platform/Guida.h"
 #include "platform/Stile.h"
 #include "session/Applicazione.h"
+#include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
 #include "tools/PartiClassifica.h"
@@ -119,35 +120,16 @@ QWidget* Ambate_numeriCaldi::CreaComandi() {
     riga1->addWidget(aiuto);
     griglia->addLayout(riga1, 0, 0, 1, 7);
 
-    const auto barra = [&](int riga, const char* titolo, const char* nomeBarra, const char* nomeDidascalia,
-                           const char* suggerimento, const char* prima, const char* ultima,
-                           const char* indice, const char* data) {
-        session::ControlliBarra c;
-        c.barra = new QScrollBar(Qt::Horizontal);
-        c.barra->setObjectName(nomeBarra);
-        c.barra->setMinimumWidth(260);
-        c.didascalia = platform::Etichetta({}, "Intervallo", nomeDidascalia);
-        c.suggerimento = suggerimento;
-        c.prima = platform::PulsanteFigura(prima, Figura::Prima, "Prima estrazione");
-        c.ultima = platform::PulsanteFigura(ultima, Figura::Ultima, "Ultima estrazione");
-        c.indice = platform::PulsanteFigura(indice, Figura::Indice, "Scelta per numero indice");
-        c.data = platform::PulsanteFigura(data, Figura::Data, "Ricerca per data");
-        griglia->addWidget(platform::Etichetta(titolo, "Titolo"), riga, 0);
-        griglia->addWidget(c.prima, riga, 1);
-        griglia->addWidget(c.barra, riga, 2);
-        griglia->addWidget(c.ultima, riga, 3);
-        griglia->addWidget(c.indice, riga, 4);
-        griglia->addWidget(c.data, riga, 5);
-        griglia->addWidget(c.didascalia, riga, 6);
-        return c;
-    };
     const session::ControlliBarra inizio =
-        barra(1, "Estrazione iniziale", "HsInizio", "LabelInizio", "Estrazione iniziale", "Command14",
-              "Command15", "Command16", "Command17");
+        session::CreaBarra({"HsInizio", "LabelInizio", "Command14", "Command15", "Command16", "Command17"},
+                           "Estrazione iniziale", 260);
+    const session::ControlliBarra fine = session::CreaBarra(
+        {"HsFine", "LabelFine", "Command12", "Command9", "Command10", "Command13"}, "Estrazione finale", 260);
+    session::DisponiBarra(*griglia, 1, "Estrazione iniziale", inizio);
+    session::DisponiBarra(*griglia, 2, "Estrazione finale", fine);
     intervallo_->setInizio(inizio);
     hsInizio_ = inizio.barra;
-    intervallo_->setFine(barra(2, "Estrazione finale", "HsFine", "LabelFine", "Estrazione finale",
-                               "Command12", "Command9", "Command10", "Command13"));
+    intervallo_->setFine(fine);
     griglia->setColumnStretch(2, 1);
     intervallo_->setRuote(label11, label6, fgR_);
     return riquadro;

@@ -10,6 +10,7 @@
 #include "platform/Stampante.h"
 #include "platform/Stile.h"
 #include "session/Applicazione.h"
+#include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
 
 #include <QComboBox>
@@ -186,24 +187,10 @@ QWidget* TabelloneTutte::CreaComandi() {
     riga->setContentsMargins(10, 8, 10, 8);
     riga->setSpacing(6);
 
-    session::ControlliBarra c;
-    c.barra = new QScrollBar(Qt::Horizontal);
-    c.barra->setObjectName("HsFine");
-    c.barra->setMinimumWidth(320);
-    labelFine_ = platform::Etichetta({}, "Intervallo", "LabelFine");
-    c.didascalia = labelFine_;
-    c.suggerimento = "Estrazione finale";
-    c.prima = platform::PulsanteFigura("Command12", Prima, "Prima estrazione");
-    c.ultima = platform::PulsanteFigura("Command9", Ultima, "Ultima estrazione");
-    c.indice = platform::PulsanteFigura("Command8", Indice, "Scelta per numero indice");
-    c.data = platform::PulsanteFigura("Command10", Data, "Ricerca per data");
-    riga->addWidget(platform::Etichetta("Fino all'estrazione", "Titolo"));
-    riga->addWidget(c.prima);
-    riga->addWidget(c.barra, 1);
-    riga->addWidget(c.ultima);
-    riga->addWidget(c.indice);
-    riga->addWidget(c.data);
-    riga->addWidget(labelFine_);
+    const session::ControlliBarra c = session::CreaBarra(
+        {"HsFine", "LabelFine", "Command12", "Command9", "Command8", "Command10"}, "Estrazione finale", 320);
+    labelFine_ = c.didascalia;
+    session::DisponiBarra(*riga, "Fino all'estrazione", c);
     intervallo_->setFine(c);
 
     riga->addSpacing(16);
