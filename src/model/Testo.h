@@ -21,4 +21,25 @@ inline std::vector<std::string_view> Dividi(std::string_view testo, char separat
     }
 }
 
+// The words of a text: the runs of characters between separators, empty runs left out; `separatore` tells a
+// separator. "5, 12,,90" with ',' and ' ' as separators gives "5", "12", "90". The words point into `testo`.
+template <typename Separatore>
+std::vector<std::string_view> Parole(std::string_view testo, Separatore separatore) {
+    std::vector<std::string_view> parole;
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        if (separatore(testo[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t fine = i;
+        while (fine < testo.size() && !separatore(testo[fine])) {
+            ++fine;
+        }
+        parole.push_back(testo.substr(i, fine - i));
+        i = fine;
+    }
+    return parole;
+}
+
 } // namespace model

@@ -98,22 +98,10 @@ std::string VerificaParametri(const ParametriClassifica& p) {
 std::vector<int> LeggiConINumeri(std::string_view testo) {
     std::vector<int> numeri;
     std::array<bool, 91> visti{};
-    std::size_t i = 0;
-    while (i < testo.size()) {
-        const auto separatore = [&](char c) {
-            return std::isspace(static_cast<unsigned char>(c)) || c == ',' || c == '-' || c == '.' ||
-                   c == ';';
-        };
-        if (separatore(testo[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t fine = i;
-        while (fine < testo.size() && !separatore(testo[fine])) {
-            ++fine;
-        }
-        const std::string_view pezzo = testo.substr(i, fine - i);
-        i = fine;
+    const auto separatore = [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) || c == ',' || c == '-' || c == '.' || c == ';';
+    };
+    for (const std::string_view pezzo : model::Parole(testo, separatore)) {
         int n = 0;
         const bool cifre = pezzo.size() <= 2 && std::all_of(pezzo.begin(), pezzo.end(), [](char c) {
                                return std::isdigit(static_cast<unsigned char>(c));

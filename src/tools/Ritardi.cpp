@@ -1,6 +1,7 @@
 #include "tools/Ritardi.h"
 
 #include "model/Errore.h"
+#include "model/Testo.h"
 
 #include <algorithm>
 #include <charconv>
@@ -82,18 +83,8 @@ double Riempimento(int valore, int massimo) {
 std::array<bool, 100> LeggiFiltroNumeri(std::string_view testo) {
     std::array<bool, 100> scelti{};
     bool qualcuno = false;
-    std::size_t i = 0;
     const auto separatore = [](char c) { return c == ',' || c == ';' || c == ' ' || c == '\t'; };
-    while (i < testo.size()) {
-        if (separatore(testo[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t fine = i;
-        while (fine < testo.size() && !separatore(testo[fine])) {
-            ++fine;
-        }
-        const std::string_view pezzo = testo.substr(i, fine - i);
+    for (const std::string_view pezzo : model::Parole(testo, separatore)) {
         int n = 0;
         const auto [resto, errore] = std::from_chars(pezzo.data(), pezzo.data() + pezzo.size(), n);
         if (errore != std::errc{} || resto != pezzo.data() + pezzo.size() || n < 1 || n > 90) {
@@ -103,7 +94,6 @@ std::array<bool, 100> LeggiFiltroNumeri(std::string_view testo) {
         }
         scelti[static_cast<std::size_t>(n)] = true;
         qualcuno = true;
-        i = fine;
     }
     if (!qualcuno) {
         throw model::Errore("Scrivere i numeri da mostrare separati da una virgola, per esempio 5, 12, 90.");
