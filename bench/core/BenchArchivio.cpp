@@ -1,5 +1,7 @@
 // Speed of bringing the real archive in: import of the official history, load from the database.
 
+#include "Supporto.h"
+
 #include "model/Archivio.h"
 #include "storage/ArchivioEstrazioni.h"
 #include "storage/FileEstrazioni.h"
@@ -11,8 +13,6 @@
 
 namespace {
 
-const std::filesystem::path Storico = std::filesystem::path(DATI_RIFERIMENTO) / "storico.txt";
-
 std::filesystem::path CartellaProvvisoria() {
     auto cartella = std::filesystem::temp_directory_path() / ("numerario-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(cartella);
@@ -20,7 +20,7 @@ std::filesystem::path CartellaProvvisoria() {
 }
 
 void ImportaStoricoInNuovoArchivio(benchmark::State& stato) {
-    if (!std::filesystem::exists(Storico)) {
+    if (!std::filesystem::exists(supporto::Storico)) {
         stato.SkipWithError("dati di riferimento assenti");
         return;
     }
@@ -28,7 +28,7 @@ void ImportaStoricoInNuovoArchivio(benchmark::State& stato) {
     int giro = 0;
     for (auto _ : stato) {
         const auto archivio = cartella / ("import-" + std::to_string(giro++) + ".db");
-        storage::ArchivioEstrazioni::Crea(archivio, storage::LeggiFileEstrazioni(Storico));
+        storage::ArchivioEstrazioni::Crea(archivio, storage::LeggiFileEstrazioni(supporto::Storico));
         stato.PauseTiming();
         std::filesystem::remove(archivio);
         stato.ResumeTiming();
@@ -38,13 +38,13 @@ void ImportaStoricoInNuovoArchivio(benchmark::State& stato) {
 BENCHMARK(ImportaStoricoInNuovoArchivio)->Unit(benchmark::kMillisecond);
 
 void CaricaArchivioRealeInMemoria(benchmark::State& stato) {
-    if (!std::filesystem::exists(Storico)) {
+    if (!std::filesystem::exists(supporto::Storico)) {
         stato.SkipWithError("dati di riferimento assenti");
         return;
     }
     const auto cartella = CartellaProvvisoria();
     const auto percorso = cartella / "reale.db";
-    storage::ArchivioEstrazioni::Crea(percorso, storage::LeggiFileEstrazioni(Storico));
+    storage::ArchivioEstrazioni::Crea(percorso, storage::LeggiFileEstrazioni(supporto::Storico));
     for (auto _ : stato) {
         const storage::ArchivioEstrazioni archivio(percorso);
         auto caricato = model::CaricaArchivioInMemoria(archivio.LeggiEstrazioni(), 1);

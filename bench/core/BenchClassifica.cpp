@@ -1,8 +1,9 @@
 // Speed of the ranking of every ambo and terno by delay over the real archive, on all eleven wheels.
 
+#include "Supporto.h"
+
 #include "model/Archivio.h"
 #include "search/Classifica.h"
-#include "storage/FileEstrazioni.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,19 +11,9 @@
 
 namespace {
 
-const std::filesystem::path Storico = std::filesystem::path(DATI_RIFERIMENTO) / "storico.txt";
-
-std::unique_ptr<model::Archivio> ArchivioReale(benchmark::State& stato) {
-    if (!std::filesystem::exists(Storico)) {
-        stato.SkipWithError(("dati di riferimento assenti: " + Storico.string()).c_str());
-        return nullptr;
-    }
-    return model::CaricaArchivioInMemoria(storage::LeggiFileEstrazioni(Storico), 1);
-}
-
 // The whole ranking, from the archive to the ordered rows, on every wheel one by one or together.
 void Classifica(benchmark::State& stato, int sorte, bool unite = false) {
-    const auto archivio = ArchivioReale(stato);
+    const auto archivio = supporto::ArchivioReale(stato);
     if (!archivio) {
         return;
     }

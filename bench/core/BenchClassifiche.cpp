@@ -1,7 +1,8 @@
 // Speed of the delays and presences of the 90 numbers over the real archive.
 
+#include "Supporto.h"
+
 #include "model/Archivio.h"
-#include "storage/FileEstrazioni.h"
 #include "tools/Presenze.h"
 #include "tools/Ritardi.h"
 
@@ -11,19 +12,9 @@
 
 namespace {
 
-const std::filesystem::path Storico = std::filesystem::path(DATI_RIFERIMENTO) / "storico.txt";
-
-std::unique_ptr<model::Archivio> ArchivioReale(benchmark::State& stato) {
-    if (!std::filesystem::exists(Storico)) {
-        stato.SkipWithError(("dati di riferimento assenti: " + Storico.string()).c_str());
-        return nullptr;
-    }
-    return model::CaricaArchivioInMemoria(storage::LeggiFileEstrazioni(Storico), 1);
-}
-
 // The 11 wheels, the marked wheels (all of them, Nazionale included) and the ten classic wheels.
 void RicavaRitardiUltimaEstrazione(benchmark::State& stato) {
-    const auto archivio = ArchivioReale(stato);
+    const auto archivio = supporto::ArchivioReale(stato);
     if (!archivio) {
         return;
     }
@@ -37,7 +28,7 @@ void RicavaRitardiUltimaEstrazione(benchmark::State& stato) {
 BENCHMARK(RicavaRitardiUltimaEstrazione)->Unit(benchmark::kMicrosecond);
 
 void RicavaPresenzeTuttoLArchivio(benchmark::State& stato) {
-    const auto archivio = ArchivioReale(stato);
+    const auto archivio = supporto::ArchivioReale(stato);
     if (!archivio) {
         return;
     }

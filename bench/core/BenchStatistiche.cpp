@@ -1,16 +1,15 @@
 // Speed of the number search over the real archive: one number on every wheel, the whole range.
 
+#include "Supporto.h"
+
 #include "model/Archivio.h"
 #include "search/Statistiche.h"
-#include "storage/FileEstrazioni.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 namespace {
-
-const std::filesystem::path Storico = std::filesystem::path(DATI_RIFERIMENTO) / "storico.txt";
 
 // The real archive and the parameters of the search, or nothing when the reference data is missing.
 struct Ricerca {
@@ -20,11 +19,10 @@ struct Ricerca {
 
 Ricerca Prepara(benchmark::State& stato) {
     Ricerca r;
-    if (!std::filesystem::exists(Storico)) {
-        stato.SkipWithError(("dati di riferimento assenti: " + Storico.string()).c_str());
+    r.archivio = supporto::ArchivioReale(stato);
+    if (!r.archivio) {
         return r;
     }
-    r.archivio = model::CaricaArchivioInMemoria(storage::LeggiFileEstrazioni(Storico), 1);
     r.parametri.NumeriScelti[53] = true;
     r.parametri.RuoteSelezionate.fill(true);
     r.parametri.PosizioneFine = r.archivio->UltimaEstrazione;

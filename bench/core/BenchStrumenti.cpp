@@ -1,9 +1,10 @@
 // Speed of the find-numbers delay table and of the analytic table walk at the last draw of the real
 // archive.
 
+#include "Supporto.h"
+
 #include "model/Archivio.h"
 #include "search/RitardiTabella.h"
-#include "storage/FileEstrazioni.h"
 #include "tools/Tabellone.h"
 
 #include <benchmark/benchmark.h>
@@ -12,18 +13,8 @@
 
 namespace {
 
-const std::filesystem::path Storico = std::filesystem::path(DATI_RIFERIMENTO) / "storico.txt";
-
-std::unique_ptr<model::Archivio> ArchivioReale(benchmark::State& stato) {
-    if (!std::filesystem::exists(Storico)) {
-        stato.SkipWithError(("dati di riferimento assenti: " + Storico.string()).c_str());
-        return nullptr;
-    }
-    return model::CaricaArchivioInMemoria(storage::LeggiFileEstrazioni(Storico), 1);
-}
-
 void CalcolaRitardiTabellaUltimaEstrazione(benchmark::State& stato) {
-    const auto archivio = ArchivioReale(stato);
+    const auto archivio = supporto::ArchivioReale(stato);
     if (!archivio) {
         return;
     }
@@ -37,7 +28,7 @@ void CalcolaRitardiTabellaUltimaEstrazione(benchmark::State& stato) {
 BENCHMARK(CalcolaRitardiTabellaUltimaEstrazione)->Unit(benchmark::kMicrosecond);
 
 void TabelloneUltimaEstrazione(benchmark::State& stato) {
-    const auto archivio = ArchivioReale(stato);
+    const auto archivio = supporto::ArchivioReale(stato);
     if (!archivio) {
         return;
     }

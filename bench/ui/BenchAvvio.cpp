@@ -1,6 +1,8 @@
 // Start-up as the user lives it: from the program's start to the main window on screen, and the main
 // window's draw list filled on a full archive.
 
+#include "Supporto.h"
+
 #include "app/Container.h"
 #include "app/Inizio.h"
 #include "model/Date.h"
@@ -28,14 +30,13 @@ struct Cartella {
 
 // Program database opened, archive checked, "PROCEDI", main window shown and painted once.
 void AvvioFinoAllaFinestraPrincipale(benchmark::State& stato) {
-    const auto storico = std::filesystem::path(DATI_RIFERIMENTO) / "storico.txt";
-    if (!std::filesystem::exists(storico)) {
+    if (!std::filesystem::exists(supporto::Storico)) {
         stato.SkipWithError("dati di riferimento assenti");
         return;
     }
     Cartella cartella;
     const auto archivio = cartella.percorso / "reale.db";
-    storage::ArchivioEstrazioni::Crea(archivio, storage::LeggiFileEstrazioni(storico));
+    storage::ArchivioEstrazioni::Crea(archivio, storage::LeggiFileEstrazioni(supporto::Storico));
     for (auto _ : stato) {
         session::Applicazione applicazione(cartella.percorso / "dati", archivio);
         platform::DialoghiScriptati dialoghi;

@@ -1,12 +1,13 @@
 // The ranking window over the real archive: one step of the end draw with ambi on one wheel, and the grid
 // filled with every row it can show.
 
+#include "Supporto.h"
+
 #include "platform/Dialoghi.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "search/ClassificaCombinazioni.h"
 #include "session/Applicazione.h"
-#include "storage/FileEstrazioni.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,8 +23,6 @@
 
 namespace {
 
-const std::filesystem::path Storico = std::filesystem::path(DATI_RIFERIMENTO) / "storico.txt";
-
 struct Finestra {
     QTemporaryDir cartella;
     session::Applicazione applicazione{QDir(cartella.path()).filePath("dati").toStdString()};
@@ -33,12 +32,11 @@ struct Finestra {
 
     // Empty when the reference data is missing.
     explicit Finestra(benchmark::State& stato) {
-        if (!std::filesystem::exists(Storico)) {
-            stato.SkipWithError(("dati di riferimento assenti: " + Storico.string()).c_str());
+        auto archivio = supporto::ArchivioReale(stato);
+        if (!archivio) {
             return;
         }
-        applicazione.SostituisciArchivio(
-            model::CaricaArchivioInMemoria(storage::LeggiFileEstrazioni(Storico), 1));
+        applicazione.SostituisciArchivio(std::move(archivio));
         finestra = std::make_unique<search::ClassificaCombinazioni>(applicazione, dialoghi, guida);
         finestra->show();
         QApplication::processEvents();

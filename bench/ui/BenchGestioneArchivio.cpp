@@ -1,6 +1,8 @@
 // The archive window on the real archive: opening it, saving one draw with everything that shows the
 // archive rebuilt, the calendar of one year, and the check of the whole published file.
 
+#include "Supporto.h"
+
 #include "app/Container.h"
 #include "maintenance/GestioneArchivio.h"
 #include "platform/DialoghiScriptati.h"
@@ -34,13 +36,12 @@ struct ArchivioReale {
     std::optional<session::Applicazione> applicazione;
 
     bool prepara() {
-        const auto storico = std::filesystem::path(DATI_RIFERIMENTO) / "storico.txt";
-        if (!std::filesystem::exists(storico)) {
+        if (!std::filesystem::exists(supporto::Storico)) {
             return false;
         }
         std::filesystem::remove_all(cartella);
         std::filesystem::create_directories(cartella);
-        storage::ArchivioEstrazioni::Crea(file, storage::LeggiFileEstrazioni(storico));
+        storage::ArchivioEstrazioni::Crea(file, storage::LeggiFileEstrazioni(supporto::Storico));
         applicazione.emplace(cartella / "dati", file);
         applicazione->ImpostaIniziali();
         applicazione->CaricaArchivio();

@@ -2,10 +2,11 @@
 // the chart and the three-per-wheel grid refilled, then the pending events run as the event loop runs them
 // while the user drags, repainting what changed, with the table or the chart in sight.
 
+#include "Supporto.h"
+
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
 #include "session/Applicazione.h"
-#include "storage/FileEstrazioni.h"
 #include "tools/Ambate_10PiuRitardati.h"
 
 #include <QApplication>
@@ -21,15 +22,13 @@
 namespace {
 
 void PassoBarraFine(benchmark::State& stato) {
-    const std::filesystem::path storico = std::filesystem::path(DATI_RIFERIMENTO) / "storico.txt";
-    if (!std::filesystem::exists(storico)) {
-        stato.SkipWithError(("dati di riferimento assenti: " + storico.string()).c_str());
+    auto archivio = supporto::ArchivioReale(stato);
+    if (!archivio) {
         return;
     }
     QTemporaryDir cartella;
     session::Applicazione applicazione(QDir(cartella.path()).filePath("dati").toStdString());
-    applicazione.SostituisciArchivio(
-        model::CaricaArchivioInMemoria(storage::LeggiFileEstrazioni(storico), 1));
+    applicazione.SostituisciArchivio(std::move(archivio));
     platform::DialoghiQt dialoghi;
     platform::Guida guida;
     tools::Ambate_10PiuRitardati finestra(applicazione, dialoghi, guida);

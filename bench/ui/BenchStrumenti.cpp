@@ -1,12 +1,13 @@
 // The analytic table rebuilt at the last draw of the real archive, and one step of the find-numbers draw
 // bar, each with its grids filled and painted.
 
+#include "Supporto.h"
+
 #include "platform/Dialoghi.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "search/TrovaNumeriFrm.h"
 #include "session/Applicazione.h"
-#include "storage/FileEstrazioni.h"
 #include "tools/TabelloneTutte.h"
 
 #include <QApplication>
@@ -20,8 +21,6 @@
 
 namespace {
 
-const std::filesystem::path Storico = std::filesystem::path(DATI_RIFERIMENTO) / "storico.txt";
-
 struct Programma {
     QTemporaryDir cartella;
     session::Applicazione applicazione{QDir(cartella.path()).filePath("dati").toStdString()};
@@ -30,13 +29,12 @@ struct Programma {
 };
 
 std::unique_ptr<Programma> ConArchivioReale(benchmark::State& stato) {
-    if (!std::filesystem::exists(Storico)) {
-        stato.SkipWithError(("dati di riferimento assenti: " + Storico.string()).c_str());
+    auto archivio = supporto::ArchivioReale(stato);
+    if (!archivio) {
         return nullptr;
     }
     auto p = std::make_unique<Programma>();
-    p->applicazione.SostituisciArchivio(
-        model::CaricaArchivioInMemoria(storage::LeggiFileEstrazioni(Storico), 1));
+    p->applicazione.SostituisciArchivio(std::move(archivio));
     return p;
 }
 
