@@ -8,33 +8,18 @@
 
 namespace {
 
+using supporto::Righe;
+
 // Three draws: Bari in the first two, Cagliari in the first, the Nazionale only in the third.
-class CliClassifica : public testing::Test {
+class CliClassifica : public supporto::ArchivioCli {
 protected:
     void SetUp() override {
-        cartella_.Scrivi("storico.txt", "2000/01/04\tBA\t1\t2\t3\t4\t5\r\n"
-                                        "2000/01/04\tCA\t5\t6\t7\t8\t9\r\n"
-                                        "2000/01/06\tBA\t12\t1\t2\t10\t11\r\n"
-                                        "2000/01/08\tRN\t1\t2\t3\t4\t5\r\n");
-        const auto crea =
-            supporto::EseguiCli(cartella_, "crea '" + (cartella_ / "a.db").string() + "' --da '" +
-                                               (cartella_ / "storico.txt").string() + "'");
-        ASSERT_EQ(crea.uscita, 0) << crea.err;
+        CreaArchivio("2000/01/04\tBA\t1\t2\t3\t4\t5\r\n"
+                     "2000/01/04\tCA\t5\t6\t7\t8\t9\r\n"
+                     "2000/01/06\tBA\t12\t1\t2\t10\t11\r\n"
+                     "2000/01/08\tRN\t1\t2\t3\t4\t5\r\n");
     }
-    supporto::Esito Classifica(const std::string& opzioni) {
-        return supporto::EseguiCli(cartella_, "--archivio '" + (cartella_ / "a.db").string() +
-                                                  "' classifica " + opzioni);
-    }
-    static std::vector<std::string> Righe(const std::string& testo) {
-        std::vector<std::string> righe;
-        std::istringstream in(testo);
-        for (std::string riga; std::getline(in, riga);) {
-            righe.push_back(riga);
-        }
-        return righe;
-    }
-
-    supporto::CartellaProvvisoria cartella_;
+    supporto::Esito Classifica(const std::string& opzioni) { return Esegui("classifica " + opzioni); }
 };
 
 const std::string Intestazione =

@@ -8,40 +8,13 @@
 
 namespace {
 
-// Four draws on Bari and Cagliari, Nazionale only in the last one.
-class CliClassifiche : public testing::Test {
+// The four draws of supporto::QuattroEstrazioni.
+class CliClassifiche : public supporto::ArchivioCli {
 protected:
-    void SetUp() override {
-        cartella_.Scrivi("storico.txt", "2000/01/04\tBA\t53\t1\t2\t3\t4\r\n"
-                                        "2000/01/04\tCA\t5\t6\t7\t8\t9\r\n"
-                                        "2000/01/06\tBA\t10\t11\t12\t13\t14\r\n"
-                                        "2000/01/06\tCA\t12\t53\t6\t7\t8\r\n"
-                                        "2000/01/08\tBA\t20\t21\t22\t23\t24\r\n"
-                                        "2000/01/08\tCA\t20\t21\t22\t23\t24\r\n"
-                                        "2000/01/11\tBA\t30\t53\t12\t33\t34\r\n"
-                                        "2000/01/11\tCA\t30\t31\t32\t33\t34\r\n"
-                                        "2000/01/11\tRN\t1\t2\t3\t4\t5\r\n");
-        const auto crea =
-            supporto::EseguiCli(cartella_, "crea '" + (cartella_ / "a.db").string() + "' --da '" +
-                                               (cartella_ / "storico.txt").string() + "'");
-        ASSERT_EQ(crea.uscita, 0) << crea.err;
-    }
-    supporto::Esito Esegui(const std::string& comando) {
-        return supporto::EseguiCli(cartella_,
-                                   "--archivio '" + (cartella_ / "a.db").string() + "' " + comando);
-    }
-
-    supporto::CartellaProvvisoria cartella_;
+    void SetUp() override { CreaArchivio(supporto::QuattroEstrazioni); }
 };
 
-std::vector<std::string> Righe(const std::string& testo) {
-    std::vector<std::string> righe;
-    std::istringstream in(testo);
-    for (std::string riga; std::getline(in, riga);) {
-        righe.push_back(riga);
-    }
-    return righe;
-}
+using supporto::Righe;
 
 const std::string Codici =
     "Pos \tBA\tBA\t\tCA\tCA\t\tFI\tFI\t\tGE\tGE\t\tMI\tMI\t\tNA\tNA\t\tPA\tPA\t\tRO\tRO\t\t"

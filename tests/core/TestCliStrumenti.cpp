@@ -6,35 +6,19 @@
 
 namespace {
 
+using supporto::Righe;
+
 // Three draws on Bari and Cagliari only: the second repeats the first, the third changes Bari's 1 to 11.
-class CliStrumenti : public testing::Test {
+class CliStrumenti : public supporto::ArchivioCli {
 protected:
     void SetUp() override {
-        cartella_.Scrivi("storico.txt", "2000/01/04\tBA\t1\t2\t3\t4\t5\r\n"
-                                        "2000/01/04\tCA\t6\t7\t8\t9\t10\r\n"
-                                        "2000/01/06\tBA\t1\t2\t3\t4\t5\r\n"
-                                        "2000/01/06\tCA\t6\t7\t8\t9\t10\r\n"
-                                        "2000/01/08\tBA\t11\t2\t3\t4\t5\r\n"
-                                        "2000/01/08\tCA\t6\t7\t8\t9\t10\r\n");
-        const auto crea =
-            supporto::EseguiCli(cartella_, "crea '" + (cartella_ / "a.db").string() + "' --da '" +
-                                               (cartella_ / "storico.txt").string() + "'");
-        ASSERT_EQ(crea.uscita, 0) << crea.err;
+        CreaArchivio("2000/01/04\tBA\t1\t2\t3\t4\t5\r\n"
+                     "2000/01/04\tCA\t6\t7\t8\t9\t10\r\n"
+                     "2000/01/06\tBA\t1\t2\t3\t4\t5\r\n"
+                     "2000/01/06\tCA\t6\t7\t8\t9\t10\r\n"
+                     "2000/01/08\tBA\t11\t2\t3\t4\t5\r\n"
+                     "2000/01/08\tCA\t6\t7\t8\t9\t10\r\n");
     }
-    supporto::Esito Esegui(const std::string& comando) {
-        return supporto::EseguiCli(cartella_,
-                                   "--archivio '" + (cartella_ / "a.db").string() + "' " + comando);
-    }
-    static std::vector<std::string> Righe(const std::string& testo) {
-        std::vector<std::string> righe;
-        std::istringstream in(testo);
-        for (std::string riga; std::getline(in, riga);) {
-            righe.push_back(riga);
-        }
-        return righe;
-    }
-
-    supporto::CartellaProvvisoria cartella_;
 };
 
 TEST_F(CliStrumenti, Tabellone) {
