@@ -1,7 +1,7 @@
 // The ranking of ambi and terni by delay: a hand-made archive ranked by hand, the choices it refuses, and a
 // sample of combinations checked against the number search engine itself on the real archive.
 
-#include "Supporto.h"
+#include "ArchiviClassifiche.h"
 #include "search/Classifica.h"
 #include "search/Statistiche.h"
 
@@ -22,37 +22,9 @@ std::string Data(int i) {
     return "0" + std::to_string(i) + "/03/2021";
 }
 
-// Six draws. Ambo 1-2 comes out on Bari in draws 1 and 3, on Cagliari in 1 and 4, on the Nazionale in 2;
-// the Nazionale is drawn only in draws 2 and 5. Nothing else repeats across draws.
+// The draws of supporto::EstrazioniClassifica in memory.
 std::unique_ptr<model::Archivio> ArchivioPiccolo() {
-    const std::map<int, std::array<std::array<int, 5>, 6>> ruote{
-        {BA,
-         {{{1, 2, 3, 4, 5},
-           {20, 21, 22, 23, 24},
-           {1, 2, 50, 51, 52},
-           {70, 71, 72, 73, 74},
-           {13, 14, 15, 16, 17},
-           {25, 26, 27, 28, 29}}}},
-        {CA,
-         {{{1, 2, 10, 11, 12},
-           {30, 31, 32, 33, 34},
-           {60, 61, 62, 63, 64},
-           {1, 2, 75, 76, 77},
-           {35, 36, 37, 38, 39},
-           {65, 66, 67, 68, 69}}}},
-        {NZ, {{{}, {1, 2, 40, 41, 42}, {}, {}, {43, 44, 45, 46, 47}, {}}}},
-    };
-    std::vector<model::RigaEstrazione> righe(6);
-    for (int i = 0; i < 6; ++i) {
-        righe[static_cast<std::size_t>(i)].data = Data(i + 1);
-        for (const auto& [w, estratti] : ruote) {
-            if (estratti[static_cast<std::size_t>(i)][0] != 0) {
-                righe[static_cast<std::size_t>(i)].ruote[static_cast<std::size_t>(w)] =
-                    storage::CampoRuota(estratti[static_cast<std::size_t>(i)]);
-            }
-        }
-    }
-    return model::CaricaArchivioInMemoria(righe, 1);
+    return model::CaricaArchivioInMemoria(supporto::EstrazioniClassifica(), 1);
 }
 
 ParametriClassifica Parametri(int sorte, std::vector<int> ruote, std::vector<int> numeri, bool unite = false,

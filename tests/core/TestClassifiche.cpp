@@ -1,6 +1,6 @@
 // Delays and presences of the 90 numbers on small hand-made archives and on the real one.
 
-#include "Supporto.h"
+#include "ArchiviClassifiche.h"
 #include "model/Errore.h"
 #include "tools/Presenze.h"
 #include "tools/Ritardi.h"
@@ -18,26 +18,9 @@ constexpr int BA = 0;
 constexpr int CA = 1;
 constexpr int NZ = model::RuotaNazionale;
 
-// Five draws on Bari, Cagliari and Nazionale; Nazionale is not drawn in draws 2 to 4, the other wheels never.
+// The draws of supporto::EstrazioniRitardi in memory.
 std::unique_ptr<model::Archivio> Archivio() {
-    const std::vector<std::map<int, std::array<int, 5>>> giocate{
-        {{BA, {1, 2, 3, 4, 5}}, {CA, {6, 7, 8, 9, 10}}, {NZ, {11, 12, 13, 14, 15}}},
-        {{BA, {6, 7, 8, 9, 10}}, {CA, {1, 2, 3, 4, 5}}},
-        {{BA, {1, 20, 21, 22, 23}}, {CA, {30, 31, 32, 33, 34}}},
-        {{BA, {40, 41, 42, 43, 44}}, {CA, {1, 45, 46, 47, 48}}},
-        {{BA, {50, 51, 52, 53, 54}}, {CA, {55, 56, 57, 58, 59}}, {NZ, {60, 61, 62, 63, 64}}},
-    };
-    std::vector<model::RigaEstrazione> righe;
-    for (std::size_t i = 0; i < giocate.size(); ++i) {
-        model::RigaEstrazione riga;
-        riga.data = "0?/03/2005";
-        riga.data[1] = static_cast<char>('1' + i);
-        for (const auto& [w, numeri] : giocate[i]) {
-            riga.ruote[static_cast<std::size_t>(w)] = storage::CampoRuota(numeri);
-        }
-        righe.push_back(riga);
-    }
-    return model::CaricaArchivioInMemoria(righe, 1);
+    return model::CaricaArchivioInMemoria(supporto::EstrazioniRitardi(), 1);
 }
 
 std::array<bool, model::NumeroRuote> Ruote(std::initializer_list<int> ruote) {

@@ -1,8 +1,8 @@
 // The ranking window driven as a user would: choices, errors, sorting, copy, the worker for the heaviest
 // case and the double click that opens the number search.
 
+#include "ArchiviClassifiche.h"
 #include "ClicGriglia.h"
-#include "Supporto.h"
 
 #include "app/Container.h"
 #include "model/Colori.h"
@@ -40,39 +40,6 @@ QString Data(int i) {
     return QString("0%1/03/2021").arg(i);
 }
 
-// Six draws. Ambo 1-2 comes out on Bari in draws 1 and 3, on Cagliari in 1 and 4, on the Nazionale
-// (drawn only in draws 2 and 5) in draw 2.
-std::vector<model::RigaEstrazione> ArchivioPiccolo() {
-    const std::map<int, std::array<std::array<int, 5>, 6>> ruote{
-        {BA,
-         {{{1, 2, 3, 4, 5},
-           {20, 21, 22, 23, 24},
-           {1, 2, 50, 51, 52},
-           {70, 71, 72, 73, 74},
-           {13, 14, 15, 16, 17},
-           {25, 26, 27, 28, 29}}}},
-        {CA,
-         {{{1, 2, 10, 11, 12},
-           {30, 31, 32, 33, 34},
-           {60, 61, 62, 63, 64},
-           {1, 2, 75, 76, 77},
-           {35, 36, 37, 38, 39},
-           {65, 66, 67, 68, 69}}}},
-        {NZ, {{{}, {1, 2, 40, 41, 42}, {}, {}, {43, 44, 45, 46, 47}, {}}}},
-    };
-    std::vector<model::RigaEstrazione> righe(6);
-    for (int i = 0; i < 6; ++i) {
-        righe[static_cast<std::size_t>(i)].data = Data(i + 1).toStdString();
-        for (const auto& [w, estratti] : ruote) {
-            if (estratti[static_cast<std::size_t>(i)][0] != 0) {
-                righe[static_cast<std::size_t>(i)].ruote[static_cast<std::size_t>(w)] =
-                    storage::CampoRuota(estratti[static_cast<std::size_t>(i)]);
-            }
-        }
-    }
-    return righe;
-}
-
 struct Finestra {
     supporto::CartellaProvvisoria cartella;
     session::Applicazione applicazione{cartella / "dati"};
@@ -81,7 +48,7 @@ struct Finestra {
     std::unique_ptr<search::ClassificaCombinazioni> finestra;
 
     Finestra() {
-        applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(ArchivioPiccolo(), 1));
+        applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(supporto::EstrazioniClassifica(), 1));
         finestra = std::make_unique<search::ClassificaCombinazioni>(applicazione, dialoghi, guida);
         finestra->show();
     }
@@ -240,7 +207,7 @@ TEST(ClassificaCombinazioni, TerniSuTutteLeRuoteFuoriDalFiloDellInterfaccia) {
 TEST(ClassificaCombinazioni, DoppioClicApreLaRicercaConElaboraTutte) {
     supporto::CartellaProvvisoria cartella;
     session::Applicazione applicazione{cartella / "dati"};
-    applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(ArchivioPiccolo(), 1));
+    applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(supporto::EstrazioniClassifica(), 1));
     platform::DialoghiScriptati dialoghi;
     platform::Guida guida;
     app::Container principale(applicazione, dialoghi, guida);

@@ -1,7 +1,7 @@
 // The ten-most-delayed and the hot-numbers windows, driven through their object names.
 
 #include "ClicGriglia.h"
-#include "Supporto.h"
+#include "ArchiviClassifiche.h"
 
 #include "model/Colori.h"
 #include "platform/Appunti.h"
@@ -40,29 +40,6 @@ constexpr int BA = 0;
 constexpr int CA = 1;
 constexpr int NZ = model::RuotaNazionale;
 
-// Five draws on Bari, Cagliari and Nazionale; Nazionale is not drawn in draws 2 to 4, the other wheels never.
-// At draw 5 Bari has 2..5 four draws back, 6..10 three; Nazionale has 11..15 four draws back.
-std::vector<model::RigaEstrazione> Cinque() {
-    const std::vector<std::map<int, std::array<int, 5>>> giocate{
-        {{BA, {1, 2, 3, 4, 5}}, {CA, {6, 7, 8, 9, 10}}, {NZ, {11, 12, 13, 14, 15}}},
-        {{BA, {6, 7, 8, 9, 10}}, {CA, {1, 2, 3, 4, 5}}},
-        {{BA, {1, 20, 21, 22, 23}}, {CA, {30, 31, 32, 33, 34}}},
-        {{BA, {40, 41, 42, 43, 44}}, {CA, {1, 45, 46, 47, 48}}},
-        {{BA, {50, 51, 52, 53, 54}}, {CA, {55, 56, 57, 58, 59}}, {NZ, {60, 61, 62, 63, 64}}},
-    };
-    std::vector<model::RigaEstrazione> righe;
-    for (std::size_t i = 0; i < giocate.size(); ++i) {
-        model::RigaEstrazione riga;
-        riga.data = "0?/03/2005";
-        riga.data[1] = static_cast<char>('1' + i);
-        for (const auto& [w, numeri] : giocate[i]) {
-            riga.ruote[static_cast<std::size_t>(w)] = storage::CampoRuota(numeri);
-        }
-        righe.push_back(riga);
-    }
-    return righe;
-}
-
 template <typename W> struct Finestra {
     supporto::CartellaProvvisoria cartella;
     session::Applicazione applicazione{cartella / "dati"};
@@ -70,7 +47,7 @@ template <typename W> struct Finestra {
     platform::Guida guida;
     std::unique_ptr<W> finestra;
 
-    explicit Finestra(const std::vector<model::RigaEstrazione>& righe = Cinque()) {
+    explicit Finestra(const std::vector<model::RigaEstrazione>& righe = supporto::EstrazioniRitardi()) {
         applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(righe, 1));
         finestra = std::make_unique<W>(applicazione, dialoghi, guida);
         finestra->show();
