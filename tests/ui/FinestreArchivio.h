@@ -3,6 +3,7 @@
 // The archive window opened from the main window over a small archive file, for the window tests of its
 // tabs: controls found by object name, the scripted dialogs, the archive on disk and in memory.
 
+#include "Controlli.h"
 #include "Supporto.h"
 
 #include "app/Container.h"
@@ -70,9 +71,7 @@ struct Finestre {
     }
 
     template <typename T = QWidget> T& trova(const char* nome) const {
-        auto* w = archivio->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome;
-        return *w;
+        return supporto::Trova<T>(*archivio, nome);
     }
     QLineEdit& casella(int i) const {
         return trova<QLineEdit>(QString("txtin_%1").arg(i).toLatin1().constData());

@@ -3,6 +3,7 @@
 
 #include "ArchiviClassifiche.h"
 #include "ClicGriglia.h"
+#include "Controlli.h"
 
 #include "app/Container.h"
 #include "model/Colori.h"
@@ -54,9 +55,7 @@ struct Finestra {
     }
 
     template <typename T = QWidget> T& trova(const char* nome) const {
-        auto* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome;
-        return *w;
+        return supporto::Trova<T>(*finestra, nome);
     }
     Griglia& griglia() const { return trova<Griglia>("FgClassifica"); }
     QString riepilogo() const { return trova<QLabel>("LblRiepilogo").text(); }

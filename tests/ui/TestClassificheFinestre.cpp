@@ -1,7 +1,8 @@
 // The ten-most-delayed and the hot-numbers windows, driven through their object names.
 
-#include "ClicGriglia.h"
 #include "ArchiviClassifiche.h"
+#include "ClicGriglia.h"
+#include "Controlli.h"
 
 #include "model/Colori.h"
 #include "platform/Appunti.h"
@@ -55,9 +56,7 @@ template <typename W> struct Finestra {
     }
 
     template <typename T = QWidget> T& trova(const QString& nome) const {
-        auto* w = finestra->template findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return *w;
+        return supporto::Trova<T>(*finestra, nome);
     }
     Griglia& griglia(const char* nome) const { return trova<Griglia>(nome); }
     QString testo(const char* nome) const { return trova<QLabel>(nome).text(); }

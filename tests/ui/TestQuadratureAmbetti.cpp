@@ -1,6 +1,7 @@
 // The quadratures and generated-pairs windows, and the main window's buttons of the four tools.
 
 #include "ClicGriglia.h"
+#include "Controlli.h"
 #include "Supporto.h"
 
 #include "app/Container.h"
@@ -44,9 +45,7 @@ struct FinestraQuadrature {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&finestra));
     }
     template <typename T = QWidget> T& trova(const QString& nome) {
-        auto* w = finestra.findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return *w;
+        return supporto::Trova<T>(finestra, nome);
     }
     QLineEdit& angolo(int i) { return trova<QLineEdit>(QStringLiteral("TxtQ_%1").arg(i)); }
     QString valore(const char* nome) { return trova<QLabel>(nome).text(); }
@@ -151,11 +150,7 @@ struct FinestraAmbetti {
     tools::Ambetti_Generazioni finestra{guida};
 
     FinestraAmbetti() { finestra.show(); }
-    template <typename T = QWidget> T& trova(const char* nome) {
-        auto* w = finestra.findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome;
-        return *w;
-    }
+    template <typename T = QWidget> T& trova(const char* nome) { return supporto::Trova<T>(finestra, nome); }
     Griglia& griglia(const char* nome) { return trova<Griglia>(nome); }
     void scegli(std::initializer_list<int> numeri) {
         for (int n : numeri) {

@@ -1,3 +1,5 @@
+#include "ClicGriglia.h"
+#include "Controlli.h"
 #include "Supporto.h"
 
 #include "app/Container.h"
@@ -83,9 +85,7 @@ struct Finestra {
     }
 
     template <typename T = QWidget> T& trova(const char* nome) const {
-        auto* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome;
-        return *w;
+        return supporto::Trova<T>(*finestra, nome);
     }
     Griglia& griglia(const char* nome) const { return trova<Griglia>(nome); }
     QString etichetta(const char* nome) const { return trova<QLabel>(nome).text(); }
@@ -93,9 +93,7 @@ struct Finestra {
 
     // A real mouse click on a cell under the fixed rows.
     void clicCella(const char* nome, int riga, int colonna) const {
-        Griglia& g = griglia(nome);
-        const QRect cella = g.visualRect(g.model()->index(riga - g.righeFisse(), colonna));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cella.center());
+        supporto::ClicCella(griglia(nome), riga, colonna);
     }
     void scegli(std::initializer_list<int> numeri) const {
         for (int n : numeri) {

@@ -1,5 +1,6 @@
 // The analytic table window on a small hand-made archive, driven through its object names.
 
+#include "Controlli.h"
 #include "Supporto.h"
 
 #include "model/Colori.h"
@@ -59,9 +60,7 @@ struct Finestra {
         finestra->show();
     }
     template <typename T = QWidget> T& trova(const char* nome) const {
-        auto* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome;
-        return *w;
+        return supporto::Trova<T>(*finestra, nome);
     }
     Griglia& fg1() const { return trova<Griglia>("fg1"); }
     void premi(const char* nome) const { QTest::mouseClick(&trova(nome), Qt::LeftButton); }

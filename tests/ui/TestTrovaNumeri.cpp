@@ -1,6 +1,7 @@
 // The find-numbers window on a small hand-made archive, driven through its object names.
 
 #include "ClicGriglia.h"
+#include "Controlli.h"
 #include "Supporto.h"
 
 #include "model/Colori.h"
@@ -68,9 +69,7 @@ struct Finestra {
         finestra->show();
     }
     template <typename T = QWidget> T& trova(const char* nome) const {
-        auto* w = finestra->findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome;
-        return *w;
+        return supporto::Trova<T>(*finestra, nome);
     }
     Griglia& griglia(const char* nome) const { return trova<Griglia>(nome); }
     void premi(const char* nome) const { QTest::mouseClick(&trova(nome), Qt::LeftButton); }
