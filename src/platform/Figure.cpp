@@ -37,6 +37,15 @@ QIcon IconaFigura(Figura figura) {
         }
         p.setPen(penna);
     };
+    // A bold character filling the picture.
+    const auto simbolo = [&](const char* testo) {
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(22);
+        p.setFont(f);
+        p.setPen(accento);
+        p.drawText(QRect(0, 0, lato, lato), Qt::AlignCenter, testo);
+    };
     switch (figura) {
     case Prima:
         p.drawLine(QPointF(8, 7), QPointF(8, 25));
@@ -46,15 +55,9 @@ QIcon IconaFigura(Figura figura) {
         p.drawLine(QPointF(24, 7), QPointF(24, 25));
         triangolo({7, 7}, {7, 25}, {22, 16}, accento);
         break;
-    case Indice: {
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(22);
-        p.setFont(f);
-        p.setPen(accento);
-        p.drawText(QRect(0, 0, lato, lato), Qt::AlignCenter, "#");
+    case Indice:
+        simbolo("#");
         break;
-    }
     case Data:
         p.drawRoundedRect(QRectF(5, 8, 22, 19), 3, 3);
         p.fillRect(QRectF(6, 9, 20, 5), accento);
@@ -115,15 +118,9 @@ QIcon IconaFigura(Figura figura) {
         p.setPen(QPen(accento, 2));
         p.drawLine(QPointF(12, 23), QPointF(20, 23));
         break;
-    case Aiuto: {
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(22);
-        p.setFont(f);
-        p.setPen(accento);
-        p.drawText(QRect(0, 0, lato, lato), Qt::AlignCenter, "?");
+    case Aiuto:
+        simbolo("?");
         break;
-    }
     case Evidenzia:
         p.fillRect(QRectF(4, 21, 24, 6), QColor("#ffe066"));
         p.setPen(QPen(inchiostro, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
