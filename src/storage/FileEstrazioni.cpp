@@ -264,7 +264,11 @@ void ControllaFine(std::string_view contenuto) {
 
 std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto,
                                                         const model::Progresso& progresso) {
-    const FormatoFile formato = RiconosciFormato(contenuto);
+    return LeggiTestoEstrazioni(contenuto, RiconosciFormato(contenuto), progresso);
+}
+
+std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto, FormatoFile formato,
+                                                        const model::Progresso& progresso) {
     ControllaFine(contenuto);
     std::vector<model::RigaEstrazione> estrazioni = formato == FormatoFile::StoricoTabulato
                                                         ? LeggiStorico(contenuto, progresso)

@@ -39,6 +39,9 @@ inline constexpr std::uintmax_t DimensioneMassimaFile = 64u * 1024 * 1024;
 // DimensioneMassimaFile is refused unread.
 std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto,
                                                         const model::Progresso& progresso = {});
+// The same, reading the text in the given layout without looking at its content first.
+std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto, FormatoFile formato,
+                                                        const model::Progresso& progresso = {});
 std::vector<model::RigaEstrazione> LeggiFileEstrazioni(const std::filesystem::path& file,
                                                        const model::Progresso& progresso = {});
 
