@@ -9,6 +9,7 @@
 #include "storage/ArchivioEstrazioni.h"
 #include "storage/DescrizioneErrori.h"
 #include "storage/FileEstrazioni.h"
+#include "storage/FileProvvisorio.h"
 
 #include <QApplication>
 #include <QDir>
@@ -229,16 +230,16 @@ void Inizio::CreaArchivio(const QString& sorgente, const QString& nomeProposto) 
     auto errore = std::make_shared<QString>();
     auto quante = std::make_shared<int>(0);
     InBackground(
-        [sorgente = sorgente.toStdString(), nuovo = nuovo.toStdString(), errore,
-         quante](const auto& progresso) {
+        [sorgente = sorgente.toStdString(), nuovo = nuovo.toStdString(), errore, quante,
+         registro = storage::RegistroProvvisori(applicazione_.cartellaDati())](const auto& progresso) {
             try {
                 const auto estrazioni =
                     storage::LeggiFileEstrazioni(std::filesystem::path(sorgente), [&](int v, int m) {
                         progresso(500 * v / std::max(m, 1), 1000);
                     });
-                storage::ArchivioEstrazioni::Crea(nuovo, estrazioni, false, [&](int v, int m) {
-                    progresso(500 + 500 * v / std::max(m, 1), 1000);
-                });
+                storage::ArchivioEstrazioni::Crea(
+                    nuovo, estrazioni, false,
+                    [&](int v, int m) { progresso(500 + 500 * v / std::max(m, 1), 1000); }, registro);
                 *quante = static_cast<int>(estrazioni.size());
             } catch (const std::exception& e) {
                 *errore = Descrizione(e);

@@ -149,13 +149,13 @@ ArchivioEstrazioni::ArchivioEstrazioni(const std::filesystem::path& percorso)
 
 void ArchivioEstrazioni::Crea(const std::filesystem::path& percorso,
                               const std::vector<model::RigaEstrazione>& righe, bool dimostrativo,
-                              const model::Progresso& progresso) {
+                              const model::Progresso& progresso, const std::filesystem::path& registro) {
     std::error_code errore;
     if (std::filesystem::exists(percorso, errore)) {
         throw ErroreScrittura("Il file " + percorso.string() + " esiste già: scegliere un altro nome.");
     }
     try {
-        FileProvvisorio provvisorio(percorso);
+        FileProvvisorio provvisorio(percorso, registro);
         {
             SQLite::Database db(provvisorio.percorso().string(), SQLite::OPEN_READWRITE);
             SQLite::Transaction transazione(db);
