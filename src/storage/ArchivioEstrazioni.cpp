@@ -138,6 +138,10 @@ SQLite::Database ApriArchivio(const std::filesystem::path& percorso) {
             throw ErroreDatabase("L'archivio " + percorso.string() + " " +
                                  DescriviErroreSqlite(e.getErrorCode()) + ".");
         }
+        if ((e.getErrorCode() & 0xff) == SQLITE_CORRUPT) {
+            throw ErroreDatabase("L'archivio " + percorso.string() +
+                                 " è danneggiato (forse troncato) e non può essere letto.");
+        }
         throw ErroreDatabase("Il file " + percorso.string() + " non è un archivio di estrazioni.");
     }
 }
