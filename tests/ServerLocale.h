@@ -2,7 +2,9 @@
 
 // A web server or an FTP server on 127.0.0.1 for the transfer tests, run by Python from a folder of the
 // test. The web server also answers a few special paths: /errore500 fails, /interrotto drops the
-// connection half-way, /lento sends a first piece and then dribbles for half a minute.
+// connection half-way, /lento sends a first piece and then dribbles for half a minute, /fermo sends a
+// first piece and then nothing for a minute, /enorme sends 200 MB announced in its header, /enorme-senza-
+// lunghezza sends 200 MB without announcing them.
 
 #include "Supporto.h"
 
@@ -46,6 +48,25 @@ if tipo == 'http':
                     self.connection.shutdown(socket.SHUT_RDWR)
                 except OSError:
                     pass
+            elif self.path == '/fermo':
+                self.send_response(200)
+                self.send_header('Content-Length', '100000')
+                self.end_headers()
+                self.wfile.write(b'x' * 1000)
+                self.wfile.flush()
+                time.sleep(60)
+            elif self.path in ('/enorme', '/enorme-senza-lunghezza'):
+                self.send_response(200)
+                if self.path == '/enorme':
+                    self.send_header('Content-Length', str(200 * 1024 * 1024))
+                self.end_headers()
+                pezzo = b'01/01/2000' * 6554
+                try:
+                    for _ in range(200 * 1024 * 1024 // len(pezzo)):
+                        self.wfile.write(pezzo)
+                except OSError:
+                    pass
+                self.close_connection = True
             else:
                 super().do_GET()
     server = ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Gestore, directory=cartella))
