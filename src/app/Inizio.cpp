@@ -126,14 +126,20 @@ Inizio::Inizio(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
 void Inizio::Apertura() {
     lblArchivio_->setText(QString::fromStdString(applicazione_.PercorsoArchivio));
     bool archivioApribile = false;
+    QString motivo;
     try {
         const storage::ArchivioEstrazioni prova(applicazione_.PercorsoArchivio);
         archivioApribile = true;
-    } catch (const std::exception&) {
-        // Whatever keeps the archive from opening, the user is asked to choose one.
+    } catch (const std::exception& e) {
+        // Whatever keeps the archive from opening, the user is asked to choose one; an archive that was
+        // chosen before and now fails (moved, damaged) is named with the reason.
+        if (!applicazione_.PercorsoArchivio.empty()) {
+            motivo = "\n\n" + Descrizione(e);
+        }
     }
     if (!archivioApribile) {
-        dialoghi_.messaggio("Attenzione, la prima volta è necessario configurare l'origine dell'archivio",
+        dialoghi_.messaggio("Attenzione, la prima volta è necessario configurare l'origine dell'archivio" +
+                                motivo,
                             "Selezionare Archivio", platform::Icona::Esclamazione);
         SelezioneArchivio();
     }
