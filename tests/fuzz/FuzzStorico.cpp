@@ -1,0 +1,16 @@
+// Fuzz target: the reader of the official tab-separated history (one line per draw and wheel).
+
+#include "Verifiche.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
+    const std::string_view testo(reinterpret_cast<const char*>(dati), dimensione);
+    try {
+        fuzz::ControllaEstrazioni(
+            storage::LeggiTestoEstrazioni(testo, storage::FormatoFile::StoricoTabulato));
+    } catch (const storage::ErroreFormatoFile& e) {
+        fuzz::ControllaMessaggio(e.what());
+    }
+    return 0;
+}
