@@ -6,11 +6,18 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
     const std::string_view testo(reinterpret_cast<const char*>(dati), dimensione);
+    std::vector<model::RigaEstrazione> estrazioni;
     try {
-        fuzz::ControllaEstrazioni(
-            storage::LeggiTestoEstrazioni(testo, storage::FormatoFile::StoricoTabulato));
+        estrazioni = storage::LeggiTestoEstrazioni(testo, storage::FormatoFile::StoricoTabulato);
     } catch (const storage::ErroreFormatoFile& e) {
         fuzz::ControllaMessaggio(e.what());
+        return 0;
+    }
+    fuzz::ControllaEstrazioni(estrazioni);
+    if (!estrazioni.empty()) {
+        fuzz::Richiedi(storage::LeggiTestoEstrazioni(fuzz::ComeStorico(estrazioni),
+                                                     storage::FormatoFile::StoricoTabulato) == estrazioni,
+                       "riletto dal proprio testo uguale");
     }
     return 0;
 }

@@ -83,4 +83,39 @@ inline void ControllaEstrazioni(const std::vector<model::RigaEstrazione>& estraz
     }
 }
 
+// The draws written back in the official history and in the publisher's layout: what a reader accepts, it
+// must read again from its own canonical text as the same draws.
+inline std::string ComeStorico(const std::vector<model::RigaEstrazione>& estrazioni) {
+    static constexpr const char* Codici[] = {"BA", "CA", "FI", "GE", "MI", "NA",
+                                             "PA", "RM", "TO", "VE", "RN"};
+    std::string testo;
+    for (const auto& e : estrazioni) {
+        const std::string iso = model::DataInIso(e.data);
+        for (int w = 0; w < model::NumeroRuote; ++w) {
+            const std::string& campo = e.ruote[static_cast<std::size_t>(w)];
+            if (campo.empty()) {
+                continue;
+            }
+            testo += iso.substr(0, 4) + "/" + iso.substr(5, 2) + "/" + iso.substr(8, 2) + "\t" + Codici[w];
+            for (std::size_t p = 0; p < 5; ++p) {
+                testo += "\t" + std::to_string(std::stoi(campo.substr(3 * p, 2)));
+            }
+            testo += "\r\n";
+        }
+    }
+    return testo;
+}
+
+inline std::string ComePubblicato(const std::vector<model::RigaEstrazione>& estrazioni) {
+    std::string testo;
+    for (const auto& e : estrazioni) {
+        testo += e.data;
+        for (const auto& campo : e.ruote) {
+            testo += ' ' + (campo.empty() ? std::string(14, ' ') : campo);
+        }
+        testo += "   \r\n";
+    }
+    return testo;
+}
+
 } // namespace fuzz
