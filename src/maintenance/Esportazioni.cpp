@@ -83,12 +83,15 @@ void ScriviFile(const std::filesystem::path& file, const std::string& contenuto)
         }
         for (std::size_t fatto = 0; fatto < contenuto.size();) {
             const ssize_t scritti = ::write(fd, contenuto.data() + fatto, contenuto.size() - fatto);
-            if (scritti <= 0 && errno != EINTR) {
+            if (scritti < 0 && errno == EINTR) {
+                continue;
+            }
+            if (scritti <= 0) {
                 const int numero = scritti < 0 ? errno : EIO;
                 ::close(fd);
                 NonScritto(file, std::error_code(numero, std::generic_category()));
             }
-            fatto += scritti > 0 ? static_cast<std::size_t>(scritti) : 0;
+            fatto += static_cast<std::size_t>(scritti);
         }
         ::close(fd);
         return;
