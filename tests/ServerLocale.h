@@ -2,8 +2,10 @@
 
 // A web server or an FTP server on 127.0.0.1 for the transfer tests, run by Python from a folder of the
 // test. The web server also answers a few special paths: /errore500 fails, /interrotto drops the
-// connection half-way, /lento sends a first piece and then dribbles for half a minute. Any other path can
-// be given one of these behaviours with `Comportamento`.
+// connection half-way, /lento sends a first piece and then dribbles for half a minute, /fermo sends a
+// first piece and then nothing for a minute, /enorme sends 200 MB announced in its header, /enorme-senza-
+// lunghezza sends 200 MB without announcing them. Any other path can be given one of these behaviours with
+// `Comportamento`.
 
 #include "Supporto.h"
 
@@ -52,6 +54,25 @@ if tipo == 'http':
                     self.connection.shutdown(socket.SHUT_RDWR)
                 except OSError:
                     pass
+            elif modo == '/fermo':
+                self.send_response(200)
+                self.send_header('Content-Length', '100000')
+                self.end_headers()
+                self.wfile.write(b'x' * 1000)
+                self.wfile.flush()
+                time.sleep(60)
+            elif modo in ('/enorme', '/enorme-senza-lunghezza'):
+                self.send_response(200)
+                if modo == '/enorme':
+                    self.send_header('Content-Length', str(200 * 1024 * 1024))
+                self.end_headers()
+                pezzo = b'01/01/2000' * 6554
+                try:
+                    for _ in range(200 * 1024 * 1024 // len(pezzo)):
+                        self.wfile.write(pezzo)
+                except OSError:
+                    pass
+                self.close_connection = True
             else:
                 super().do_GET()
     server = ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Gestore, directory=cartella))

@@ -5,6 +5,7 @@
 #include "platform/Dialoghi.h"
 #include "session/Applicazione.h"
 #include "storage/DescrizioneErrori.h"
+#include "storage/FileProvvisorio.h"
 
 namespace app {
 
@@ -20,6 +21,8 @@ Container* Avvio::principale() const {
 
 int Avvio::Avvia(const std::filesystem::path& cartellaDati,
                  const std::optional<std::filesystem::path>& archivio) {
+    // The provisional files of runs that were killed go first.
+    storage::RimuoviProvvisoriAbbandonati(cartellaDati);
     try {
         applicazione_ = std::make_unique<session::Applicazione>(cartellaDati, archivio);
     } catch (const std::exception& e) {

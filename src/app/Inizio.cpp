@@ -9,6 +9,7 @@
 #include "storage/ArchivioEstrazioni.h"
 #include "storage/DescrizioneErrori.h"
 #include "storage/FileEstrazioni.h"
+#include "storage/FileProvvisorio.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,14 +126,20 @@ Inizio::Inizio(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
 void Inizio::Apertura() {
     lblArchivio_->setText(QString::fromStdString(applicazione_.PercorsoArchivio));
     bool archivioApribile = false;
+    QString motivo;
     try {
         const storage::ArchivioEstrazioni prova(applicazione_.PercorsoArchivio);
         archivioApribile = true;
-    } catch (const std::exception&) {
-        // Whatever keeps the archive from opening, the user is asked to choose one.
+    } catch (const std::exception& e) {
+        // Whatever keeps the archive from opening, the user is asked to choose one; an archive that was
+        // chosen before and now fails (moved, damaged) is named with the reason.
+        if (!applicazione_.PercorsoArchivio.empty()) {
+            motivo = "\n\n" + Descrizione(e);
+        }
     }
     if (!archivioApribile) {
-        dialoghi_.messaggio("Attenzione, la prima volta è necessario configurare l'origine dell'archivio",
+        dialoghi_.messaggio("Attenzione, la prima volta è necessario configurare l'origine dell'archivio" +
+                                motivo,
                             "Selezionare Archivio", platform::Icona::Esclamazione);
         SelezioneArchivio();
     }
@@ -229,16 +236,16 @@ void Inizio::CreaArchivio(const QString& sorgente, const QString& nomeProposto) 
     auto errore = std::make_shared<QString>();
     auto quante = std::make_shared<int>(0);
     InBackground(
-        [sorgente = sorgente.toStdString(), nuovo = nuovo.toStdString(), errore,
-         quante](const auto& progresso) {
+        [sorgente = sorgente.toStdString(), nuovo = nuovo.toStdString(), errore, quante,
+         registro = storage::RegistroProvvisori(applicazione_.cartellaDati())](const auto& progresso) {
             try {
                 const auto estrazioni =
                     storage::LeggiFileEstrazioni(std::filesystem::path(sorgente), [&](int v, int m) {
                         progresso(500 * v / std::max(m, 1), 1000);
                     });
-                storage::ArchivioEstrazioni::Crea(nuovo, estrazioni, false, [&](int v, int m) {
-                    progresso(500 + 500 * v / std::max(m, 1), 1000);
-                });
+                storage::ArchivioEstrazioni::Crea(
+                    nuovo, estrazioni, false,
+                    [&](int v, int m) { progresso(500 + 500 * v / std::max(m, 1), 1000); }, registro);
                 *quante = static_cast<int>(estrazioni.size());
             } catch (const std::exception& e) {
                 *errore = Descrizione(e);

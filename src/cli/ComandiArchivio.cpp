@@ -4,6 +4,7 @@
 #include "storage/ArchivioDemo.h"
 #include "storage/ArchivioEstrazioni.h"
 #include "storage/FileEstrazioni.h"
+#include "storage/FileProvvisorio.h"
 
 #include <ostream>
 
@@ -16,14 +17,16 @@ void ComandoCrea(Contesto& c) {
     if (const auto file = opzioni.valore("--da")) {
         estrazioni = storage::LeggiFileEstrazioni(std::filesystem::path(*file));
     }
-    storage::ArchivioEstrazioni::Crea(opzioni.posizionali()[0], estrazioni);
+    storage::ArchivioEstrazioni::Crea(opzioni.posizionali()[0], estrazioni, false, {},
+                                      storage::RegistroProvvisori(c.dati));
     c.out << "Estrazioni\t" << estrazioni.size() << '\n';
 }
 
 void ComandoDemo(Contesto& c) {
     const Opzioni opzioni(c.argomenti, {});
     opzioni.RichiediPosizionali(1, "demo ARCHIVIO");
-    const int estrazioni = storage::CreaArchivioDemo(opzioni.posizionali()[0]);
+    const int estrazioni =
+        storage::CreaArchivioDemo(opzioni.posizionali()[0], storage::RegistroProvvisori(c.dati));
     c.out << "Estrazioni\t" << estrazioni << '\n';
 }
 

@@ -5,6 +5,7 @@
 #include "storage/DescrizioneErrori.h"
 #include "storage/ErroriArchivio.h"
 #include "storage/FileEstrazioni.h"
+#include "storage/FileProvvisorio.h"
 
 #include <functional>
 #include <iostream>
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
                 contesto.argomenti.push_back(a);
             }
         }
+        // Whatever the command, the provisional files of runs that were killed go first.
+        storage::RimuoviProvvisoriAbbandonati(contesto.dati);
         const auto it = comandi.find(comando);
         if (it == comandi.end()) {
             throw cli::ErroreUso(comando.empty() ? "manca il comando."

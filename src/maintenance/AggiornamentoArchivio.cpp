@@ -3,8 +3,10 @@
 #include "model/Date.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioEstrazioni.h"
+#include "storage/DescrizioneErrori.h"
 #include "storage/ErroriArchivio.h"
 #include "storage/FileEstrazioni.h"
+#include "storage/FileProvvisorio.h"
 
 #include <algorithm>
 #include <cctype>
@@ -129,21 +131,14 @@ std::filesystem::path CopiaLocale(const std::filesystem::path& cartellaDati) {
 
 void ScriviCopiaLocale(const std::filesystem::path& cartellaDati, std::string_view testo) {
     const auto copia = CopiaLocale(cartellaDati);
-    auto provvisorio = copia;
-    provvisorio += ".nuovo";
-    std::error_code errore;
-    {
-        std::ofstream out(provvisorio, std::ios::binary | std::ios::trunc);
-        out.write(testo.data(), static_cast<std::streamsize>(testo.size()));
-        out << "\r\n";
-        out.close();
-        if (out) {
-            std::filesystem::rename(provvisorio, copia, errore);
-        }
-        if (!out || errore) {
-            std::filesystem::remove(provvisorio, errore);
-            throw model::Errore("Impossibile scrivere il file " + copia.string() + ".");
-        }
+    try {
+        storage::FileProvvisorio provvisorio(copia);
+        provvisorio.Scrivi(testo);
+        provvisorio.Scrivi("\r\n");
+        provvisorio.Sostituisci();
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw model::Errore("Impossibile scrivere il file " + copia.string() + ": " +
+                            storage::DescriviErroreSistema(e.code()) + ".");
     }
 }
 

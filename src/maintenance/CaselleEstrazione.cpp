@@ -14,39 +14,20 @@ namespace {
 const QColor Giallo(255, 255, 0);
 const QColor Bianco(255, 255, 255);
 
-bool Cifra(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+std::u16string_view Unita(const QString& testo) {
+    return {reinterpret_cast<const char16_t*>(testo.utf16()), static_cast<std::size_t>(testo.size())};
 }
 
-// The numeric value of a box: its leading digits after any blanks, 0 when there are none.
 int Valore(const QString& testo) {
-    int valore = 0;
-    qsizetype i = 0;
-    while (i < testo.size() && testo[i] == QLatin1Char(' ')) {
-        ++i;
-    }
-    for (; i < testo.size() && Cifra(testo[i]); ++i) {
-        valore = std::min(999999, valore * 10 + testo[i].digitValue());
-    }
-    return valore;
+    return ValoreCasella(Unita(testo));
 }
 
-// What the typing filter leaves of a text: "99" passes untested; a value above 90, a single non-digit or a
-// non-digit in second place empties the box.
 QString Filtrato(const QString& testo) {
-    if (testo == QLatin1String("99")) {
-        return testo;
-    }
-    if (Valore(testo) > 90 || (testo.size() == 1 && !Cifra(testo[0])) ||
-        (testo.size() == 2 && !Cifra(testo[1]))) {
-        return {};
-    }
-    return testo;
+    return QString::fromStdU16String(FiltroCasella(Unita(testo)));
 }
 
-// The text a box keeps on losing focus: its value in two digits; an empty box stays empty.
 QString Completato(const QString& testo) {
-    return testo.isEmpty() ? testo : QStringLiteral("%1").arg(Valore(testo), 2, 10, QLatin1Char('0'));
+    return QString::fromStdU16String(CasellaCompletata(Unita(testo)));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ bool Cifra(char c) {
 }
 
 // The number a box holds: 0 for an empty box; empty when the text is not made of digits alone.
-std::optional<int> ValoreCasella(std::string_view testo) {
+std::optional<int> ValoreScritto(std::string_view testo) {
     while (!testo.empty() && testo.front() == ' ') {
         testo.remove_prefix(1);
     }
@@ -51,7 +51,7 @@ model::RigaEstrazione ComponiEstrazione(const std::string& data, const Caselle& 
         int presenti = 0;
         for (int p = 0; p < 5; ++p) {
             const std::string& testo = caselle[static_cast<std::size_t>(5 * w + p)];
-            const auto valore = ValoreCasella(testo);
+            const auto valore = ValoreScritto(testo);
             if (!valore) {
                 throw ErroreEstrazione(NomeRuota(w) + ": \"" + testo + "\" non è un numero.");
             }
@@ -107,6 +107,41 @@ std::vector<int> NumeriDelTesto(std::string_view testo, std::size_t massimo) {
         numeri.push_back(corrente);
     }
     return numeri;
+}
+
+int ValoreCasella(std::u16string_view testo) {
+    std::size_t i = 0;
+    while (i < testo.size() && testo[i] == u' ') {
+        ++i;
+    }
+    int valore = 0;
+    for (; i < testo.size() && testo[i] >= u'0' && testo[i] <= u'9'; ++i) {
+        valore = std::min(Eccesso, valore * 10 + (testo[i] - u'0'));
+    }
+    return valore;
+}
+
+std::u16string FiltroCasella(std::u16string_view testo) {
+    const auto cifra = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    if (testo == u"99") {
+        return std::u16string(testo);
+    }
+    if (ValoreCasella(testo) > 90 || (testo.size() == 1 && !cifra(testo[0])) ||
+        (testo.size() == 2 && !cifra(testo[1]))) {
+        return {};
+    }
+    return std::u16string(testo);
+}
+
+std::u16string CasellaCompletata(std::u16string_view testo) {
+    if (testo.empty()) {
+        return {};
+    }
+    std::u16string completato;
+    for (const char c : std::to_string(ValoreCasella(testo))) {
+        completato += static_cast<char16_t>(c);
+    }
+    return completato.size() < 2 ? u"0" + completato : completato;
 }
 
 } // namespace maintenance

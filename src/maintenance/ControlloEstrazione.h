@@ -30,4 +30,14 @@ model::RigaEstrazione ComponiEstrazione(const std::string& data, const Caselle& 
 // A run too long to be a number of the draw counts as 999999.
 std::vector<int> NumeriDelTesto(std::string_view testo, std::size_t massimo = NumeroCaselle);
 
+// The rules of one entry box, on its text as the box holds it (UTF-16 code units, so lengths count as the
+// box counts them).
+// The numeric value of a box: its leading digits after any blanks, 0 when there are none, 999999 at most.
+int ValoreCasella(std::u16string_view testo);
+// What the typing filter leaves of a text: "99" passes untested; a value above 90, a single non-digit or a
+// non-digit in second place empties the box; any other text stays as it is.
+std::u16string FiltroCasella(std::u16string_view testo);
+// The text a box keeps on losing focus: its value in two digits at least; an empty box stays empty.
+std::u16string CasellaCompletata(std::u16string_view testo);
+
 } // namespace maintenance

@@ -1,10 +1,16 @@
 #include "maintenance/Esportazioni.h"
 
+#include "storage/DescrizioneErrori.h"
+#include "storage/FileProvvisorio.h"
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <system_error>
+#include <unistd.h>
 
 namespace maintenance {
 
@@ -49,20 +55,53 @@ void Avanza(const model::Progresso& progresso, int i, int totale) {
     }
 }
 
-// Writes the whole content beside the file and renames it into place.
+[[noreturn]] void NonScritto(const std::filesystem::path& file, const std::error_code& errore) {
+    throw ErroreEsportazione("Impossibile scrivere il file " + file.string() + ": " +
+                             storage::DescriviErroreSistema(errore) + ".");
+}
+
+// Writes the whole content beside the file and renames it into place, so a failed export leaves the old
+// file as it was. A symbolic link is followed: the file it points at is replaced and the link stays. What
+// is no plain file (a device, a pipe) cannot be replaced and is written directly; a folder is refused.
 void ScriviFile(const std::filesystem::path& file, const std::string& contenuto) {
-    auto provvisorio = file;
-    provvisorio += ".nuovo";
     std::error_code errore;
-    std::ofstream out(provvisorio, std::ios::binary | std::ios::trunc);
-    out.write(contenuto.data(), static_cast<std::streamsize>(contenuto.size()));
-    out.close();
-    if (out) {
-        std::filesystem::rename(provvisorio, file, errore);
+    std::filesystem::path vero = file;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, errore))) {
+        vero = std::filesystem::weakly_canonical(file, errore);
+        if (errore) {
+            NonScritto(file, errore);
+        }
     }
-    if (!out || errore) {
-        std::filesystem::remove(provvisorio, errore);
-        throw ErroreEsportazione("Impossibile scrivere il file " + file.string() + ".");
+    const auto stato = std::filesystem::status(vero, errore);
+    if (std::filesystem::is_directory(stato)) {
+        NonScritto(file, std::make_error_code(std::errc::is_a_directory));
+    }
+    if (std::filesystem::exists(stato) && !std::filesystem::is_regular_file(stato)) {
+        const int fd = ::open(vero.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) {
+            NonScritto(file, std::error_code(errno, std::generic_category()));
+        }
+        for (std::size_t fatto = 0; fatto < contenuto.size();) {
+            const ssize_t scritti = ::write(fd, contenuto.data() + fatto, contenuto.size() - fatto);
+            if (scritti < 0 && errno == EINTR) {
+                continue;
+            }
+            if (scritti <= 0) {
+                const int numero = scritti < 0 ? errno : EIO;
+                ::close(fd);
+                NonScritto(file, std::error_code(numero, std::generic_category()));
+            }
+            fatto += static_cast<std::size_t>(scritti);
+        }
+        ::close(fd);
+        return;
+    }
+    try {
+        storage::FileProvvisorio provvisorio(vero);
+        provvisorio.Scrivi(contenuto);
+        provvisorio.Sostituisci();
+    } catch (const std::filesystem::filesystem_error& e) {
+        NonScritto(file, e.code());
     }
 }
 

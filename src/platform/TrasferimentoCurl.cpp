@@ -1,8 +1,10 @@
 #include "platform/TrasferimentoCurl.h"
 
+#include "storage/DescrizioneErrori.h"
+#include "storage/FileProvvisorio.h"
+
 #include <curl/curl.h>
 
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <strings.h>
@@ -154,25 +156,13 @@ std::string ScaricaTesto(const std::string& indirizzo, const OpzioniTrasferiment
 void ScaricaFile(const std::string& indirizzo, const std::filesystem::path& destinazione,
                  const OpzioniTrasferimento& opzioni) {
     const std::string contenuto = ScaricaTesto(indirizzo, opzioni);
-    std::filesystem::path provvisorio = destinazione;
-    provvisorio += ".parziale";
-    {
-        std::ofstream out(provvisorio, std::ios::binary | std::ios::trunc);
-        out.write(contenuto.data(), static_cast<std::streamsize>(contenuto.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignorato;
-            std::filesystem::remove(provvisorio, ignorato);
-            throw ErroreTrasferimento(Tipo::Scrittura,
-                                      "Impossibile scrivere il file " + destinazione.string() + ".");
-        }
-    }
-    std::error_code errore;
-    std::filesystem::rename(provvisorio, destinazione, errore);
-    if (errore) {
-        std::filesystem::remove(provvisorio, errore);
-        throw ErroreTrasferimento(Tipo::Scrittura,
-                                  "Impossibile scrivere il file " + destinazione.string() + ".");
+    try {
+        storage::FileProvvisorio provvisorio(destinazione);
+        provvisorio.Scrivi(contenuto);
+        provvisorio.Sostituisci();
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw ErroreTrasferimento(Tipo::Scrittura, "Impossibile scrivere il file " + destinazione.string() +
+                                                       ": " + storage::DescriviErroreSistema(e.code()) + ".");
     }
 }
 

@@ -46,7 +46,7 @@ std::vector<model::RigaEstrazione> EstrazioniDimostrative() {
         model::RigaEstrazione riga;
         riga.data = model::TestoData(year_month_day{giorno});
         for (int w = 0; w < model::NumeroRuote; ++w) {
-            const bool assente = (w == 1 || w == 3) ? giorno < sys_days{InizioCagliariGenova}
+            const bool assente = (w == 1 || w == 3)           ? giorno < sys_days{InizioCagliariGenova}
                                  : w == model::RuotaNazionale ? giorno < sys_days{InizioNazionale}
                                                               : false;
             if (assente) {
@@ -66,9 +66,9 @@ std::vector<model::RigaEstrazione> EstrazioniDimostrative() {
     return estrazioni;
 }
 
-int CreaArchivioDemo(const std::filesystem::path& percorso) {
+int CreaArchivioDemo(const std::filesystem::path& percorso, const std::filesystem::path& registro) {
     const auto estrazioni = EstrazioniDimostrative();
-    ArchivioEstrazioni::Crea(percorso, estrazioni, true);
+    ArchivioEstrazioni::Crea(percorso, estrazioni, true, {}, registro);
     return static_cast<int>(estrazioni.size());
 }
 

@@ -138,6 +138,10 @@ SQLite::Database ApriArchivio(const std::filesystem::path& percorso) {
             throw ErroreDatabase("L'archivio " + percorso.string() + " " +
                                  DescriviErroreSqlite(e.getErrorCode()) + ".");
         }
+        if ((e.getErrorCode() & 0xff) == SQLITE_CORRUPT) {
+            throw ErroreDatabase("L'archivio " + percorso.string() +
+                                 " è danneggiato (forse troncato) e non può essere letto.");
+        }
         throw ErroreDatabase("Il file " + percorso.string() + " non è un archivio di estrazioni.");
     }
 }
@@ -149,13 +153,13 @@ ArchivioEstrazioni::ArchivioEstrazioni(const std::filesystem::path& percorso)
 
 void ArchivioEstrazioni::Crea(const std::filesystem::path& percorso,
                               const std::vector<model::RigaEstrazione>& righe, bool dimostrativo,
-                              const model::Progresso& progresso) {
+                              const model::Progresso& progresso, const std::filesystem::path& registro) {
     std::error_code errore;
     if (std::filesystem::exists(percorso, errore)) {
         throw ErroreScrittura("Il file " + percorso.string() + " esiste già: scegliere un altro nome.");
     }
     try {
-        FileProvvisorio provvisorio(percorso);
+        FileProvvisorio provvisorio(percorso, registro);
         {
             SQLite::Database db(provvisorio.percorso().string(), SQLite::OPEN_READWRITE);
             SQLite::Transaction transazione(db);

@@ -25,10 +25,10 @@ public:
     // Creates a new archive holding `righe`, written in one transaction in a provisional file of its own
     // beside the final name and renamed in place: either the whole archive appears or nothing at all.
     // Throws ErroreScrittura when the file exists or cannot be written, ErroreDataDuplicata when two rows
-    // share a date.
+    // share a date. The provisional file leaves a note in `registro` (see FileProvvisorio) while it lives.
     static void Crea(const std::filesystem::path& percorso,
                      const std::vector<model::RigaEstrazione>& righe = {}, bool dimostrativo = false,
-                     const model::Progresso& progresso = {});
+                     const model::Progresso& progresso = {}, const std::filesystem::path& registro = {});
 
     // The draws query: every draw in date order.
     std::vector<model::RigaEstrazione> LeggiEstrazioni() const;

@@ -174,6 +174,9 @@ std::vector<model::RigaEstrazione> LeggiStorico(std::string_view contenuto,
     return InOrdineDiData(std::move(perData));
 }
 
+// The published lines have 178 characters; a line far longer is not one of them.
+constexpr std::size_t LunghezzaMassimaPubblicata = 256;
+
 // Publisher's layout: GG/MM/AAAA, then eleven 14-character wheel fields each after one separator.
 std::vector<model::RigaEstrazione> LeggiPubblicato(std::string_view contenuto,
                                                    const model::Progresso& progresso) {
@@ -190,9 +193,10 @@ std::vector<model::RigaEstrazione> LeggiPubblicato(std::string_view contenuto,
         if (!model::LeggiData(data)) {
             throw ErroreFormatoFile(n, "\"" + Citazione(data) + "\" non è una data valida (GG/MM/AAAA).");
         }
-        if (riga.size() < 175) {
+        if (riga.size() < 175 || riga.size() > LunghezzaMassimaPubblicata) {
             throw ErroreFormatoFile(n, "la riga è lunga " + std::to_string(riga.size()) +
-                                           " caratteri, ne servono almeno 175.");
+                                           " caratteri, ne servono almeno 175 e al massimo " +
+                                           std::to_string(LunghezzaMassimaPubblicata) + ".");
         }
         model::RigaEstrazione estrazione;
         estrazione.data = data;
@@ -248,6 +252,34 @@ FormatoFile RiconosciFormato(std::string_view contenuto) {
 
 namespace {
 
+// A text with NUL bytes is no text file. UTF-16 (a byte order mark, or a NUL in every pair of bytes on the
+// same side) is named as such, since a file saved as "Unicode" looks like text to the user.
+void ControllaTesto(std::string_view contenuto) {
+    const std::size_t nullo = contenuto.find('\0');
+    if (nullo == std::string_view::npos) {
+        return;
+    }
+    const std::string_view inizio = contenuto.substr(0, 1024);
+    std::size_t pari = 0;
+    std::size_t dispari = 0;
+    for (std::size_t i = 0; i < inizio.size(); ++i) {
+        if (inizio[i] == '\0') {
+            ++(i % 2 == 0 ? pari : dispari);
+        }
+    }
+    const std::size_t coppie = inizio.size() / 2;
+    const bool segno = inizio.starts_with("\xFF\xFE") || inizio.starts_with("\xFE\xFF");
+    if (segno || (coppie > 0 && std::max(pari, dispari) * 4 >= coppie * 3 && std::min(pari, dispari) == 0)) {
+        throw ErroreFormatoFile(0, "il file è scritto in UTF-16 (Unicode), non come testo semplice: salvarlo "
+                                   "come testo ANSI o UTF-8 e riprovare.");
+    }
+    const auto riga =
+        std::count(contenuto.begin(), contenuto.begin() + static_cast<std::ptrdiff_t>(nullo), '\n');
+    throw ErroreFormatoFile(static_cast<int>(riga) + 1,
+                            "la riga contiene caratteri nulli (byte 0): il file non "
+                            "è un file di testo o è danneggiato.");
+}
+
 // The lines of the file end with a line end and the last one does not: the file was cut short, perhaps
 // inside its last number.
 void ControllaFine(std::string_view contenuto) {
@@ -264,7 +296,13 @@ void ControllaFine(std::string_view contenuto) {
 
 std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto,
                                                         const model::Progresso& progresso) {
-    const FormatoFile formato = RiconosciFormato(contenuto);
+    ControllaTesto(contenuto);
+    return LeggiTestoEstrazioni(contenuto, RiconosciFormato(contenuto), progresso);
+}
+
+std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto, FormatoFile formato,
+                                                        const model::Progresso& progresso) {
+    ControllaTesto(contenuto);
     ControllaFine(contenuto);
     std::vector<model::RigaEstrazione> estrazioni = formato == FormatoFile::StoricoTabulato
                                                         ? LeggiStorico(contenuto, progresso)

@@ -35,9 +35,12 @@ inline constexpr std::uintmax_t DimensioneMassimaFile = 64u * 1024 * 1024;
 // the publisher's fixed-column layout (one line per draw), told apart by the content. Every line is
 // checked (a real date, no date twice, five different numbers from 1 to 90 on each wheel present); the
 // first bad line refuses the whole file with ErroreFormatoFile, and so does a last line without the line
-// end the others have (a file cut short). Draws come back in date order. A file larger than
-// DimensioneMassimaFile is refused unread.
+// end the others have (a file cut short), and a text with NUL bytes (a binary file, or UTF-16, which the
+// message names). Draws come back in date order. A file larger than DimensioneMassimaFile is refused unread.
 std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto,
+                                                        const model::Progresso& progresso = {});
+// The same, reading the text in the given layout without looking at its content first.
+std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto, FormatoFile formato,
                                                         const model::Progresso& progresso = {});
 std::vector<model::RigaEstrazione> LeggiFileEstrazioni(const std::filesystem::path& file,
                                                        const model::Progresso& progresso = {});

@@ -85,3 +85,46 @@ TEST(CliManutenzione, EsportaITreFormati) {
     EXPECT_EQ(assente.err, "Attenzione Tombolino non presente.\n");
     EXPECT_EQ(supporto::EseguiCli(cartella, archivio + "esporta altro x").uscita, 1);
 }
+
+// An export to a place that cannot be written gives its message and exit status 4, and leaves the old file
+// whole: it is only ever replaced by a complete new one. A device is written, never replaced by a file.
+TEST(CliManutenzione, EsportaDoveNonSiPuoScrivere) {
+    supporto::CartellaProvvisoria cartella;
+    const std::string archivio = Archivio(cartella);
+    const auto chiusa = cartella / "chiusa";
+    std::filesystem::create_directories(chiusa);
+    const std::string vecchio(5 * 110 + 3, 'V'); // longer than the new export: Dati.iii would keep its tail
+    for (const char* formato : {"iii", "tombolino", "nazionale"}) {
+        std::ofstream(chiusa / formato, std::ios::binary) << vecchio;
+    }
+    using std::filesystem::perms;
+    std::filesystem::permissions(chiusa, perms::owner_read | perms::owner_exec);
+    const std::string tombolino = "Attenzione Tombolino non presente.\n";
+    const auto negato = [&](const char* formato) {
+        return "Impossibile scrivere il file " + (chiusa / formato).string() + ": permesso negato.\n";
+    };
+    const std::string pieno = "Impossibile scrivere il file /dev/full: il disco è pieno.\n";
+    const std::pair<std::string, std::string> casi[] = {
+        {"iii " + (chiusa / "iii").string(), negato("iii")},
+        {"nazionale " + (chiusa / "nazionale").string(), negato("nazionale")},
+        {"tombolino " + (chiusa / "tombolino").string(), tombolino},
+        {"iii /dev/full", pieno},
+        {"nazionale /dev/full", pieno},
+        {"tombolino /dev/full", tombolino},
+    };
+    for (const auto& [argomenti, messaggio] : casi) {
+        SCOPED_TRACE(argomenti);
+        const auto esito =
+            supporto::EseguiCli(cartella, archivio + "esporta " + argomenti, supporto::SenzaPrivilegi());
+        EXPECT_EQ(esito.uscita, 4);
+        EXPECT_EQ(esito.out, "");
+        EXPECT_EQ(esito.err, messaggio);
+    }
+    std::filesystem::permissions(chiusa, perms::owner_all);
+    for (const char* formato : {"iii", "tombolino", "nazionale"}) {
+        EXPECT_EQ(supporto::LeggiFile(chiusa / formato), vecchio) << formato;
+    }
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(chiusa), std::filesystem::directory_iterator()), 3);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}

@@ -120,3 +120,22 @@ TEST(Esportazioni, TombolinoAssente) {
         << "Wine ignores letter case, so does the lookup";
     vecchio != nullptr ? setenv("WINEPREFIX", salvato.c_str(), 1) : unsetenv("WINEPREFIX");
 }
+
+// The export replaces the file a link points at and keeps the link; a file of the user that happens to
+// bear the export's name with another ending is not touched, and nothing is left beside the export.
+TEST(Esportazioni, CollegamentoSeguitoEFileAltruiIntatti) {
+    const auto a = ArchivioDiProva();
+    supporto::CartellaProvvisoria cartella;
+    cartella.Scrivi("vero.txt", "vecchio");
+    std::filesystem::create_symlink(cartella / "vero.txt", cartella / "collegamento.txt");
+    cartella.Scrivi("collegamento.txt.nuovo", "dell'utente");
+    cartella.Scrivi("vero.txt.nuovo", "dell'utente");
+    maintenance::EsportaNazionale(*a, cartella / "collegamento.txt");
+    EXPECT_TRUE(std::filesystem::is_symlink(cartella / "collegamento.txt"));
+    EXPECT_EQ(supporto::LeggiFile(cartella / "vero.txt").substr(0, 18), "00001-0102030405\r\n");
+    EXPECT_EQ(supporto::LeggiFile(cartella / "collegamento.txt.nuovo"), "dell'utente");
+    EXPECT_EQ(supporto::LeggiFile(cartella / "vero.txt.nuovo"), "dell'utente");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.percorso()),
+                            std::filesystem::directory_iterator()),
+              4);
+}

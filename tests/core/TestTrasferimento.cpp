@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 using Tipo = platform::ErroreTrasferimento::Tipo;
@@ -130,4 +132,50 @@ TEST(Trasferimento, FtpScaricaNelFileELasciaIlVecchioSeFallisce) {
         EXPECT_STREQ(e.what(), "Il file richiesto non esiste sul server.");
     }
     EXPECT_EQ(supporto::LeggiFile(destinazione), file) << "a failed transfer leaves the older file";
+}
+
+// A server that fails in any way (missing file, server error, 200 MB with or without a length, a stall, a
+// connection closed half-way) gives the message of the phase "Collegamento al sito" with its cause, and the
+// archive and the local copy of the last download stay as they were.
+TEST(Trasferimento, ServerOstili_MessaggioDellaFaseEArchivioIntatto) {
+    supporto::CartellaProvvisoria cartella;
+    const supporto::ServerLocale server(supporto::ServerLocale::Tipo::Web, cartella);
+    ASSERT_GT(server.porta(), 0);
+    const auto dati = cartella / "dati";
+    std::filesystem::create_directories(dati);
+    const auto db = dati / "archivio.db";
+    storage::ArchivioEstrazioni::Crea(db, {supporto::Estrazione("04/01/2024", {1, 2, 3, 4, 5})});
+    std::ofstream(maintenance::CopiaLocale(dati), std::ios::binary) << FileDiUnaEstrazione("04/01/2024");
+    const std::string archivioPrima = supporto::LeggiFile(db);
+    const std::string copiaPrima = supporto::LeggiFile(maintenance::CopiaLocale(dati));
+
+    platform::OpzioniTrasferimento opzioni;
+    opzioni.limiteInattivita = std::chrono::seconds{1}; // the stalled server is given up soon
+    const std::string troppo = "Il file supera la dimensione massima di 8 MB: trasferimento interrotto.";
+    const std::pair<const char*, std::string> casi[] = {
+        {"/manca.txt", "Il server ha risposto con l'errore 404 (file non trovato)."},
+        {"/errore500", "Il server ha risposto con l'errore 500."},
+        {"/enorme", troppo},
+        {"/enorme-senza-lunghezza", troppo},
+        {"/fermo",
+         "Il server non ha completato il trasferimento nel tempo massimo (120 secondi) o ha smesso di "
+         "inviare dati: trasferimento interrotto."},
+        {"/interrotto", "Il collegamento con il server si è interrotto prima della fine del trasferimento."},
+    };
+    for (const auto& [percorso, causa] : casi) {
+        SCOPED_TRACE(percorso);
+        try {
+            const std::string testo = maintenance::ScaricaAggiornamento(server.indirizzo(percorso), opzioni);
+            maintenance::ControlloCopiaLocale(testo, dati, db);
+            ADD_FAILURE() << "the check went on";
+        } catch (const maintenance::ErroreAggiornamento& e) {
+            EXPECT_EQ(e.fase(), maintenance::Fase::CollegamentoAlSito);
+            EXPECT_EQ(std::string(e.what()),
+                      "Attenzione qualcosa è andato strorto nella procedura Collegamento al sito\n" + causa);
+        }
+    }
+    EXPECT_EQ(supporto::LeggiFile(db), archivioPrima);
+    EXPECT_EQ(supporto::LeggiFile(maintenance::CopiaLocale(dati)), copiaPrima);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dati), std::filesystem::directory_iterator()),
+              2);
 }

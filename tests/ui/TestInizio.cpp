@@ -396,7 +396,7 @@ TEST(Avvio, SceltaRifiutataDalDatabaseDelProgrammaNonCambiaNulla) {
         QTest::mouseClick(p.avvio.inizio()->findChild<QPushButton*>("Command4"), Qt::LeftButton);
 
         ASSERT_EQ(p.dialoghi.messaggi().size(), 1u);
-        const auto& messaggio = p.dialoghi.messaggi()[0];
+        const auto messaggio = p.dialoghi.messaggi()[0]; // messaggi() gives a new list: keep a copy
         EXPECT_EQ(messaggio.icona, platform::Icona::Critica);
         EXPECT_TRUE(messaggio.testo.contains(solaLettura ? "sola lettura" : "in uso da un altro programma"))
             << messaggio.testo.toStdString();

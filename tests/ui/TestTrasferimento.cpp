@@ -6,6 +6,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 // Waits, serving the events of the window thread, until the transfer reports its end.
@@ -67,4 +70,50 @@ TEST(TrasferimentoQt, ChiusoDuranteIlTrasferimentoNonSiBlocca) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return avanzamento.count() > 0; }, 30000));
     trasferimento.reset(); // the window closes: the transfer is cancelled and waited for
     QTest::qWait(1);
+}
+
+// A hostile server ends the transfer on the window's thread with the reason, leaves the older file as it
+// was and nothing beside it; the same transfer object then fetches again.
+TEST(TrasferimentoQt, ServerOstiliFinisconoConIlMotivo) {
+    supporto::CartellaProvvisoria cartella;
+    const supporto::ServerLocale server(supporto::ServerLocale::Tipo::Web, cartella);
+    ASSERT_GT(server.porta(), 0);
+    server.Pubblica("/buono.txt", "nuovo");
+    const auto scaricati = cartella / "scaricati";
+    std::filesystem::create_directories(scaricati);
+    const auto destinazione = scaricati / "pippo.txt";
+    std::ofstream(destinazione, std::ios::binary) << "vecchio";
+    platform::Trasferimento trasferimento;
+    trasferimento.opzioni().limiteInattivita = std::chrono::seconds{1};
+    const std::pair<const char*, QString> casi[] = {
+        {"/manca.txt", "Il server ha risposto con l'errore 404 (file non trovato)."},
+        {"/errore500", "Il server ha risposto con l'errore 500."},
+        {"/enorme", "Il file supera la dimensione massima di 8 MB: trasferimento interrotto."},
+        {"/enorme-senza-lunghezza",
+         "Il file supera la dimensione massima di 8 MB: trasferimento interrotto."},
+        {"/fermo",
+         "Il server non ha completato il trasferimento nel tempo massimo (120 secondi) o ha smesso di "
+         "inviare dati: trasferimento interrotto."},
+        {"/interrotto", "Il collegamento con il server si è interrotto prima della fine del trasferimento."},
+    };
+    for (const auto& [percorso, motivo] : casi) {
+        SCOPED_TRACE(percorso);
+        QSignalSpy fine(&trasferimento, &platform::Trasferimento::terminato);
+        ASSERT_TRUE(trasferimento.scaricaFile(QString::fromStdString(server.indirizzo(percorso)),
+                                              QString::fromStdString(destinazione.string())));
+        ASSERT_TRUE(AttendiFine(fine));
+        EXPECT_FALSE(fine.at(0).at(0).toBool());
+        EXPECT_EQ(fine.at(0).at(1).toString(), motivo);
+        EXPECT_FALSE(trasferimento.annullato());
+        std::ifstream letto(destinazione, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(letto), {}), "vecchio");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scaricati),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
+    QSignalSpy fine(&trasferimento, &platform::Trasferimento::terminato);
+    ASSERT_TRUE(trasferimento.scaricaTesto(QString::fromStdString(server.indirizzo("/buono.txt"))));
+    ASSERT_TRUE(AttendiFine(fine));
+    EXPECT_TRUE(fine.at(0).at(0).toBool());
+    EXPECT_EQ(trasferimento.testo(), "nuovo");
 }
