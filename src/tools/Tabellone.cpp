@@ -9,10 +9,11 @@ namespace tools {
 Tabellone CostruisciTabellone(const model::Archivio& archivio, int posizioneFine) {
     Tabellone t;
     const int fine = std::min<int>(posizioneFine, archivio.NumeroEstrazioniModello);
-    // Only the wheels drawn at least once up to the end can have all their 90 numbers met.
+    // Only the wheels drawn at least once up to the end can have all their 90 numbers met. Looking back from
+    // the end, a recent end draw holds every wheel and the look stops at once.
     std::array<bool, model::NumeroRuote> estratta{};
     int ruoteEstratte = 0;
-    for (int p = 1; p <= fine && ruoteEstratte < model::NumeroRuote; ++p) {
+    for (int p = fine; p >= 1 && ruoteEstratte < model::NumeroRuote; --p) {
         const auto& numeri =
             archivio
                 .Estrazioni[static_cast<std::size_t>(archivio.ElencoModello[static_cast<std::size_t>(p)])];
