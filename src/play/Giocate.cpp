@@ -660,10 +660,9 @@ void Giocate::Verifica() {
         const QString vincite = esito.Vincite.empty()       ? QString("Nessuna vincita")
                                 : esito.Vincite.size() == 1 ? QString("1 vincita")
                                                             : Migliaia(esito.Vincite.size()) + " vincite";
-        riepilogo_->setText(
-            vincite + QString(" su %1 %2 (giocate per estrazioni), fino all'ultima dell'archivio del %3.")
-                          .arg(Migliaia(static_cast<std::size_t>(esito.Giocate)),
-                               esito.Giocate == 1 ? "estrazione giocata" : "estrazioni giocate", ultima));
+        riepilogo_->setText(vincite + QString(". Estrazioni giocate: %1 (ogni giocata conta le sue), fino "
+                                              "all'ultima dell'archivio del %2.")
+                                          .arg(Migliaia(static_cast<std::size_t>(esito.Giocate)), ultima));
     }
     spesa_->setText(Euro(esito.Spesa));
     lordo_->setText(Euro(esito.Lordo));
@@ -674,9 +673,8 @@ void Giocate::Verifica() {
     saldo_->style()->polish(saldo_);
     if (esito.Spesa > 0) {
         atteso_->setText(
-            QString("Per il solo caso, su queste puntate il Lotto restituisce in media %1 netti, il "
-                    "%2% della spesa: le estrazioni sono indipendenti e nessuna giocata cambia "
-                    "questa proporzione.")
+            QString("Per il solo caso, su queste puntate il Lotto restituisce in media %1 netti, il %2% "
+                    "della spesa, qualunque numero si giochi.")
                 .arg(Euro(esito.NettoAtteso))
                 .arg(QString::number(100.0 * static_cast<double>(esito.NettoAtteso) /
                                          static_cast<double>(esito.Spesa),

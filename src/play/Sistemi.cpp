@@ -38,7 +38,7 @@ namespace {
 constexpr int AttesaProgresso = 16;
 
 const char* const FoglioSistemi =
-    "QLabel#LblRiepilogo[errore=\"true\"] { color: #b3261e; font-weight: 600; }"
+    "QPushButton.Principale:disabled { background: #a9bedb; border-color: #a9bedb; }"
     "QProgressBar { border: 1px solid #c9d1db; border-radius: 4px; background: #ffffff;"
     " height: 12px; text-align: center; }"
     "QProgressBar::chunk { background: #3b73b9; border-radius: 3px; }";
@@ -374,7 +374,6 @@ void Sistemi::Sviluppa() {
     }
     sviluppato_.reset();
     fgColonne_->setRighe(1);
-    riepilogo_->setProperty("errore", false);
     riepilogo_->setText("Sviluppo del sistema in corso…");
     fermati_ = false;
     Occupato(true);
