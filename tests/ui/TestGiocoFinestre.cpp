@@ -99,6 +99,9 @@ struct FinestraSistemi {
 TEST(Giocate, ModuloElencoEVerificaColorataPerSorte) {
     FinestraGiocate f;
     EXPECT_EQ(f.finestra->windowTitle(), "Verifica giocate");
+    f.premi("CmdGuida");
+    EXPECT_EQ(f.guida.argomentoAperto(), play::Giocate::ArgomentoGuida);
+    EXPECT_TRUE(f.guida.testo().contains("fino alla vincita"));
     EXPECT_EQ(f.trova<QLineEdit>("TxtInizio").text(), "10/01/2024") << "the day after the last draw";
     EXPECT_EQ(f.trova<Griglia>("FgR").sfondo(0, BA), model::VerdeSelezione);
 
@@ -268,6 +271,8 @@ TEST(Giocate, FileDiGiocatePremiCopiaEStampa) {
 TEST(Sistemi, IntegraleCopiatoComeDallaRigaDiComando) {
     FinestraSistemi f;
     EXPECT_EQ(f.finestra.windowTitle(), "Sistemi integrali e ridotti");
+    QTest::mouseClick(&f.trova("CmdGuida"), Qt::LeftButton);
+    EXPECT_EQ(f.guida.argomentoAperto(), play::Sistemi::ArgomentoGuida);
     f.scegli({53, 5, 12, 90});
     EXPECT_EQ(f.trova<QLabel>("LblScelti").text(), "4 numeri scelti.");
     EXPECT_FALSE(f.trova("SpinGaranzia").isEnabled());
