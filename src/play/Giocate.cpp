@@ -31,12 +31,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 
 namespace play {
 
 namespace {
 
+// The wins shown at most: a check of many numbers on many wheels over years makes hundreds of thousands,
+// more than a grid can hold or anyone can read; the totals count them all.
+constexpr std::size_t RigheMassime = 100000;
 // Columns of the bets grid.
 constexpr int ColonnaNumeri = 1;
 constexpr int ColonnaPrimaPuntata = 3;
@@ -325,9 +329,8 @@ QWidget* Giocate::CreaVincite() {
 
     fgVincite_ = new platform::Griglia;
     fgVincite_->setObjectName("FgVincite");
-    const auto intestazione = TestoVincite(applicazione_.archivio(), EsitoVerifica{}).front();
     QStringList colonne;
-    for (const std::string& c : intestazione) {
+    for (const std::string& c : IntestazioneVincite()) {
         colonne << Testo(c);
     }
     fgVincite_->setFormato(colonne.join('|'));
@@ -631,20 +634,21 @@ void Giocate::Verifica() {
         inGioco.push_back({g.giocata, PrimaEstrazioneDal(archivio, g.Inizio), g.Colpi, g.FinoAllaVincita});
     }
     const EsitoVerifica esito = VerificaGiocate(archivio, inGioco, premi);
-    const auto righe = TestoVincite(archivio, esito);
+    const std::size_t mostrate = std::min(esito.Vincite.size(), RigheMassime);
     {
         platform::Griglia::Aggiornamento blocco(*fgVincite_);
         fgVincite_->setRighe(1);
-        fgVincite_->setRighe(static_cast<int>(righe.size()));
-        for (std::size_t r = 1; r < righe.size(); ++r) {
-            const int riga = static_cast<int>(r);
-            for (std::size_t c = 0; c < righe[r].size(); ++c) {
-                fgVincite_->setTesto(riga, static_cast<int>(c), Testo(righe[r][c]));
+        fgVincite_->setRighe(static_cast<int>(mostrate) + 1);
+        for (std::size_t i = 0; i < mostrate; ++i) {
+            const Vincita& v = esito.Vincite[i];
+            const int riga = static_cast<int>(i) + 1;
+            const auto celle = TestoVincita(archivio, esito, v);
+            for (std::size_t c = 0; c < celle.size(); ++c) {
+                fgVincite_->setTesto(riga, static_cast<int>(c), Testo(celle[c]));
             }
-            const int sorte = esito.Vincite[r - 1].Sorte;
             fgVincite_->setSfondo(riga, 0, riga, fgVincite_->colonne() - 1,
-                                  model::ColoriBase[static_cast<std::size_t>(sorte)]);
-            fgVincite_->setGrassetto(riga, ColonnaSorte, sorte >= 2);
+                                  model::ColoriBase[static_cast<std::size_t>(v.Sorte)]);
+            fgVincite_->setGrassetto(riga, ColonnaSorte, v.Sorte >= 2);
         }
     }
     fgVincite_->adattaColonne();
@@ -660,9 +664,14 @@ void Giocate::Verifica() {
         const QString vincite = esito.Vincite.empty()       ? QString("Nessuna vincita")
                                 : esito.Vincite.size() == 1 ? QString("1 vincita")
                                                             : Migliaia(esito.Vincite.size()) + " vincite";
-        riepilogo_->setText(vincite + QString(". Estrazioni giocate: %1 (ogni giocata conta le sue), fino "
-                                              "all'ultima dell'archivio del %2.")
-                                          .arg(Migliaia(static_cast<std::size_t>(esito.Giocate)), ultima));
+        QString testo = vincite + QString(". Estrazioni giocate: %1 (ogni giocata conta le sue), fino "
+                                          "all'ultima dell'archivio del %2.")
+                                      .arg(Migliaia(static_cast<std::size_t>(esito.Giocate)), ultima);
+        if (mostrate < esito.Vincite.size()) {
+            testo +=
+                QString(" La tabella mostra le prime %1; i totali le contano tutte.").arg(Migliaia(mostrate));
+        }
+        riepilogo_->setText(testo);
     }
     spesa_->setText(Euro(esito.Spesa));
     lordo_->setText(Euro(esito.Lordo));
