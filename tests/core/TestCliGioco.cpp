@@ -8,6 +8,7 @@
 #include "storage/ArchivioEstrazioni.h"
 #include "storage/DatabaseProgramma.h"
 
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,6 +65,31 @@ TEST_F(CliGioco, VerificaConIPremiDelDatabaseDelProgramma) {
     const auto righe = Righe(Esegui("verifica " + Giocate() + " --inizio 1").out);
     ASSERT_GE(righe.size(), 2u);
     EXPECT_EQ(righe[1], "1\t1\t02/01/2024\tBari\tEstratto\t05\t10,00\t10,00");
+}
+
+// A program database of the previous version that cannot be written gains no tables: the check still
+// runs, with the prizes in force.
+TEST_F(CliGioco, VerificaSuUnVecchioDatabaseDelProgrammaDiSolaLettura) {
+    const auto dati = cartella_ / "dati";
+    {
+        storage::DatabaseProgramma db(dati);
+        db.ScriviParametro("PercorsoArchivio", (cartella_ / "a.db").string());
+    }
+    {
+        SQLite::Database db((dati / "DbNumerario.db").string(), SQLite::OPEN_READWRITE);
+        db.exec("DROP TABLE ElencoGiocate");
+        db.exec("DROP TABLE Premi");
+    }
+    using std::filesystem::perms;
+    std::filesystem::permissions(dati / "DbNumerario.db", perms::owner_read);
+    std::filesystem::permissions(dati, perms::owner_read | perms::owner_exec);
+    const auto esito =
+        supporto::EseguiCli(cartella_, "verifica " + Giocate() + " --inizio 1", supporto::SenzaPrivilegi());
+    std::filesystem::permissions(dati, perms::owner_all);
+    std::filesystem::permissions(dati / "DbNumerario.db", perms::owner_read | perms::owner_write);
+    ASSERT_EQ(esito.uscita, 0) << esito.err;
+    EXPECT_EQ(Righe(esito.out)[1], "1\t1\t02/01/2024\tBari\tEstratto\t05\t11,23\t10,33");
+    EXPECT_FALSE(SQLite::Database((dati / "DbNumerario.db").string()).tableExists("Premi"));
 }
 
 TEST_F(CliGioco, FileDiGiocateRifiutatoConLaRiga) {
