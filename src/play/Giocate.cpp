@@ -11,6 +11,7 @@
 #include "platform/Stile.h"
 #include "play/FileGiocate.h"
 #include "play/Importi.h"
+#include "play/PartiGioco.h"
 #include "play/Premi.h"
 #include "session/Applicazione.h"
 #include "session/GriglieScelta.h"
@@ -52,37 +53,6 @@ constexpr int ColonnaSorte = 4;
 const char* const FoglioGiocate = "QLabel#LblSaldo[segno=\"meno\"] { color: #b3261e; }"
                                   "QLabel#LblSaldo[segno=\"piu\"] { color: #1e7b34; }"
                                   "QLabel#LblAtteso { color: #3a4656; }";
-
-QString Testo(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// A message of the engine as a sentence: its first letter in capitals.
-QString Frase(const char* testo) {
-    QString frase = QString::fromUtf8(testo);
-    if (!frase.isEmpty()) {
-        frase[0] = frase[0].toUpper();
-    }
-    return frase;
-}
-
-// 17034829 cents as "170.348,29 €".
-QString Euro(std::int64_t centesimi) {
-    QString testo = Testo(TestoImporto(centesimi));
-    const qsizetype inizio = testo.startsWith('-') ? 1 : 0;
-    for (qsizetype i = testo.indexOf(',') - 3; i > inizio; i -= 3) {
-        testo.insert(i, '.');
-    }
-    return testo + " €";
-}
-
-QString Migliaia(std::size_t n) {
-    QString cifre = QString::number(static_cast<qulonglong>(n));
-    for (qsizetype i = cifre.size() - 3; i > 0; i -= 3) {
-        cifre.insert(i, '.');
-    }
-    return cifre;
-}
 
 QPushButton* Pulsante(const char* nome, const QString& testo, const QString& suggerimento = {}) {
     auto* b = new QPushButton(testo);
@@ -156,32 +126,11 @@ QWidget* Giocate::CreaModulo() {
     numeri_->setPlaceholderText("per esempio 5 53 88");
     numeri_->setToolTip("Da 1 a 10 numeri diversi da 1 a 90, separati da spazi, virgole o trattini");
 
-    fgR_ = session::CreaStrisciaRuote(34, session::RuoteIniziali::Bari);
-    fgR_->setToolTip("Clic su una ruota per giocarla o toglierla");
-    auto* tutte = new QToolButton;
-    tutte->setObjectName("Label11");
-    tutte->setText("T");
-    tutte->setToolTip("Le dieci ruote classiche (la Nazionale si aggiunge con un clic)");
-    auto* nessuna = new QToolButton;
-    nessuna->setObjectName("Label6");
-    nessuna->setText("X");
-    nessuna->setToolTip("Nessuna ruota");
-    connect(tutte, &QToolButton::clicked, this, [this] {
-        std::array<bool, model::NumeroRuote> classiche{};
-        classiche.fill(true);
-        classiche[model::RuotaNazionale] = false;
-        session::ScegliRuote(*fgR_, classiche);
-    });
-    connect(nessuna, &QToolButton::clicked, this, [this] { session::ScegliRuote(*fgR_, {}); });
-
     auto* rigaNumeri = new QHBoxLayout;
     rigaNumeri->setSpacing(6);
     rigaNumeri->addWidget(numeri_, 1);
     rigaNumeri->addSpacing(12);
-    rigaNumeri->addWidget(platform::Etichetta("Ruote", "Titolo"));
-    rigaNumeri->addWidget(tutte);
-    rigaNumeri->addWidget(nessuna);
-    rigaNumeri->addWidget(fgR_);
+    fgR_ = AggiungiRuote(*rigaNumeri, this, "Clic su una ruota per giocarla o toglierla");
     griglia->addWidget(platform::Etichetta("Numeri", "Titolo"), 0, 0);
     griglia->addLayout(rigaNumeri, 0, 1);
 
@@ -666,7 +615,7 @@ void Giocate::Verifica() {
                                                             : Migliaia(esito.Vincite.size()) + " vincite";
         QString testo = vincite + QString(". Estrazioni giocate: %1 (ogni giocata conta le sue), fino "
                                           "all'ultima dell'archivio del %2.")
-                                      .arg(Migliaia(static_cast<std::size_t>(esito.Giocate)), ultima);
+                                      .arg(Migliaia(esito.Giocate), ultima);
         if (mostrate < esito.Vincite.size()) {
             testo +=
                 QString(" La tabella mostra le prime %1; i totali le contano tutte.").arg(Migliaia(mostrate));

@@ -4,6 +4,7 @@
 #include "platform/Stile.h"
 #include "play/GiocateSalvate.h"
 #include "play/Importi.h"
+#include "play/PartiGioco.h"
 #include "session/Applicazione.h"
 
 #include <QGridLayout>
@@ -16,10 +17,6 @@
 namespace play {
 
 namespace {
-
-QString Testo(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 void Scrivi(const std::vector<QLineEdit*>& premi, QLineEdit& ritenuta, const TabellaPremi& tabella) {
     for (std::size_t k = 0; k < premi.size(); ++k) {

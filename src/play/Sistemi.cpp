@@ -9,6 +9,7 @@
 #include "platform/Stampante.h"
 #include "platform/Stile.h"
 #include "play/Importi.h"
+#include "play/PartiGioco.h"
 #include "play/TabellaPremi.h"
 #include "session/GriglieScelta.h"
 
@@ -42,26 +43,6 @@ const char* const FoglioSistemi =
     "QProgressBar { border: 1px solid #c9d1db; border-radius: 4px; background: #ffffff;"
     " height: 12px; text-align: center; }"
     "QProgressBar::chunk { background: #3b73b9; border-radius: 3px; }";
-
-QString Testo(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QString Migliaia(std::int64_t n) {
-    QString cifre = QString::number(static_cast<qlonglong>(n));
-    for (qsizetype i = cifre.size() - 3; i > 0; i -= 3) {
-        cifre.insert(i, '.');
-    }
-    return cifre;
-}
-
-QString Euro(std::int64_t centesimi) {
-    QString testo = Testo(TestoImporto(centesimi));
-    for (qsizetype i = testo.indexOf(',') - 3; i > 0; i -= 3) {
-        testo.insert(i, '.');
-    }
-    return testo + " €";
-}
 
 QSpinBox* Numero(const char* nome, int minimo, int massimo, int valore, const QString& suggerimento) {
     auto* s = new QSpinBox;
@@ -200,29 +181,9 @@ QWidget* Sistemi::CreaSistema() {
     riga2->addWidget(sorte_);
     riga2->addStretch(1);
 
-    fgR_ = session::CreaStrisciaRuote(34, session::RuoteIniziali::Bari);
-    fgR_->setToolTip("Le ruote delle giocate fatte con Gioca");
-    auto* tutte = new QToolButton;
-    tutte->setObjectName("Label11");
-    tutte->setText("T");
-    tutte->setToolTip("Le dieci ruote classiche (la Nazionale si aggiunge con un clic)");
-    auto* nessuna = new QToolButton;
-    nessuna->setObjectName("Label6");
-    nessuna->setText("X");
-    nessuna->setToolTip("Nessuna ruota");
-    connect(tutte, &QToolButton::clicked, this, [this] {
-        std::array<bool, model::NumeroRuote> classiche{};
-        classiche.fill(true);
-        classiche[model::RuotaNazionale] = false;
-        session::ScegliRuote(*fgR_, classiche);
-    });
-    connect(nessuna, &QToolButton::clicked, this, [this] { session::ScegliRuote(*fgR_, {}); });
     auto* riga3 = new QHBoxLayout;
     riga3->setSpacing(6);
-    riga3->addWidget(platform::Etichetta("Ruote", "Titolo"));
-    riga3->addWidget(tutte);
-    riga3->addWidget(nessuna);
-    riga3->addWidget(fgR_);
+    fgR_ = AggiungiRuote(*riga3, this, "Le ruote delle giocate fatte con Gioca");
     riga3->addStretch(1);
 
     sviluppa_ = new QPushButton("Sviluppa");
@@ -475,7 +436,7 @@ void Sistemi::ScriviRiepilogo() {
                         "una volta ogni %3 estrazioni di quella ruota.")
                     .arg(p.Se)
                     .arg(s.Numeri.size())
-                    .arg(Migliaia(static_cast<std::int64_t>(std::llround(1.0 / probabilita))));
+                    .arg(Migliaia(std::llround(1.0 / probabilita)));
         }
     }
     riepilogo_->setText(testo);
@@ -496,9 +457,7 @@ void Sistemi::Gioca() {
         modello.Numeri = sviluppato_->sistema.NumeriColonna(0);
         ControllaGiocata(modello);
     } catch (const ErroreGiocata& e) {
-        QString frase = QString::fromUtf8(e.what());
-        frase[0] = frase[0].toUpper();
-        dialoghi_.messaggio(frase, "Gioca", platform::Icona::Esclamazione);
+        dialoghi_.messaggio(Frase(e.what()), "Gioca", platform::Icona::Esclamazione);
         return;
     }
     std::vector<Giocata> giocate;
@@ -538,8 +497,7 @@ void Sistemi::Stampa() {
         if (p.Ridotto()) {
             titolo += QString(", garanzia %1 se %2").arg(p.Garanzia).arg(p.Se);
         }
-        titolo += QString(": %1 colonne")
-                      .arg(Migliaia(static_cast<std::int64_t>(sviluppato_->sistema.Colonne.size())));
+        titolo += QString(": %1 colonne").arg(Migliaia(sviluppato_->sistema.Colonne.size()));
     }
     stampante_->stampa(*fgColonne_, titolo);
 }
