@@ -15,8 +15,6 @@
 #include "play/Premi.h"
 #include "session/Applicazione.h"
 #include "session/GriglieScelta.h"
-#include "storage/ErroriArchivio.h"
-#include "storage/FileEstrazioni.h"
 #include "storage/FileProvvisorio.h"
 
 #include <QCheckBox>
@@ -48,6 +46,7 @@ constexpr int ColonnaPrimaPuntata = 3;
 constexpr int ColonnaDal = 8;
 constexpr int ColonnaColpi = 9;
 constexpr int ColonnaFino = 10;
+// The column of the sorte in the wins grid.
 constexpr int ColonnaSorte = 4;
 
 const char* const FoglioGiocate = "QLabel#LblSaldo[segno=\"meno\"] { color: #b3261e; }"
@@ -99,12 +98,15 @@ Giocate::Giocate(session::Applicazione& applicazione, platform::Dialoghi& dialog
     try {
         giocate_ = LeggiGiocateRegistrate(applicazione_.programma(), scartate);
     } catch (const model::Errore& e) {
-        scartate.push_back(e.what());
+        // Nothing is written over bets that could not be read.
+        illeggibili_ = QString::fromUtf8(e.what());
+        dialoghi_.messaggio(illeggibili_, "Giocate", platform::Icona::Critica);
     }
     ScriviGiocate();
     SvuotaVincite("Premere Verifica per controllare le giocate sulle estrazioni dell'archivio.");
     if (!scartate.empty()) {
-        QString testo = "Alcune giocate registrate non si possono leggere e non sono mostrate:";
+        QString testo = "Alcune giocate registrate non sono valide: non sono mostrate e saranno tolte alla "
+                        "prossima modifica dell'elenco.";
         for (const std::string& s : scartate) {
             testo += "\n" + QString::fromStdString(s);
         }
@@ -373,6 +375,12 @@ int Giocate::Selezionata() const {
 }
 
 bool Giocate::Registra(std::vector<GiocataRegistrata> nuove) {
+    if (!illeggibili_.isEmpty()) {
+        dialoghi_.messaggio(illeggibili_ + "\nL'elenco non si può cambiare: chiudere la finestra e riaprirla "
+                                           "quando il database del programma è di nuovo leggibile.",
+                            "Giocate", platform::Icona::Critica);
+        return false;
+    }
     if (nuove.size() > MassimoGiocate) {
         dialoghi_.messaggio(QString("L'elenco può tenere al massimo %1 giocate: queste sarebbero %2.")
                                 .arg(Migliaia(MassimoGiocate), Migliaia(nuove.size())),

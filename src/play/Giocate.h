@@ -79,6 +79,8 @@ private:
     std::unique_ptr<platform::Stampante> stampanteSistema_;
     platform::Stampante* stampante_;
     std::vector<GiocataRegistrata> giocate_;
+    // Why the bets kept could not be read; while it is not empty the list is never written.
+    QString illeggibili_;
     // The totals of the wins shown; empty while none are.
     std::vector<std::vector<std::string>> totali_;
 
