@@ -5,6 +5,8 @@
 #include "maintenance/GestioneArchivio.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
+#include "play/Giocate.h"
+#include "play/Sistemi.h"
 #include "search/ClassificaCombinazioni.h"
 #include "search/RicercaNumeri.h"
 #include "search/TrovaNumeriFrm.h"
@@ -116,6 +118,26 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
                             }));
                         ricerca->ImpostaEdElaboraTutte(p);
                     });
+            return finestra;
+        });
+    });
+    // The bets window, also where the columns of a system go when they are played.
+    auto* giocate = Pulsante("CmdGiocate", "Verifica giocate", "€", QColor("#2f8f4e"));
+    auto* sistemi = Pulsante("CmdSistemi", "Sistemi integrali e ridotti", "SI", QColor("#b5742a"));
+    barra->addWidget(giocate);
+    barra->addWidget(sistemi);
+    const auto apriGiocate = [this] {
+        return qobject_cast<play::Giocate*>(ApriStrumento("Giocate", [this] {
+            return new play::Giocate(applicazione_, dialoghi_, guida_, nullptr, this);
+        }));
+    };
+    connect(giocate, &QToolButton::clicked, this, apriGiocate);
+    connect(sistemi, &QToolButton::clicked, this, [this, apriGiocate] {
+        ApriStrumento("Sistemi", [this, apriGiocate] {
+            auto* finestra = new play::Sistemi(dialoghi_, guida_, nullptr, this);
+            connect(
+                finestra, &play::Sistemi::gioca, this,
+                [apriGiocate](const std::vector<play::Giocata>& g) { apriGiocate()->AggiungiGiocate(g); });
             return finestra;
         });
     });

@@ -57,5 +57,7 @@ void ComandoQuadrature(Contesto& c);
 void ComandoAmbetti(Contesto& c);
 void ComandoRitardi(Contesto& c);
 void ComandoPresenze(Contesto& c);
+void ComandoVerifica(Contesto& c);
+void ComandoSistema(Contesto& c);
 
 } // namespace cli

@@ -19,6 +19,24 @@ constexpr std::array<const char*, 9> Tabelle{"ParametriProgramma",   "Salvataggi
                                              "Impostazioni",         "Operatori",  "PiramidiElenco",
                                              "PiramideComposizione", "Previsioni", "PrevisioniDettaglio"};
 
+// The tables of played bets and of prizes, which program databases of earlier versions lack. Stakes and
+// prizes are cents, the withholding hundredths of a percent; the prize table holds one row at most.
+constexpr std::array<const char*, 2> CreaTabelleGioco{
+    "CREATE TABLE IF NOT EXISTS ElencoGiocate (Id INTEGER PRIMARY KEY, Numeri TEXT NOT NULL, "
+    "Ruote TEXT NOT NULL, Estratto INTEGER NOT NULL DEFAULT 0, Ambo INTEGER NOT NULL DEFAULT 0, "
+    "Terno INTEGER NOT NULL DEFAULT 0, Quaterna INTEGER NOT NULL DEFAULT 0, "
+    "Cinquina INTEGER NOT NULL DEFAULT 0, Inizio TEXT NOT NULL DEFAULT '', Colpi INTEGER NOT NULL DEFAULT 1, "
+    "FinoAllaVincita INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS Premi (Id INTEGER PRIMARY KEY CHECK (Id = 1), Estratto INTEGER NOT NULL, "
+    "Ambo INTEGER NOT NULL, Terno INTEGER NOT NULL, Quaterna INTEGER NOT NULL, Cinquina INTEGER NOT NULL, "
+    "Ritenuta INTEGER NOT NULL)"};
+
+void CreaTabelleDiGioco(SQLite::Database& db) {
+    for (const char* crea : CreaTabelleGioco) {
+        db.exec(crea);
+    }
+}
+
 struct ValoreIniziale {
     const char* chiave;
     const char* valore;
@@ -44,6 +62,7 @@ void CreaDatabase(const std::filesystem::path& percorso) {
         for (std::size_t i = 1; i < Tabelle.size(); ++i) {
             db.exec(std::string("CREATE TABLE \"") + Tabelle[i] + "\" (Id INTEGER PRIMARY KEY, Dati TEXT)");
         }
+        CreaTabelleDiGioco(db);
         SQLite::Statement inserisci(db, "INSERT INTO ParametriProgramma (Parametro, Valore1) VALUES (?, ?)");
         for (const auto& [chiave, valore] : ValoriIniziali) {
             inserisci.bind(1, chiave);
@@ -108,10 +127,26 @@ void ControllaStruttura(SQLite::Database& db, const std::filesystem::path& perco
     }
 }
 
+// A program database of an earlier version gains the tables of played bets and prizes. A file that cannot
+// be written (read-only) stays as it is and works without them: it shows no bets and the usual prizes, and
+// a write of bets or prizes reports that the file is read-only.
+void AggiungiTabelleDiGioco(SQLite::Database& db) {
+    if (db.tableExists("ElencoGiocate") && db.tableExists("Premi")) {
+        return;
+    }
+    try {
+        SQLite::Transaction transazione(db);
+        CreaTabelleDiGioco(db);
+        transazione.commit();
+    } catch (const SQLite::Exception&) {
+    }
+}
+
 SQLite::Database ApriDatabase(const std::filesystem::path& percorso) {
     try {
         SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE);
         ControllaStruttura(db, percorso);
+        AggiungiTabelleDiGioco(db);
         return db;
     } catch (const SQLite::Exception& e) {
         if (InUsoDaAltroProgramma(e.getErrorCode())) {
@@ -128,8 +163,18 @@ DatabaseProgramma::DatabaseProgramma(const std::filesystem::path& cartellaDati)
     : percorso_(PercorsoDatabase(cartellaDati)), db_(ApriDatabase(percorso_)) {}
 
 ErroreDatabase DatabaseProgramma::ErroreLettura(const SQLite::Exception& e) const {
-    return ErroreDatabase("Impossibile leggere i parametri: il database del programma " + percorso_.string() +
-                          " " + DescriviErroreSqlite(e.getErrorCode()) + ".");
+    return ErroreLettura("i parametri", e);
+}
+
+ErroreDatabase DatabaseProgramma::ErroreLettura(const std::string& cosa, const SQLite::Exception& e) const {
+    return ErroreDatabase("Impossibile leggere " + cosa + ": il database del programma " +
+                          percorso_.string() + " " + DescriviErroreSqlite(e.getErrorCode()) + ".");
+}
+
+ErroreScrittura DatabaseProgramma::ErroreRegistrazione(const std::string& cosa,
+                                                       const SQLite::Exception& e) const {
+    return ErroreScrittura("Impossibile registrare " + cosa + ": il database del programma " +
+                           percorso_.string() + " " + DescriviErroreSqlite(e.getErrorCode()) + ".");
 }
 
 std::optional<std::string> DatabaseProgramma::LeggiParametro(std::string_view chiave) const {
@@ -152,9 +197,7 @@ bool DatabaseProgramma::ScriviParametro(std::string_view chiave, std::string_vie
         q.bind(2, std::string(chiave));
         return q.exec() > 0;
     } catch (const SQLite::Exception& e) {
-        throw ErroreScrittura("Impossibile registrare il parametro " + std::string(chiave) +
-                              ": il database del programma " + percorso_.string() + " " +
-                              DescriviErroreSqlite(e.getErrorCode()) + ".");
+        throw ErroreRegistrazione("il parametro " + std::string(chiave), e);
     }
 }
 
@@ -171,6 +214,100 @@ std::vector<Parametro> DatabaseProgramma::ElencoParametri() const {
         return elenco;
     } catch (const SQLite::Exception& e) {
         throw ErroreLettura(e);
+    }
+}
+
+std::vector<RigaGiocata> DatabaseProgramma::LeggiGiocate() const {
+    try {
+        std::vector<RigaGiocata> giocate;
+        if (!db_.tableExists("ElencoGiocate")) {
+            return giocate;
+        }
+        SQLite::Statement q(db_,
+                            "SELECT Numeri, Ruote, Estratto, Ambo, Terno, Quaterna, Cinquina, Inizio, Colpi, "
+                            "FinoAllaVincita FROM ElencoGiocate ORDER BY Id");
+        while (q.executeStep()) {
+            RigaGiocata g;
+            g.Numeri = q.getColumn(0).getString();
+            g.Ruote = q.getColumn(1).getString();
+            for (int k = 0; k < 5; ++k) {
+                g.Puntate[static_cast<std::size_t>(k)] = q.getColumn(2 + k).getInt64();
+            }
+            g.Inizio = q.getColumn(7).getString();
+            g.Colpi = q.getColumn(8).getInt();
+            g.FinoAllaVincita = q.getColumn(9).getInt() != 0;
+            giocate.push_back(std::move(g));
+        }
+        return giocate;
+    } catch (const SQLite::Exception& e) {
+        throw ErroreLettura("le giocate", e);
+    }
+}
+
+void DatabaseProgramma::ScriviGiocate(const std::vector<RigaGiocata>& giocate) {
+    try {
+        SQLite::Transaction transazione(db_);
+        CreaTabelleDiGioco(db_);
+        db_.exec("DELETE FROM ElencoGiocate");
+        SQLite::Statement inserisci(db_,
+                                    "INSERT INTO ElencoGiocate (Id, Numeri, Ruote, Estratto, Ambo, Terno, "
+                                    "Quaterna, Cinquina, Inizio, Colpi, FinoAllaVincita) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        for (std::size_t i = 0; i < giocate.size(); ++i) {
+            const RigaGiocata& g = giocate[i];
+            inserisci.bind(1, static_cast<std::int64_t>(i + 1));
+            inserisci.bind(2, g.Numeri);
+            inserisci.bind(3, g.Ruote);
+            for (int k = 0; k < 5; ++k) {
+                inserisci.bind(4 + k, g.Puntate[static_cast<std::size_t>(k)]);
+            }
+            inserisci.bind(9, g.Inizio);
+            inserisci.bind(10, g.Colpi);
+            inserisci.bind(11, g.FinoAllaVincita ? 1 : 0);
+            inserisci.exec();
+            inserisci.reset();
+        }
+        transazione.commit();
+    } catch (const SQLite::Exception& e) {
+        throw ErroreRegistrazione("le giocate", e);
+    }
+}
+
+std::optional<RigaPremi> DatabaseProgramma::LeggiPremi() const {
+    try {
+        if (!db_.tableExists("Premi")) {
+            return std::nullopt;
+        }
+        SQLite::Statement q(db_, "SELECT Estratto, Ambo, Terno, Quaterna, Cinquina, Ritenuta FROM Premi");
+        if (!q.executeStep()) {
+            return std::nullopt;
+        }
+        RigaPremi premi;
+        for (int k = 0; k < 5; ++k) {
+            premi.Premi[static_cast<std::size_t>(k)] = q.getColumn(k).getInt64();
+        }
+        premi.Ritenuta = q.getColumn(5).getInt64();
+        return premi;
+    } catch (const SQLite::Exception& e) {
+        throw ErroreLettura("la tabella dei premi", e);
+    }
+}
+
+void DatabaseProgramma::ScriviPremi(const RigaPremi& premi) {
+    try {
+        SQLite::Transaction transazione(db_);
+        CreaTabelleDiGioco(db_);
+        SQLite::Statement q(db_,
+                            "INSERT OR REPLACE INTO Premi (Id, Estratto, Ambo, Terno, Quaterna, Cinquina, "
+                            "Ritenuta) VALUES (1, ?, ?, ?, ?, ?, ?)");
+        for (int k = 0; k < 5; ++k) {
+            q.bind(1 + k, premi.Premi[static_cast<std::size_t>(k)]);
+        }
+        q.bind(6, premi.Ritenuta);
+        q.exec();
+        transazione.commit();
+    } catch (const SQLite::Exception& e) {
+        throw ErroreRegistrazione("la tabella dei premi", e);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,8 +21,30 @@ struct Parametro {
     std::string Valore2;
 };
 
+// A played bet as the program database keeps it: numbers and wheels as the bets file writes them
+// ("05-53-88", "TU,NZ"), the stake of each sorte in cents, the date it is played from, how many draws and
+// whether it stops at the first win.
+struct RigaGiocata {
+    std::string Numeri;
+    std::string Ruote;
+    std::array<std::int64_t, 5> Puntate{};
+    std::string Inizio;
+    int Colpi = 1;
+    bool FinoAllaVincita = false;
+    friend bool operator==(const RigaGiocata&, const RigaGiocata&) = default;
+};
+
+// The prize table as the program database keeps it: the prize of each sorte per euro on one wheel, in
+// cents, and the withholding in hundredths of a percent.
+struct RigaPremi {
+    std::array<std::int64_t, 5> Premi{};
+    std::int64_t Ritenuta = 0;
+    friend bool operator==(const RigaPremi&, const RigaPremi&) = default;
+};
+
 // The program database DbNumerario.db in the program folder: parameters and the program's own tables.
-// Created with its initial rows when absent; a file that exists but is damaged is refused untouched.
+// Created with its initial rows when absent; a file that exists but is damaged is refused untouched. A file
+// of an earlier version gains the tables it lacks (played bets, prizes) when it is opened.
 class DatabaseProgramma {
 public:
     static constexpr const char* NomeFile = "DbNumerario.db";
@@ -38,10 +62,21 @@ public:
     // Every parameter row, ordered by key. Throws ErroreDatabase.
     std::vector<Parametro> ElencoParametri() const;
 
+    // The played bets in their order. Throws ErroreDatabase.
+    std::vector<RigaGiocata> LeggiGiocate() const;
+    // Replaces every played bet with these, all of them or none. Throws ErroreScrittura.
+    void ScriviGiocate(const std::vector<RigaGiocata>& giocate);
+    // The prize table; empty while the user never changed it. Throws ErroreDatabase.
+    std::optional<RigaPremi> LeggiPremi() const;
+    // Throws ErroreScrittura.
+    void ScriviPremi(const RigaPremi& premi);
+
     const std::filesystem::path& percorso() const { return percorso_; }
 
 private:
     ErroreDatabase ErroreLettura(const SQLite::Exception& e) const;
+    ErroreDatabase ErroreLettura(const std::string& cosa, const SQLite::Exception& e) const;
+    ErroreScrittura ErroreRegistrazione(const std::string& cosa, const SQLite::Exception& e) const;
 
     std::filesystem::path percorso_;
     SQLite::Database db_;

@@ -1,0 +1,164 @@
+#include "play/Giocata.h"
+
+#include "model/Testo.h"
+#include "play/Importi.h"
+
+#include <algorithm>
+#include <cctype>
+#include <numeric>
+
+namespace play {
+
+namespace {
+
+bool Separatore(char c) {
+    return c == '-' || c == ',' || c == ' ' || c == '\t' || c == ';';
+}
+
+std::string Maiuscolo(std::string_view testo) {
+    std::string s(testo);
+    for (char& c : s) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return s;
+}
+
+} // namespace
+
+int Giocata::NumeroRuote() const {
+    return static_cast<int>(std::count(Ruote.begin(), Ruote.end(), true));
+}
+
+std::int64_t Giocata::Costo() const {
+    return std::accumulate(Puntate.begin(), Puntate.end(), std::int64_t{0});
+}
+
+std::vector<int> LeggiNumeriGiocata(std::string_view testo) {
+    std::vector<int> numeri;
+    for (const std::string_view parola : model::Parole(testo, Separatore)) {
+        int n = 0;
+        const bool cifre = parola.size() <= 2 && std::all_of(parola.begin(), parola.end(), [](char c) {
+                               return std::isdigit(static_cast<unsigned char>(c)) != 0;
+                           });
+        if (cifre) {
+            for (const char c : parola) {
+                n = n * 10 + (c - '0');
+            }
+        }
+        if (!cifre || n < 1 || n > 90) {
+            throw ErroreGiocata("\"" + std::string(parola) + "\" non è un numero da 1 a 90.");
+        }
+        if (std::find(numeri.begin(), numeri.end(), n) != numeri.end()) {
+            throw ErroreGiocata("il numero " + std::to_string(n) + " è ripetuto.");
+        }
+        numeri.push_back(n);
+    }
+    if (numeri.empty()) {
+        throw ErroreGiocata("mancano i numeri giocati.");
+    }
+    if (static_cast<int>(numeri.size()) > MassimoNumeriGiocata) {
+        throw ErroreGiocata("si giocano al massimo 10 numeri, non " + std::to_string(numeri.size()) + ".");
+    }
+    std::sort(numeri.begin(), numeri.end());
+    return numeri;
+}
+
+std::array<bool, model::NumeroRuote> LeggiRuoteGiocata(std::string_view testo) {
+    std::array<bool, model::NumeroRuote> ruote{};
+    const auto aggiungi = [&ruote](int w, std::string_view codice) {
+        if (ruote[static_cast<std::size_t>(w)]) {
+            throw ErroreGiocata("la ruota " + std::string(model::NomiRuote[static_cast<std::size_t>(w)]) +
+                                " è scritta due volte (" + std::string(codice) + ").");
+        }
+        ruote[static_cast<std::size_t>(w)] = true;
+    };
+    for (const std::string_view parola : model::Parole(testo, [](char c) { return c == ',' || c == ' '; })) {
+        const std::string codice = Maiuscolo(parola);
+        if (codice == model::SigleRuote[model::RuotaTutte]) {
+            for (int w = 0; w < model::RuotaNazionale; ++w) {
+                aggiungi(w, codice);
+            }
+            continue;
+        }
+        const auto* trovata =
+            std::find(model::SigleRuote.begin(), model::SigleRuote.begin() + model::NumeroRuote, codice);
+        if (trovata == model::SigleRuote.begin() + model::NumeroRuote) {
+            throw ErroreGiocata("ruota sconosciuta: \"" + std::string(parola) +
+                                "\" (usare BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ o TU).");
+        }
+        aggiungi(static_cast<int>(trovata - model::SigleRuote.begin()), codice);
+    }
+    if (std::none_of(ruote.begin(), ruote.end(), [](bool r) { return r; })) {
+        throw ErroreGiocata("manca la ruota.");
+    }
+    return ruote;
+}
+
+std::int64_t LeggiPuntata(std::string_view testo, int sorte) {
+    const std::string nome(NomiSorti[static_cast<std::size_t>(sorte - 1)]);
+    if (std::all_of(testo.begin(), testo.end(), [](char c) { return c == ' '; })) {
+        return 0;
+    }
+    const auto importo = LeggiImporto(testo);
+    if (!importo) {
+        const bool negativa = testo.find('-') != std::string_view::npos;
+        throw ErroreGiocata("puntata " + nome + " \"" + std::string(testo) + "\": " +
+                            (negativa ? "è negativa." : "non è un importo in euro (per esempio 1,50)."));
+    }
+    if (*importo > PuntataMassima) {
+        throw ErroreGiocata("puntata " + nome + " \"" + std::string(testo) + "\": supera il massimo di " +
+                            TestoImporto(PuntataMassima) + " euro.");
+    }
+    return *importo;
+}
+
+void ControllaGiocata(const Giocata& giocata) {
+    if (giocata.NumeroRuote() == 0) {
+        throw ErroreGiocata("manca la ruota.");
+    }
+    const int numeri = static_cast<int>(giocata.Numeri.size());
+    for (int k = numeri + 1; k <= NumeroSorti; ++k) {
+        if (giocata.Puntate[static_cast<std::size_t>(k - 1)] > 0) {
+            throw ErroreGiocata("puntata " + std::string(NomiSorti[static_cast<std::size_t>(k - 1)]) +
+                                " con " + std::to_string(numeri) +
+                                (numeri == 1 ? " numero giocato" : " numeri giocati") +
+                                ": ne servono almeno " + std::to_string(k) + ".");
+        }
+    }
+    if (giocata.Costo() == 0) {
+        throw ErroreGiocata("manca la puntata: scrivere l'importo di almeno una sorte.");
+    }
+}
+
+std::string TestoNumeri(const std::vector<int>& numeri) {
+    std::string testo;
+    for (const int n : numeri) {
+        if (!testo.empty()) {
+            testo += '-';
+        }
+        testo += static_cast<char>('0' + n / 10);
+        testo += static_cast<char>('0' + n % 10);
+    }
+    return testo;
+}
+
+std::string TestoRuote(const std::array<bool, model::NumeroRuote>& ruote) {
+    const bool classiche =
+        std::all_of(ruote.begin(), ruote.begin() + model::RuotaNazionale, [](bool r) { return r; });
+    std::string testo = classiche ? std::string(model::SigleRuote[model::RuotaTutte]) : std::string();
+    for (int w = classiche ? model::RuotaNazionale : 0; w < model::NumeroRuote; ++w) {
+        if (ruote[static_cast<std::size_t>(w)]) {
+            if (!testo.empty()) {
+                testo += ',';
+            }
+            testo += model::SigleRuote[static_cast<std::size_t>(w)];
+        }
+    }
+    return testo;
+}
+
+std::string TestoPuntata(std::int64_t puntata) {
+    return puntata == 0 ? "0" : TestoImporto(puntata);
+}
+
+} // namespace play

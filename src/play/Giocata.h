@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/Errore.h"
+#include "model/Ruote.h"
+#include "play/TabellaPremi.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace play {
+
+inline constexpr int MassimoNumeriGiocata = 10;
+
+// A played bet: 1 to 10 different numbers (ascending), the wheels it is played on and the stake on each
+// sorte in cents, for the whole bet, all its wheels together.
+struct Giocata {
+    std::vector<int> Numeri;
+    std::array<bool, model::NumeroRuote> Ruote{};
+    std::array<std::int64_t, NumeroSorti> Puntate{};
+
+    // The wheels written in the bet, drawn or not: the stakes are shared among them.
+    int NumeroRuote() const;
+    // What one draw of the bet costs: the sum of its stakes.
+    std::int64_t Costo() const;
+    friend bool operator==(const Giocata&, const Giocata&) = default;
+};
+
+// A piece of a bet that cannot be played; the message says what is wrong, in Italian.
+class ErroreGiocata : public model::Errore {
+public:
+    using model::Errore::Errore;
+};
+
+// The pieces of a bet as a user writes them. Each throws ErroreGiocata.
+// "05-53-88" (or with blanks or commas between): 1 to 10 different numbers 1..90, returned ascending.
+std::vector<int> LeggiNumeriGiocata(std::string_view testo);
+// "BA,NZ", "TU" (the ten classic wheels), "TU,NZ": wheel codes, any case, each at most once.
+std::array<bool, model::NumeroRuote> LeggiRuoteGiocata(std::string_view testo);
+// "1,50", "2", "0" or empty (no stake), for the sorte `sorte` (1..5).
+std::int64_t LeggiPuntata(std::string_view testo, int sorte);
+// A whole bet: at least one wheel and one stake, no stake on a sorte larger than the numbers played.
+void ControllaGiocata(const Giocata& giocata);
+
+// "05-53-88".
+std::string TestoNumeri(const std::vector<int>& numeri);
+// "TU" for the ten classic wheels, then the codes of the others: "TU,NZ", "BA,NZ".
+std::string TestoRuote(const std::array<bool, model::NumeroRuote>& ruote);
+// "1,50", or "0" for no stake.
+std::string TestoPuntata(std::int64_t puntata);
+
+} // namespace play

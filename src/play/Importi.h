@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace play {
+
+// Amounts with two decimals kept as whole hundredths (euro in cents, a percent in hundredths), read from
+// what a user writes and written as the tables show them.
+
+// "1234,56"; "-12,50" below zero.
+std::string TestoImporto(std::int64_t centesimi);
+
+// "1", "0,50", "2.5", " 3 ": digits with at most two decimals after a comma or a point; empty for anything
+// else (a sign, a thousands separator, a third decimal, more than twelve digits before the decimals).
+std::optional<std::int64_t> LeggiImporto(std::string_view testo);
+
+} // namespace play

@@ -1,0 +1,79 @@
+#include "play/PartiGioco.h"
+
+#include "model/Ruote.h"
+#include "platform/Griglia.h"
+#include "platform/Stile.h"
+#include "play/Importi.h"
+#include "session/GriglieScelta.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+#include <array>
+
+namespace play {
+
+namespace {
+
+// Dots between the thousands of the digits before `fine`, a sign left alone.
+QString ConMigliaia(QString testo, qsizetype fine) {
+    const qsizetype inizio = testo.startsWith('-') ? 1 : 0;
+    for (qsizetype i = fine - 3; i > inizio; i -= 3) {
+        testo.insert(i, '.');
+    }
+    return testo;
+}
+
+QToolButton* Pulsante(const char* nome, const QString& testo, const QString& suggerimento) {
+    auto* b = new QToolButton;
+    b->setObjectName(nome);
+    b->setText(testo);
+    b->setToolTip(suggerimento);
+    return b;
+}
+
+} // namespace
+
+QString Testo(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString Migliaia(std::int64_t n) {
+    const QString cifre = QString::number(static_cast<qlonglong>(n));
+    return ConMigliaia(cifre, cifre.size());
+}
+
+QString Euro(std::int64_t centesimi) {
+    const QString testo = Testo(TestoImporto(centesimi));
+    return ConMigliaia(testo, testo.indexOf(',')) + " €";
+}
+
+QString Frase(const char* testo) {
+    QString frase = QString::fromUtf8(testo);
+    if (!frase.isEmpty()) {
+        frase[0] = frase[0].toUpper();
+    }
+    return frase;
+}
+
+platform::Griglia* AggiungiRuote(QBoxLayout& riga, QObject* contesto, const QString& suggerimento) {
+    auto* fgR = session::CreaStrisciaRuote(34, session::RuoteIniziali::Bari);
+    fgR->setToolTip(suggerimento);
+    auto* tutte = Pulsante("Label11", "T", "Le dieci ruote classiche (la Nazionale si aggiunge con un clic)");
+    auto* nessuna = Pulsante("Label6", "X", "Nessuna ruota");
+    QObject::connect(tutte, &QToolButton::clicked, contesto, [fgR] {
+        std::array<bool, model::NumeroRuote> classiche{};
+        classiche.fill(true);
+        classiche[model::RuotaNazionale] = false;
+        session::ScegliRuote(*fgR, classiche);
+    });
+    QObject::connect(nessuna, &QToolButton::clicked, contesto, [fgR] { session::ScegliRuote(*fgR, {}); });
+    riga.addWidget(platform::Etichetta("Ruote", "Titolo"));
+    riga.addWidget(tutte);
+    riga.addWidget(nessuna);
+    riga.addWidget(fgR);
+    return fgR;
+}
+
+} // namespace play

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+
+class QBoxLayout;
+class QObject;
+
+namespace platform {
+class Griglia;
+} // namespace platform
+
+namespace play {
+
+// What the bets and systems windows share: the texts of counts and amounts, and the choice of the wheels
+// a bet is played on.
+
+QString Testo(std::string_view s);
+// 1234567 as "1.234.567".
+QString Migliaia(std::int64_t n);
+// 17034829 cents as "170.348,29 €".
+QString Euro(std::int64_t centesimi);
+// A message of the engine as a sentence: its first letter in capitals.
+QString Frase(const char* testo);
+
+// Appends to `riga` the title "Ruote", the buttons "T" (`Label11`: the ten classic wheels, the Nazionale
+// being added with a click) and "X" (`Label6`: none) and the wheel strip `FgR` with Bari chosen, whose
+// tool tip is `suggerimento`. The buttons act through `contesto`; returns the strip.
+platform::Griglia* AggiungiRuote(QBoxLayout& riga, QObject* contesto, const QString& suggerimento);
+
+} // namespace play

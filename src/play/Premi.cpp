@@ -1,0 +1,141 @@
+#include "play/Premi.h"
+
+#include "platform/Dialoghi.h"
+#include "platform/Stile.h"
+#include "play/GiocateSalvate.h"
+#include "play/Importi.h"
+#include "play/PartiGioco.h"
+#include "session/Applicazione.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace play {
+
+namespace {
+
+void Scrivi(const std::vector<QLineEdit*>& premi, QLineEdit& ritenuta, const TabellaPremi& tabella) {
+    for (std::size_t k = 0; k < premi.size(); ++k) {
+        premi[k]->setText(Testo(TestoImporto(tabella.Premi[k])));
+    }
+    ritenuta.setText(Testo(TestoImporto(tabella.Ritenuta)));
+}
+
+} // namespace
+
+Premi::Premi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, QWidget* genitore)
+    : QDialog(genitore), applicazione_(applicazione), dialoghi_(dialoghi) {
+    setObjectName("Premi");
+    setWindowTitle("Premi");
+    setStyleSheet(platform::FoglioStrumento(objectName()));
+
+    auto* spiegazione = new QLabel(
+        "Il premio lordo di 1 euro giocato su una sola ruota con tanti numeri quanti ne chiede la sorte. "
+        "Una giocata con più numeri o più ruote vince la sua parte: il premio si divide per le combinazioni "
+        "della sorte nei numeri giocati e per le ruote. Dal lordo si toglie la ritenuta.");
+    spiegazione->setWordWrap(true);
+    spiegazione->setProperty("class", "Didascalia");
+
+    auto* griglia = new QGridLayout;
+    griglia->setHorizontalSpacing(8);
+    for (int k = 0; k < NumeroSorti; ++k) {
+        auto* casella = new QLineEdit;
+        casella->setObjectName(QString("TxtPremio_%1").arg(k + 1));
+        casella->setAlignment(Qt::AlignRight);
+        casella->setFixedWidth(130);
+        premi_.push_back(casella);
+        griglia->addWidget(platform::Etichetta(Testo(NomiSorti[static_cast<std::size_t>(k)]), "Titolo"), k,
+                           0);
+        griglia->addWidget(casella, k, 1);
+        griglia->addWidget(platform::Etichetta("€ per 1 €", "Didascalia"), k, 2);
+    }
+    ritenuta_ = new QLineEdit;
+    ritenuta_->setObjectName("TxtRitenuta");
+    ritenuta_->setAlignment(Qt::AlignRight);
+    ritenuta_->setFixedWidth(130);
+    griglia->addWidget(platform::Etichetta("Ritenuta", "Titolo"), NumeroSorti, 0);
+    griglia->addWidget(ritenuta_, NumeroSorti, 1);
+    griglia->addWidget(platform::Etichetta("% di ogni vincita", "Didascalia"), NumeroSorti, 2);
+    griglia->setColumnStretch(3, 1);
+
+    auto* inVigore = new QPushButton("Valori in vigore");
+    inVigore->setObjectName("CmdValoriInVigore");
+    inVigore->setToolTip(
+        "Estratto 11,23, ambo 250, terno 4.500, quaterna 120.000, cinquina 6.000.000; ritenuta 8%");
+    auto* ok = new QPushButton("OK");
+    ok->setObjectName("CmdOk");
+    ok->setProperty("class", "Principale");
+    ok->setDefault(true);
+    auto* annulla = new QPushButton("Annulla");
+    annulla->setObjectName("CmdAnnulla");
+    connect(inVigore, &QPushButton::clicked, this, &Premi::ValoriInVigore);
+    connect(ok, &QPushButton::clicked, this, &Premi::Registra);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(inVigore);
+    pulsanti->addStretch(1);
+    pulsanti->addWidget(ok);
+    pulsanti->addWidget(annulla);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(12);
+    layout->addWidget(spiegazione);
+    layout->addLayout(griglia);
+    layout->addLayout(pulsanti);
+    resize(460, 360);
+
+    TabellaPremi tabella;
+    try {
+        tabella = LeggiTabellaPremi(applicazione_.programma());
+    } catch (const model::Errore& e) {
+        dialoghi_.messaggio(QString::fromUtf8(e.what()) + "\nSono mostrati i valori in vigore.", "Premi",
+                            platform::Icona::Critica);
+    }
+    Scrivi(premi_, *ritenuta_, tabella);
+}
+
+void Premi::ValoriInVigore() {
+    Scrivi(premi_, *ritenuta_, TabellaPremi{});
+}
+
+void Premi::Registra() {
+    TabellaPremi tabella;
+    for (int k = 0; k < NumeroSorti; ++k) {
+        const QString testo = premi_[static_cast<std::size_t>(k)]->text();
+        const auto premio = LeggiImporto(testo.toStdString());
+        if (!premio) {
+            dialoghi_.messaggio("Il premio " + Testo(NomiSorti[static_cast<std::size_t>(k)]) + " \"" + testo +
+                                    "\" non è un importo in euro (per esempio 11,23).",
+                                "Premi", platform::Icona::Esclamazione);
+            return;
+        }
+        tabella.Premi[static_cast<std::size_t>(k)] = *premio;
+    }
+    const auto ritenuta = LeggiImporto(ritenuta_->text().toStdString());
+    if (!ritenuta) {
+        dialoghi_.messaggio("La ritenuta \"" + ritenuta_->text() +
+                                "\" non è una percentuale (per esempio 8).",
+                            "Premi", platform::Icona::Esclamazione);
+        return;
+    }
+    tabella.Ritenuta = *ritenuta;
+    if (const std::string errore = ControllaTabella(tabella); !errore.empty()) {
+        dialoghi_.messaggio(Testo(errore), "Premi", platform::Icona::Esclamazione);
+        return;
+    }
+    try {
+        RegistraTabellaPremi(applicazione_.programma(), tabella);
+    } catch (const model::Errore& e) {
+        dialoghi_.messaggio(QString::fromUtf8(e.what()), "Premi", platform::Icona::Critica);
+        return;
+    }
+    accept();
+}
+
+} // namespace play

@@ -1,0 +1,138 @@
+// numerario-cli verifica and sistema: their tables, the prize table of the program database and the
+// refusals with their exit statuses.
+
+#include "ArchivioGiocate.h"
+#include "EseguiCli.h"
+
+#include "play/GiocateSalvate.h"
+#include "storage/ArchivioEstrazioni.h"
+#include "storage/DatabaseProgramma.h"
+
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using supporto::Righe;
+
+class CliGioco : public testing::Test {
+protected:
+    void SetUp() override {
+        storage::ArchivioEstrazioni::Crea(cartella_ / "a.db", supporto::EstrazioniGiocate());
+        cartella_.Scrivi("giocate.txt", supporto::FileSeiGiocate);
+    }
+    supporto::Esito Esegui(const std::string& comando) {
+        return supporto::EseguiCli(cartella_,
+                                   "--archivio '" + (cartella_ / "a.db").string() + "' " + comando);
+    }
+    // The bets file, quoted for the shell.
+    std::string Giocate() const {
+        std::string file(1, '\'');
+        file += (cartella_ / "giocate.txt").string();
+        return file + '\'';
+    }
+
+    supporto::CartellaProvvisoria cartella_;
+};
+
+} // namespace
+
+TEST_F(CliGioco, VerificaOgniVincitaEITotali) {
+    const auto esito = Esegui("verifica " + Giocate() + " --inizio 02/01/2024 --colpi 4");
+    ASSERT_EQ(esito.uscita, 0) << esito.err;
+    const auto righe = Righe(esito.out);
+    ASSERT_EQ(righe.size(), 16u) << esito.out;
+    EXPECT_EQ(righe[0], "Giocata\tEstrazione\tData\tRuota\tSorte\tPresi\tLordo\tNetto");
+    EXPECT_EQ(righe[6], "4\t2\t04/01/2024\tNazionale\tQuaterna\t21-22-23-24\t120000,00\t110400,00");
+    EXPECT_EQ(righe[11], "");
+    EXPECT_EQ(righe[12], "Spesa\t24,40");
+    EXPECT_EQ(righe[15], "Saldo\t156696,03");
+
+    // By default the last draw only; with --fino-alla-vincita each bet stops at its first win.
+    EXPECT_EQ(Righe(Esegui("verifica " + Giocate()).out).size(), 9u);
+    EXPECT_EQ(Righe(Esegui("verifica " + Giocate() + " --inizio 1 --colpi 4 --fino-alla-vincita").out)[9],
+              "Spesa\t9,80");
+}
+
+TEST_F(CliGioco, VerificaConIPremiDelDatabaseDelProgramma) {
+    {
+        storage::DatabaseProgramma db(cartella_ / "dati");
+        play::TabellaPremi premi;
+        premi.Premi[0] = 1000;
+        premi.Ritenuta = 0;
+        play::RegistraTabellaPremi(db, premi);
+    }
+    const auto righe = Righe(Esegui("verifica " + Giocate() + " --inizio 1").out);
+    ASSERT_GE(righe.size(), 2u);
+    EXPECT_EQ(righe[1], "1\t1\t02/01/2024\tBari\tEstratto\t05\t10,00\t10,00");
+}
+
+// A program database of the previous version that cannot be written gains no tables: the check still
+// runs, with the prizes in force.
+TEST_F(CliGioco, VerificaSuUnVecchioDatabaseDelProgrammaDiSolaLettura) {
+    const auto dati = cartella_ / "dati";
+    {
+        storage::DatabaseProgramma db(dati);
+        db.ScriviParametro("PercorsoArchivio", (cartella_ / "a.db").string());
+    }
+    {
+        SQLite::Database db((dati / "DbNumerario.db").string(), SQLite::OPEN_READWRITE);
+        db.exec("DROP TABLE ElencoGiocate");
+        db.exec("DROP TABLE Premi");
+    }
+    using std::filesystem::perms;
+    std::filesystem::permissions(dati / "DbNumerario.db", perms::owner_read);
+    std::filesystem::permissions(dati, perms::owner_read | perms::owner_exec);
+    const auto esito =
+        supporto::EseguiCli(cartella_, "verifica " + Giocate() + " --inizio 1", supporto::SenzaPrivilegi());
+    std::filesystem::permissions(dati, perms::owner_all);
+    std::filesystem::permissions(dati / "DbNumerario.db", perms::owner_read | perms::owner_write);
+    ASSERT_EQ(esito.uscita, 0) << esito.err;
+    EXPECT_EQ(Righe(esito.out)[1], "1\t1\t02/01/2024\tBari\tEstratto\t05\t11,23\t10,33");
+    EXPECT_FALSE(SQLite::Database((dati / "DbNumerario.db").string()).tableExists("Premi"));
+}
+
+TEST_F(CliGioco, FileDiGiocateRifiutatoConLaRiga) {
+    cartella_.Scrivi("errate.txt",
+                     "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\n05\tBA\t1\n05\tXY\t1\n");
+    const auto esito = Esegui("verifica '" + (cartella_ / "errate.txt").string() + "'");
+    EXPECT_EQ(esito.uscita, 3);
+    EXPECT_EQ(esito.err,
+              "File rifiutato, riga 3: ruota sconosciuta: \"XY\" (usare BA, CA, FI, GE, MI, NA, PA, RO, "
+              "TO, VE, NZ o TU).\n");
+    EXPECT_TRUE(esito.out.empty());
+    EXPECT_EQ(Esegui("verifica " + Giocate() + " --colpi 0").uscita, 1);
+    EXPECT_EQ(Esegui("verifica").uscita, 1);
+}
+
+TEST_F(CliGioco, SistemaIntegraleERidotto) {
+    const auto integrale = Esegui("sistema --numeri 53,5,12,90 --colonna 2");
+    ASSERT_EQ(integrale.uscita, 0) << integrale.err;
+    EXPECT_EQ(integrale.out, "05-12\n05-53\n05-90\n12-53\n12-90\n53-90\n\nColonne\t6\n");
+
+    const auto ridotto = Esegui("sistema --numeri 1,2,3,4,5,6,7 --colonna 5 --garanzia 2/2");
+    ASSERT_EQ(ridotto.uscita, 0) << ridotto.err;
+    const auto righe = Righe(ridotto.out);
+    ASSERT_GE(righe.size(), 5u);
+    EXPECT_EQ(righe[righe.size() - 2], "");
+    EXPECT_EQ(righe.back(), "Colonne\t" + std::to_string(righe.size() - 2));
+}
+
+TEST_F(CliGioco, SistemaErratoUscita1) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"--numeri 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21 --colonna 2",
+         "al massimo 20 numeri"},
+        {"--numeri 1,2,3 --colonna 11", "colonna: \"11\" non è un numero fra 2 e 10"},
+        {"--numeri 1,2,3,4 --colonna 3 --garanzia 4/4", "chiede più numeri di quanti ne ha una colonna"},
+        {"--numeri 1,2,3,4 --colonna 3 --garanzia 3/2", "3 non può superare 2"},
+        {"--numeri 1,2,3,4 --colonna 3 --garanzia 2/5", "chiede almeno 5 numeri"},
+        {"--numeri 1,2,2 --colonna 2", "Il numero 2 è ripetuto"},
+        {"--numeri 1,2,3 --colonna 2 --garanzia 2", "non è nella forma G/T"},
+        {"--colonna 2", "servono --numeri e --colonna"},
+    };
+    for (const auto& [argomenti, messaggio] : casi) {
+        const auto esito = Esegui(std::string("sistema ") + argomenti);
+        EXPECT_EQ(esito.uscita, 1) << argomenti;
+        EXPECT_NE(esito.err.find(messaggio), std::string::npos) << esito.err;
+    }
+}

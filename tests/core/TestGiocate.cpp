@@ -1,0 +1,250 @@
+// Played bets: the prizes, the bets file, the check against the draws and the tables kept in the program
+// database.
+
+#include "ArchivioGiocate.h"
+#include "Supporto.h"
+
+#include "play/FileGiocate.h"
+#include "play/GiocateSalvate.h"
+#include "play/Importi.h"
+#include "play/VerificaGiocate.h"
+#include "storage/DatabaseProgramma.h"
+#include "storage/FileEstrazioni.h"
+
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<play::GiocataInGioco> InGioco(const std::vector<play::Giocata>& giocate, int inizio, int colpi,
+                                          bool fino = false) {
+    std::vector<play::GiocataInGioco> g;
+    for (const auto& giocata : giocate) {
+        g.push_back({giocata, inizio, colpi, fino});
+    }
+    return g;
+}
+
+std::string Unisci(const std::vector<std::vector<std::string>>& righe) {
+    std::string testo;
+    for (const auto& riga : righe) {
+        for (std::size_t c = 0; c < riga.size(); ++c) {
+            testo += (c > 0 ? "\t" : "") + riga[c];
+        }
+        testo += '\n';
+    }
+    return testo;
+}
+
+struct ArchivioSeiGiocate : testing::Test {
+    std::unique_ptr<model::Archivio> archivio = model::CaricaArchivioInMemoria(supporto::EstrazioniGiocate());
+    std::vector<play::Giocata> giocate = play::LeggiTestoGiocate(supporto::FileSeiGiocate);
+};
+
+} // namespace
+
+TEST(Importi, LettiComeLiScriveUnGiocatore) {
+    const std::pair<const char*, std::optional<std::int64_t>> casi[] = {{"1", 100},
+                                                                        {"0,50", 50},
+                                                                        {"2.5", 250},
+                                                                        {" 3 ", 300},
+                                                                        {",75", 75},
+                                                                        {"12,", 1200},
+                                                                        {"0", 0},
+                                                                        {"-1", std::nullopt},
+                                                                        {"1,005", std::nullopt},
+                                                                        {"1.000,00", std::nullopt},
+                                                                        {"", std::nullopt},
+                                                                        {"uno", std::nullopt},
+                                                                        {"1e3", std::nullopt},
+                                                                        {"1234567890123", std::nullopt}};
+    for (const auto& [testo, atteso] : casi) {
+        EXPECT_EQ(play::LeggiImporto(testo), atteso) << testo;
+    }
+    EXPECT_EQ(play::TestoImporto(17034829), "170348,29");
+    EXPECT_EQ(play::TestoImporto(5), "0,05");
+    EXPECT_EQ(play::TestoImporto(-2440), "-24,40");
+}
+
+TEST(Premi, DivisiPerCombinazioniERuoteArrotondatiAlCentesimo) {
+    const play::TabellaPremi premi;
+    struct Caso {
+        int sorte;
+        std::int64_t puntata;
+        int numeri, presi, ruote;
+        std::int64_t lordo, netto;
+    };
+    const Caso casi[] = {
+        {1, 100, 1, 1, 1, 1123, 1033},                          // 11.23; net 10.3316
+        {1, 50, 1, 1, 1, 562, 517},                             // 5.615: half a cent goes up
+        {1, 10, 1, 1, 1, 112, 103},                             // 1.123
+        {1, 100, 10, 1, 10, 11, 10},                            // 11.23 / 10 / 10
+        {1, 100, 3, 2, 1, 749, 689},                            // two numbers of three: 2 × 11.23 / 3
+        {2, 100, 3, 2, 2, 4167, 3834},                          // 250 / 3 / 2
+        {2, 50, 4, 3, 10, 625, 575},                            // 0.50 × 250 × 3 / 6 / 10
+        {3, 200, 4, 3, 10, 22500, 20700},                       // 2 × 4,500 / 4 / 10
+        {4, 100, 4, 4, 1, 12000000, 11040000},                  // 120,000
+        {5, 10, 6, 5, 2, 5000000, 4600000},                     // 0.10 × 6,000,000 / 6 / 2
+        {5, 10000000, 5, 5, 1, 60000000000000, 55200000000000}, // the largest stake: no overflow
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(play::CalcolaPremio(premi, c.sorte, c.puntata, c.numeri, c.presi, c.ruote),
+                  (play::Premio{c.lordo, c.netto}))
+            << "sorte " << c.sorte << ", " << c.numeri << " numeri, " << c.presi << " presi";
+    }
+    play::TabellaPremi senzaRitenuta;
+    senzaRitenuta.Ritenuta = 0;
+    EXPECT_EQ(play::CalcolaPremio(senzaRitenuta, 1, 100, 1, 1, 1), (play::Premio{1123, 1123}));
+    // What chance gives back on 1 euro: 11.23 / 18 and 250 × 10 / 4,005, both about 62%, less 8%.
+    EXPECT_EQ(play::NettoAtteso(premi, 1, 100), 57);
+    EXPECT_EQ(play::NettoAtteso(premi, 2, 100), 57);
+}
+
+TEST_F(ArchivioSeiGiocate, OgniSortePerDivisioneEOrdine) {
+    const auto esito = play::VerificaGiocate(*archivio, InGioco(giocate, 1, 4), play::TabellaPremi{});
+    EXPECT_EQ(Unisci(play::TestoVincite(*archivio, esito)),
+              "Giocata\tEstrazione\tData\tRuota\tSorte\tPresi\tLordo\tNetto\n"
+              "1\t1\t02/01/2024\tBari\tEstratto\t05\t11,23\t10,33\n"
+              "2\t1\t02/01/2024\tBari\tAmbo\t01-02\t41,67\t38,34\n"
+              "6\t1\t02/01/2024\tBari\tEstratto\t05\t5,62\t5,17\n"
+              "3\t2\t04/01/2024\tRoma\tAmbo\t11-12-13\t6,25\t5,75\n"
+              "3\t2\t04/01/2024\tRoma\tTerno\t11-12-13\t225,00\t207,00\n"
+              "4\t2\t04/01/2024\tNazionale\tQuaterna\t21-22-23-24\t120000,00\t110400,00\n"
+              "5\t3\t06/01/2024\tBari\tCinquina\t31-32-33-34-35\t50000,00\t46000,00\n"
+              "1\t4\t09/01/2024\tBari\tEstratto\t05\t11,23\t10,33\n"
+              "2\t4\t09/01/2024\tCagliari\tAmbo\t01-90\t41,67\t38,34\n"
+              "6\t4\t09/01/2024\tBari\tEstratto\t05\t5,62\t5,17\n");
+    // Every draw charged, the Nazionale's first one too though it was not drawn.
+    EXPECT_EQ(Unisci(play::TestoTotali(esito)), "Spesa\t24,40\n"
+                                                "Vinto lordo\t170348,29\n"
+                                                "Vinto netto\t156720,43\n"
+                                                "Saldo\t156696,03\n");
+}
+
+TEST_F(ArchivioSeiGiocate, FinoAllaVincitaEDopoLUltimaEstrazione) {
+    // Stopping at the first win: the bets winning in draw 1 play one draw, the terno and the quaterna two
+    // (the Nazionale missing in the first), the cinquina three.
+    const auto fino = play::VerificaGiocate(*archivio, InGioco(giocate, 1, 4, true), play::TabellaPremi{});
+    EXPECT_EQ(fino.Vincite.size(), 7u);
+    EXPECT_EQ(fino.Spesa, 100 + 100 + 2 * 250 + 2 * 100 + 3 * 10 + 50);
+
+    // From the last draw for five draws: only the one the archive holds is played and charged.
+    const auto oltre = play::VerificaGiocate(*archivio, InGioco(giocate, 4, 5), play::TabellaPremi{});
+    EXPECT_EQ(oltre.Vincite.size(), 3u);
+    EXPECT_EQ(oltre.Spesa, 610);
+    // A bet starting after the archive: nothing played yet.
+    EXPECT_EQ(play::PrimaEstrazioneDal(*archivio, "10/01/2024"), 5);
+    EXPECT_EQ(play::PrimaEstrazioneDal(*archivio, "03/01/2024"), 2);
+    EXPECT_EQ(play::PrimaEstrazioneDal(*archivio, "01/01/2020"), 1);
+    EXPECT_EQ(play::VerificaGiocate(*archivio, InGioco(giocate, 5, 3), play::TabellaPremi{}).Spesa, 0);
+}
+
+TEST(FileGiocate, RigaErrataRifiutaIlFileNominandoLaRiga) {
+    const std::string intestazione =
+        "# commento\r\nNumeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\r\n"
+        "05-53\tBA\t1\t1\t\t\t\r\n";
+    const std::pair<std::string, std::string> casi[] = {
+        {"91\tBA\t1", "\"91\" non è un numero da 1 a 90"},
+        {"05-05\tBA\t1", "il numero 5 è ripetuto"},
+        {"1-2-3-4-5-6-7-8-9-10-11\tBA\t1", "si giocano al massimo 10 numeri, non 11"},
+        {"05\tXX\t1", "ruota sconosciuta: \"XX\""},
+        {"05\tTU,BA\t1", "la ruota Bari è scritta due volte"},
+        {"05\tBA\t-1", "puntata Estratto \"-1\": è negativa"},
+        {"05\tBA\tuno", "puntata Estratto \"uno\": non è un importo in euro"},
+        {"05\tBA\t0\t\t", "manca la puntata"},
+        {"05-53\tBA\t\t\t1", "puntata Terno con 2 numeri giocati: ne servono almeno 3"},
+        {"05\tBA\t1\t0\t0\t0\t0\t0", "ci sono 8 campi"},
+        {"05 BA 1", "mancano le ruote e le puntate"},
+    };
+    for (const auto& [riga, difetto] : casi) {
+        try {
+            play::LeggiTestoGiocate(intestazione + riga + "\r\n");
+            ADD_FAILURE() << riga << ": accepted";
+        } catch (const storage::ErroreFormatoFile& e) {
+            EXPECT_EQ(e.riga(), 4) << riga;
+            EXPECT_NE(std::string(e.what()).find("riga 4: " + difetto), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(play::LeggiTestoGiocate("05\tBA\t1\n"), storage::ErroreFormatoFile) << "no header";
+    EXPECT_THROW(play::LeggiTestoGiocate(""), storage::ErroreFormatoFile);
+    EXPECT_THROW(play::LeggiTestoGiocate(std::string("Numeri\0", 7)), storage::ErroreFormatoFile);
+}
+
+TEST(FileGiocate, ScrittoERilettoUguale) {
+    const auto giocate =
+        play::LeggiTestoGiocate("\xEF\xBB\xBFnumeri\truote\testratto\tambo\tterno\tquaterna\tcinquina\n"
+                                "\n53 5 88\tba, nz\t0,5\t1.25\t2\t\t\n"
+                                "1-2-3-4-5\tTU,NZ\t\t\t\t\t0,01\n");
+    ASSERT_EQ(giocate.size(), 2u);
+    EXPECT_EQ(giocate[0].Numeri, (std::vector<int>{5, 53, 88}));
+    EXPECT_EQ(giocate[0].NumeroRuote(), 2);
+    EXPECT_EQ(giocate[0].Puntate, (std::array<std::int64_t, 5>{50, 125, 200, 0, 0}));
+    EXPECT_EQ(giocate[1].NumeroRuote(), 11);
+    const std::string testo = play::TestoFileGiocate(giocate);
+    EXPECT_EQ(testo, "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\n"
+                     "05-53-88\tBA,NZ\t0,50\t1,25\t2,00\t0\t0\n"
+                     "01-02-03-04-05\tTU,NZ\t0\t0\t0\t0\t0,01\n");
+    EXPECT_EQ(play::LeggiTestoGiocate(testo), giocate);
+
+    supporto::CartellaProvvisoria cartella;
+    play::ScriviFileGiocate(cartella / "giocate.txt", giocate);
+    EXPECT_EQ(play::LeggiFileGiocate(cartella / "giocate.txt"), giocate);
+    EXPECT_THROW(play::LeggiFileGiocate(cartella / "assente.txt"), storage::ErroreFormatoFile);
+    EXPECT_THROW(play::LeggiFileGiocate(cartella.percorso()), storage::ErroreFormatoFile);
+}
+
+// A program database of the previous version has neither bets nor prizes: it is accepted, gains both
+// tables and keeps everything else as it was.
+TEST(DatabaseProgramma, QuelloDellaVersionePrecedenteRiceveLeTabelleDelGioco) {
+    supporto::CartellaProvvisoria cartella;
+    const auto file = cartella / "DbNumerario.db";
+    {
+        storage::DatabaseProgramma nuovo(cartella.percorso());
+        nuovo.ScriviParametro("PercorsoArchivio", "/dati/Lotto.db");
+    }
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        db.exec("DROP TABLE ElencoGiocate");
+        db.exec("DROP TABLE Premi");
+    }
+    {
+        storage::DatabaseProgramma vecchio(cartella.percorso());
+        EXPECT_EQ(vecchio.LeggiParametro("PercorsoArchivio"), "/dati/Lotto.db");
+        EXPECT_TRUE(vecchio.LeggiGiocate().empty());
+        EXPECT_EQ(play::LeggiTabellaPremi(vecchio), play::TabellaPremi{}) << "the prizes in force";
+
+        play::GiocataRegistrata g{play::LeggiTestoGiocate(supporto::FileSeiGiocate)[2], "04/01/2024", 3,
+                                  true};
+        play::RegistraGiocate(vecchio, {g, g});
+        play::TabellaPremi premi;
+        premi.Premi[0] = 1000;
+        premi.Ritenuta = 2000;
+        play::RegistraTabellaPremi(vecchio, premi);
+    }
+    storage::DatabaseProgramma riaperto(cartella.percorso());
+    std::vector<std::string> scartate;
+    const auto giocate = play::LeggiGiocateRegistrate(riaperto, scartate);
+    EXPECT_TRUE(scartate.empty());
+    ASSERT_EQ(giocate.size(), 2u);
+    EXPECT_EQ(giocate[1].giocata.Numeri, (std::vector<int>{11, 12, 13, 14}));
+    EXPECT_EQ(giocate[1].Inizio, "04/01/2024");
+    EXPECT_EQ(giocate[1].Colpi, 3);
+    EXPECT_TRUE(giocate[1].FinoAllaVincita);
+    EXPECT_EQ(play::LeggiTabellaPremi(riaperto).Premi[0], 1000);
+    EXPECT_EQ(play::LeggiTabellaPremi(riaperto).Ritenuta, 2000);
+    EXPECT_EQ(riaperto.ElencoParametri().size(), 7u);
+}
+
+TEST(DatabaseProgramma, GiocataGuastaNelDatabaseTralasciataConIlSuoNumero) {
+    supporto::CartellaProvvisoria cartella;
+    storage::DatabaseProgramma db(cartella.percorso());
+    db.ScriviGiocate({{"05-53", "BA", {100, 0, 0, 0, 0}, "02/01/2024", 1, false},
+                      {"05-95", "BA", {100, 0, 0, 0, 0}, "02/01/2024", 1, false}});
+    std::vector<std::string> scartate;
+    EXPECT_EQ(play::LeggiGiocateRegistrate(db, scartate).size(), 1u);
+    ASSERT_EQ(scartate.size(), 1u);
+    EXPECT_EQ(scartate[0], "giocata 2: \"95\" non è un numero da 1 a 90.");
+
+    db.ScriviPremi({{1123, -1, 0, 0, 0}, 800});
+    EXPECT_THROW(play::LeggiTabellaPremi(db), storage::ErroreDatabase);
+}
