@@ -565,6 +565,12 @@ void GestioneArchivio::AnomaliaScrittura(const std::exception& errore) {
     dialoghi_.messaggio(testo, TitoloAnomalia, platform::Icona::Critica);
 }
 
+bool GestioneArchivio::ConfermaRuoteVuote(const model::RigaEstrazione& riga) {
+    const std::vector<int> vuote = RuoteVuoteDopoLaPrecedente(applicazione_.archivio(), riga);
+    return vuote.empty() || dialoghi_.domanda(QString::fromStdString(DomandaRuoteVuote(vuote)),
+                                              TitoloSalvataggio, platform::Icona::Esclamazione);
+}
+
 void GestioneArchivio::SalvaEstrazione() {
     if (applicazione_.archivio().NumeroEstrazioni >= model::CapacitaArchivio) {
         dialoghi_.messaggio(
@@ -583,7 +589,8 @@ void GestioneArchivio::SalvaEstrazione() {
                             TitoloSalvataggio, platform::Icona::Esclamazione);
         return;
     }
-    if (!dialoghi_.domanda(QStringLiteral("Confermi il salvataggio dell'estrazione del %1 ?").arg(data),
+    if (!ConfermaRuoteVuote(riga) ||
+        !dialoghi_.domanda(QStringLiteral("Confermi il salvataggio dell'estrazione del %1 ?").arg(data),
                            TitoloSalvataggio)) {
         return;
     }
@@ -617,7 +624,8 @@ void GestioneArchivio::ModificaEstrazione() {
                             TitoloSalvataggio, platform::Icona::Esclamazione);
         return;
     }
-    if (!dialoghi_.domanda(
+    if (!ConfermaRuoteVuote(riga) ||
+        !dialoghi_.domanda(
             QStringLiteral("Confermi la modifica dell'estrazione del %1 ?  La modifica è relativa "
                            "agli estratti e viene mantenuta la stessa data.")
                 .arg(data),

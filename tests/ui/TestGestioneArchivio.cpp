@@ -123,6 +123,63 @@ TEST(GestioneArchivio, TastiSpostanoTraLeCaselle) {
     EXPECT_EQ(f.casella(8).text(), "") << "a half-typed box is emptied by an arrow";
 }
 
+TEST(GestioneArchivio, InvioDopoUnaCifraLaCompletaADueCifre) {
+    Finestre f;
+    struct Caso {
+        const char* digitato;
+        Qt::Key tasto;
+        const char* resta;
+        int fuoco;
+    };
+    for (const Caso c : {Caso{"7", Qt::Key_Return, "07", 2}, Caso{"7", Qt::Key_Right, "", 1},
+                         Caso{"15", Qt::Key_Return, "15", 2}, Caso{"15", Qt::Key_Right, "15", 2}}) {
+        f.premi("CmdAzzera");
+        f.casella(1).setFocus();
+        QTest::keyClicks(&f.casella(1), c.digitato);
+        QTest::keyClick(&f.casella(1), c.tasto);
+        EXPECT_EQ(f.casella(1).text(), c.resta) << c.digitato << " " << c.tasto;
+        EXPECT_EQ(QApplication::focusWidget(), &f.casella(c.fuoco)) << c.digitato << " " << c.tasto;
+    }
+    // As the help tells: every number followed by Enter.
+    f.premi("CmdAzzera");
+    f.casella(1).setFocus();
+    for (const char* numero : {"7", "15", "22", "3", "88"}) {
+        QTest::keyClicks(QApplication::focusWidget(), numero);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_EQ(Ruota(f, 0), "07-15-22-03-88");
+}
+
+TEST(GestioneArchivio, RuotaVuotaChiedePrimaDiScrivere) {
+    Finestre f;
+    // The last draw on show, a new date, Bari emptied as a slip of the keys would.
+    f.scegliData(2024, 3, 30);
+    for (int i = 1; i <= 5; ++i) {
+        f.casella(i).clear();
+    }
+    const QString domanda = "Salvataggio estrazione: La ruota di Bari è vuota: salvare comunque?";
+    f.dialoghi.rispondiSiNo(false);
+    f.premi("CmdSalva");
+    EXPECT_EQ(f.messaggi(), QStringList({domanda}));
+    EXPECT_EQ(f.dialoghi.mostrati()[0].icona, platform::Icona::Esclamazione);
+    EXPECT_EQ(f.sulDisco().size(), 40u);
+
+    f.dialoghi.svuota();
+    f.dialoghi.rispondiSiNo(false);
+    f.premi("CmdModifica");
+    EXPECT_EQ(f.messaggi(), QStringList({domanda}));
+    EXPECT_EQ(f.sulDisco().back().ruote[0], "40-41-42-43-44");
+
+    // A wheel really not drawn (as in wartime) can still be saved.
+    f.dialoghi.svuota();
+    f.dialoghi.rispondiSiNo(true);
+    f.dialoghi.rispondiSiNo(true);
+    f.premi("CmdSalva");
+    ASSERT_EQ(f.sulDisco().size(), 41u);
+    EXPECT_EQ(f.sulDisco().back().ruote[0], "");
+    EXPECT_EQ(f.sulDisco().back().ruote[1], "40-41-42-43-44");
+}
+
 TEST(GestioneArchivio, IncollaUnaRuotaSola) {
     Finestre f;
     platform::CopiaNegliAppunti("5 12 33 40 87");
@@ -150,9 +207,12 @@ TEST(GestioneArchivio, SalvaUnaNuovaEstrazioneERicaricaTutto) {
     f.scegliData(2024, 3, 30);
     EXPECT_EQ(f.trova<QLineEdit>("TxtDataSelezionata").text(), "30/03/2024");
     f.dialoghi.rispondiSiNo(true);
+    f.dialoghi.rispondiSiNo(true);
     f.premi("CmdSalva");
     EXPECT_EQ(f.messaggi(),
-              QStringList({"Salvataggio estrazione: Confermi il salvataggio dell'estrazione del "
+              QStringList({"Salvataggio estrazione: Le ruote Cagliari, Firenze, Genova, Milano, Napoli, "
+                           "Palermo, Torino, Venezia e Nazionale sono vuote: salvare comunque?",
+                           "Salvataggio estrazione: Confermi il salvataggio dell'estrazione del "
                            "30/03/2024 ?",
                            "Salvataggio estrazione: Dati salvati correttamente. Ricarico archivio."}));
     const auto disco = f.sulDisco();
@@ -174,6 +234,7 @@ TEST(GestioneArchivio, SalvaUnaNuovaEstrazioneERicaricaTutto) {
 
     // The same date again: refused by the archive, nothing added.
     f.dialoghi.svuota();
+    f.dialoghi.rispondiSiNo(true);
     f.dialoghi.rispondiSiNo(true);
     f.premi("CmdSalva");
     ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
@@ -349,6 +410,7 @@ TEST(GestioneArchivio, RicercaNumeriApertaVedeLaNuovaEstrazione) {
     f.premi("CmdAzzera");
     f.scriviRuota(0, {77, 78, 79, 80, 81});
     f.scegliData(2024, 3, 30);
+    f.dialoghi.rispondiSiNo(true); // the other wheels empty
     f.dialoghi.rispondiSiNo(true);
     f.premi("CmdSalva");
     ASSERT_EQ(f.memoria().NumeroEstrazioni, 41);
