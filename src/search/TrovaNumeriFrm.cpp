@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace search {
 
 namespace {
@@ -36,6 +38,11 @@ constexpr model::Colore VerdeRuota{0, 128, 0};
 
 QString Testo(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The sort key of the delay table: a number never drawn ("-") is longer than any delay.
+double ChiaveRitardo(const QString& testo) {
+    return testo == Testo(TestoMaiEstratto) ? std::numeric_limits<double>::infinity() : testo.toDouble();
 }
 
 } // namespace
@@ -281,7 +288,7 @@ void TrovaNumeriFrm::CalcolaRitardiTabella() {
         }
     }
     if (colonnaOrdinata_ > 0) {
-        fgR_->ordinaNumerico(colonnaOrdinata_, false);
+        fgR_->ordina(colonnaOrdinata_, false, ChiaveRitardo);
     }
 }
 
@@ -329,7 +336,7 @@ void TrovaNumeriFrm::RitardoCliccato(int riga, int colonna) {
     if (riga == 0) {
         // A click on the header sorts: by number on its first column, by delay (longest first) on a wheel.
         colonnaOrdinata_ = colonna;
-        fgR_->ordinaNumerico(colonna, colonna == 0);
+        fgR_->ordina(colonna, colonna == 0, ChiaveRitardo);
         fgR_->setRigaInCima(1);
         return;
     }
