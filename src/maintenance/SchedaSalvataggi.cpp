@@ -115,9 +115,10 @@ SchedaSalvataggi::SchedaSalvataggi(session::Applicazione& applicazione, platform
                   "Nota");
     notaFormati->setWordWrap(true);
     auto* notaCartella =
-        Etichetta("Attenzione, questo file deve essere obbligatoriamente salvato nella cartella "
-                  "C:/Qnta3/ .....",
-                  "Nota");
+        Etichetta(QStringLiteral("Attenzione, questo file deve essere obbligatoriamente salvato nella "
+                                 "cartella %1/ .....")
+                      .arg(Percorso(CartellaQnta3())),
+                  "Nota", "LblNotaCartella");
     notaCartella->setWordWrap(true);
     lblEsito_ = Etichetta({}, "Didascalia", "LblEsitoSalvataggio");
     lblEsito_->setWordWrap(true);
