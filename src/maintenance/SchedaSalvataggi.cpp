@@ -5,6 +5,7 @@
 #include "maintenance/Esportazioni.h"
 #include "platform/Appunti.h"
 #include "platform/Dialoghi.h"
+#include "platform/NomeFile.h"
 #include "session/Applicazione.h"
 #include "storage/DatabaseProgramma.h"
 
@@ -246,7 +247,7 @@ void SchedaSalvataggi::SalvaTombolino() {
 
 void SchedaSalvataggi::SalvaNazionale() {
     const auto scelto = dialoghi_.salvaFile(QStringLiteral("Salva Nazionale formato testo"),
-                                            Percorso(applicazione_.cartellaDati() / "Nazionale.txt"),
+                                            platform::NomeFileProposto(QStringLiteral("Nazionale"), "txt"),
                                             QStringLiteral("File di archivio (*.Txt *.txt)"));
     if (!scelto) {
         return;
