@@ -3,6 +3,7 @@
 #include "app/MiniElenco.h"
 #include "app/Stile.h"
 #include "maintenance/GestioneArchivio.h"
+#include "platform/Cornice.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "search/ClassificaCombinazioni.h"
@@ -10,11 +11,11 @@
 #include "search/TrovaNumeriFrm.h"
 #include "session/Applicazione.h"
 #include "session/AvvisoArchivio.h"
+#include "tools/Ambate_10PiuRitardati.h"
+#include "tools/Ambate_numeriCaldi.h"
 #include "tools/Ambetti_Generazioni.h"
 #include "tools/Quadrature.h"
 #include "tools/TabelloneTutte.h"
-#include "tools/Ambate_10PiuRitardati.h"
-#include "tools/Ambate_numeriCaldi.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -256,7 +257,7 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     layout->addLayout(elenco, 0);
     layout->addLayout(laterale, 1);
     setCentralWidget(centro);
-    resize(900, 600);
+    platform::DimensionaPerLoSchermo(*this, QSize(900, 600));
 
     CaricaElenco();
     ImpostazioniArchivioModello();

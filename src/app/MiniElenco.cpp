@@ -2,7 +2,9 @@
 
 #include "model/Colori.h"
 #include "model/Ruote.h"
+#include "platform/Cornice.h"
 #include "platform/Griglia.h"
+#include "platform/Stile.h"
 #include "session/Applicazione.h"
 #include "session/ControlliIntervallo.h"
 
@@ -18,8 +20,8 @@ namespace app {
 MiniElenco::MiniElenco(const session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
                        QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione) {
-    setObjectName("Estrazioni_minielenco");
-    setWindowTitle("Mini elenco");
+    auto* layout = platform::CorniceStrumento(*this, "Estrazioni_minielenco", "Mini elenco",
+                                              platform::FoglioStrumento("Estrazioni_minielenco"));
 
     label2_ = new QLabel;
     label2_->setObjectName("Label2");
@@ -71,7 +73,6 @@ MiniElenco::MiniElenco(const session::Applicazione& applicazione, platform::Dial
     pulsanti->addWidget(data, 0, 1);
     pulsanti->addWidget(ultima, 1, 0);
     pulsanti->addWidget(reset, 1, 1);
-    auto* layout = new QVBoxLayout(this);
     layout->addLayout(intestazione);
     layout->addWidget(fg3_, 1);
     layout->addWidget(hs1_);

@@ -9,6 +9,7 @@
 #include "model/Colori.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
+#include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
@@ -86,10 +87,8 @@ GestioneArchivio::GestioneArchivio(session::Applicazione& applicazione, platform
                                    session::AvvisoArchivio& avviso, QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida),
       progresso_(progresso), avviso_(avviso) {
-    setObjectName("archivio");
-    setWindowTitle("Gestione archivio DB");
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(FoglioFinestra + QString(platform::FoglioSchede));
+    auto* layout = platform::CorniceStrumento(*this, "archivio", "Gestione archivio DB",
+                                              FoglioFinestra + QString(platform::FoglioSchede));
 
     session::RegoleIntervallo regole;
     regole.posizione = session::PosizioneEstrazione::Diretta;
@@ -114,10 +113,8 @@ GestioneArchivio::GestioneArchivio(session::Applicazione& applicazione, platform
     connect(aggiornamenti_, &SchedaAggiornamenti::mostraGestione, this,
             [this] { schede_->setCurrentIndex(0); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(schede_);
-    resize(1300, 740);
+    platform::DimensionaPerLoSchermo(*this, QSize(1300, 740));
 
     Apertura();
 }
@@ -294,7 +291,8 @@ QWidget* GestioneArchivio::CreaGestione() {
     fgCalendario_->setFont(piccolo);
     fgCalendario_->horizontalHeader()->setMinimumSectionSize(10);
     fgCalendario_->verticalHeader()->setDefaultSectionSize(QFontMetrics(piccolo).height() + 8);
-    fgCalendario_->setMinimumHeight(13 * fgCalendario_->verticalHeader()->defaultSectionSize() + 6);
+    // A year at a glance when there is room, a few months with a scroll bar on a small screen.
+    fgCalendario_->setMinimumHeight(7 * fgCalendario_->verticalHeader()->defaultSectionSize() + 6);
     fgCalendario_->setMinimumWidth(LarghezzaCalendario);
     connect(fgCalendario_, &platform::Griglia::cliccata, this, &GestioneArchivio::CellaCalendarioScelta);
     auto* legenda = Etichetta("1=(D) Domenica  2=(L) Lunedì   3=(M) Martedì  4=(m) Mercoledì  5=(G) Giovedì  "
