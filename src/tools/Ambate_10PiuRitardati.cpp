@@ -241,6 +241,9 @@ QWidget* Ambate_10PiuRitardati::CreaGrafico() {
     vista_ = new QChartView(chart_);
     vista_->setObjectName("MSChart1");
     vista_->setRenderHint(QPainter::Antialiasing);
+    // A change of wheel moves the axis labels: repainting only what changed would leave pieces of the old
+    // ones beside the new.
+    vista_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     vista_->setMinimumHeight(360);
     for (int i = 0; i < Barre; ++i) {
         auto* box = new QLineEdit(vista_);
