@@ -132,7 +132,7 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     miniElenco->setEnabled(true);
     connect(miniElenco, &QToolButton::clicked, this, [this] {
         ApriStrumento("Estrazioni_minielenco",
-                      [this] { return new MiniElenco(applicazione_, dialoghi_, this); });
+                      [this] { return new MiniElenco(applicazione_, dialoghi_, *avvisoArchivio_, this); });
     });
     auto* ricerca = findChild<QToolButton*>("Command3");
     ricerca->setEnabled(true);
@@ -261,7 +261,6 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
 
     CaricaElenco();
     ImpostazioniArchivioModello();
-    fgpa_->scrollToBottom();
 }
 
 QToolButton* Container::Pulsante(const QString& nome, const QString& suggerimento, const QString& simbolo,
@@ -276,15 +275,18 @@ QToolButton* Container::Pulsante(const QString& nome, const QString& suggeriment
 
 void Container::CaricaElenco() {
     const model::Archivio& a = applicazione_.archivio();
-    platform::Griglia::Aggiornamento blocco(*fgpa_);
-    fgpa_->setRighe(1);
-    fgpa_->setRighe(a.NumeroEstrazioni + 1);
-    for (int d = 1; d <= a.NumeroEstrazioni; ++d) {
-        fgpa_->setTesto(d, 1, QString::number(d));
-        fgpa_->setTesto(d, 2, QString::fromStdString(a.DateEstrazioni[d]));
-        fgpa_->setTesto(d, 3, QString::number(a.ProgressivoAnno[d]));
-        fgpa_->setTesto(d, 4, QString::number(a.ProgressivoMese[d]));
+    {
+        platform::Griglia::Aggiornamento blocco(*fgpa_);
+        fgpa_->setRighe(1);
+        fgpa_->setRighe(a.NumeroEstrazioni + 1);
+        for (int d = 1; d <= a.NumeroEstrazioni; ++d) {
+            fgpa_->setTesto(d, 1, QString::number(d));
+            fgpa_->setTesto(d, 2, QString::fromStdString(a.DateEstrazioni[d]));
+            fgpa_->setTesto(d, 3, QString::number(a.ProgressivoAnno[d]));
+            fgpa_->setTesto(d, 4, QString::number(a.ProgressivoMese[d]));
+        }
     }
+    fgpa_->setRigaInCima(fgpa_->righe() - 1);
 }
 
 void Container::ImpostazioniArchivioModello() {

@@ -6,6 +6,7 @@
 #include "platform/Griglia.h"
 #include "platform/Stile.h"
 #include "session/Applicazione.h"
+#include "session/AvvisoArchivio.h"
 #include "session/ControlliIntervallo.h"
 
 #include <QGridLayout>
@@ -15,10 +16,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
+
 namespace app {
 
 MiniElenco::MiniElenco(const session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
-                       QWidget* genitore)
+                       const session::AvvisoArchivio& avviso, QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione) {
     auto* layout = platform::CorniceStrumento(*this, "Estrazioni_minielenco", "Mini elenco",
                                               platform::FoglioStrumento("Estrazioni_minielenco"));
@@ -94,6 +98,7 @@ MiniElenco::MiniElenco(const session::Applicazione& applicazione, platform::Dial
     connect(intervallo_, &session::ControlliIntervallo::fineCambiato, this, &MiniElenco::MostraEstrazione);
     connect(reset, &QPushButton::clicked, this, &MiniElenco::ResettaColorazione);
     connect(fg3_, &platform::Griglia::cliccata, this, &MiniElenco::CellaCliccata);
+    connect(&avviso, &session::AvvisoArchivio::archivioSostituito, this, &MiniElenco::ArchivioSostituito);
 
     MostraEstrazione(intervallo_->fine());
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -116,6 +121,24 @@ void MiniElenco::MostraEstrazione(int p) {
         for (int k = 1; k <= 5; ++k) {
             fg3_->setTesto(w + 1, k, QString::number(a.Estrazioni[p][w][k - 1]));
         }
+    }
+}
+
+void MiniElenco::ArchivioSostituito() {
+    const model::Archivio& a = applicazione_.archivio();
+    const std::string data = label1_->text().toStdString();
+    int p = std::min<int>(hs1_->value(), a.UltimaEstrazione);
+    for (int d = a.UltimaEstrazione; d >= 1; --d) {
+        if (a.DateEstrazioni[static_cast<std::size_t>(d)] == data) {
+            p = d;
+            break;
+        }
+    }
+    hs1_->setMaximum(a.UltimaEstrazione);
+    if (hs1_->value() != p) {
+        hs1_->setValue(p);
+    } else {
+        MostraEstrazione(p);
     }
 }
 

@@ -112,6 +112,8 @@ GestioneArchivio::GestioneArchivio(session::Applicazione& applicazione, platform
     });
     connect(aggiornamenti_, &SchedaAggiornamenti::mostraGestione, this,
             [this] { schede_->setCurrentIndex(0); });
+    connect(&avviso_, &session::AvvisoArchivio::archivioSostituito, this,
+            &GestioneArchivio::ArchivioSostituito);
 
     layout->addWidget(schede_);
     platform::DimensionaPerLoSchermo(*this, QSize(1300, 740));
@@ -445,9 +447,8 @@ void GestioneArchivio::RiempiElenco(const std::vector<model::RigaEstrazione>& ri
 }
 
 bool GestioneArchivio::CaricaArchivioExNovo() {
-    std::vector<model::RigaEstrazione> righe;
     try {
-        righe = applicazione_.CaricaArchivioExNovo([this](int valore, int massimo) {
+        applicazione_.CaricaArchivioExNovo([this](int valore, int massimo) {
             progresso_.setMaximum(massimo);
             progresso_.setValue(valore);
         });
@@ -461,9 +462,23 @@ bool GestioneArchivio::CaricaArchivioExNovo() {
         return false;
     }
     progresso_.setValue(progresso_.maximum());
-    RiempiElenco(righe);
     avviso_.annuncia();
     return true;
+}
+
+void GestioneArchivio::ArchivioSostituito() {
+    try {
+        RiempiElenco(storage::ArchivioEstrazioni(applicazione_.PercorsoArchivio).LeggiEstrazioni());
+    } catch (const std::exception&) {
+        // The archive in memory was just read from that file: the list keeps what it showed.
+    }
+    const auto& a = applicazione_.archivio();
+    lblAggiornato_->setText(Testo(a.DateEstrazioni[static_cast<std::size_t>(a.NumeroEstrazioni)]));
+    lblNumEstraz_->setText(QString::number(a.NumeroEstrazioni));
+    // The draw on show and the boxes stay as they are (a draw being typed is not lost), unless the archive
+    // has no draw of that index any more.
+    hsEstrazione_->setMaximum(a.NumeroEstrazioni);
+    MostraCalendario(false);
 }
 
 void GestioneArchivio::AggiornaEtichette() {
@@ -734,6 +749,10 @@ void GestioneArchivio::SelezioneEstrazione() {
 }
 
 void GestioneArchivio::CaricaCalendario() {
+    MostraCalendario(true);
+}
+
+void GestioneArchivio::MostraCalendario(bool prendiFuoco) {
     bool numero = false;
     const int anno = cmbAnno_->currentText().toInt(&numero);
     if (!numero) {
@@ -787,7 +806,9 @@ void GestioneArchivio::CaricaCalendario() {
         for (int c = colonne - 1; c >= 3; --c) {
             if (!fgCalendario_->testo(righe - 1, c).isEmpty()) {
                 fgCalendario_->setCellaCorrente(righe - 1, c);
-                fgCalendario_->setFocus();
+                if (prendiFuoco) {
+                    fgCalendario_->setFocus();
+                }
                 break;
             }
         }

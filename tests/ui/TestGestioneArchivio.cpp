@@ -35,6 +35,18 @@ using supporto::Finestre;
 
 namespace {
 
+// The text of the calendar cell of `giorno` in the row of `mese`; "?" when the grid has no such cell.
+QString GiornoDelCalendario(const Griglia& g, int mese, int giorno) {
+    for (int r = 1; r < g.righe(); ++r) {
+        for (int c = 3; c < g.colonne(); ++c) {
+            if (g.testo(r, 2).toInt() == mese && g.testo(0, c).toInt() == giorno) {
+                return g.testo(r, c);
+            }
+        }
+    }
+    return "?";
+}
+
 QString Ruota(const Finestre& f, int w) {
     QStringList numeri;
     for (int p = 1; p <= 5; ++p) {
@@ -315,6 +327,43 @@ TEST(GestioneArchivio, EliminazioneMostraLUltimaConUnaInMeno) {
     EXPECT_EQ(f.etichetta("LblData"), "28/03/2024") << "the last draw is shown, numbers included";
     EXPECT_EQ(Ruota(f, 0), "40-41-42-43-44");
     EXPECT_EQ(f.principale->findChild<QLabel*>("Lbl_Ev")->text(), "39");
+}
+
+TEST(GestioneArchivio, DopoUnaScritturaLeVisteMostranoLArchivioNuovo) {
+    Finestre f;
+    Griglia& elenco = *f.principale->findChild<Griglia*>("fgpa");
+    QTest::mouseClick(f.principale->findChild<QToolButton*>("Command2"), Qt::LeftButton);
+    auto* mini = f.principale->findChild<QWidget*>("Estrazioni_minielenco");
+    ASSERT_NE(mini, nullptr);
+    f.archivio->activateWindow();
+    f.trova<QComboBox>("CmbAnno").setCurrentText("2024");
+    Griglia& calendario = f.trova<Griglia>("FgCalendario");
+    ASSERT_EQ(GiornoDelCalendario(calendario, 3, 28), "5") << "Thursday 28 March";
+    ASSERT_TRUE(supporto::UltimaRigaInVista(elenco));
+
+    // The last draw (28/03/2024) deleted with the main list scrolled to its top.
+    elenco.setRigaInCima(1);
+    f.dialoghi.rispondiSiNo(true);
+    f.premi("CmdElimina");
+    ASSERT_EQ(f.memoria().NumeroEstrazioni, 39);
+    EXPECT_TRUE(supporto::UltimaRigaInVista(elenco));
+    EXPECT_EQ(elenco.testo(39, 2), "26/03/2024");
+    EXPECT_EQ(mini->findChild<QLabel*>("Label1")->text(), "26/03/2024") << "never the deleted draw";
+    EXPECT_EQ(mini->findChild<QLabel*>("Label2")->text(), "39");
+    EXPECT_EQ(GiornoDelCalendario(calendario, 3, 28), "?")
+        << "without pressing \"Carica calendario\": no draw of 2024 falls on a 28th any more";
+    EXPECT_EQ(GiornoDelCalendario(calendario, 3, 26), "3");
+
+    // A new draw saved: the list shows it.
+    elenco.setRigaInCima(1);
+    f.scegliData(2024, 3, 30);
+    f.dialoghi.rispondiSiNo(true);
+    f.premi("CmdSalva");
+    ASSERT_EQ(f.memoria().NumeroEstrazioni, 40);
+    EXPECT_TRUE(supporto::UltimaRigaInVista(elenco));
+    EXPECT_EQ(elenco.testo(40, 2), "30/03/2024");
+    EXPECT_EQ(GiornoDelCalendario(calendario, 3, 30), "7") << "Saturday 30 March";
+    EXPECT_EQ(mini->findChild<QLabel*>("Label1")->text(), "26/03/2024") << "the mini-list stays on its draw";
 }
 
 TEST(GestioneArchivio, RicercaPerIndiceDa20) {
