@@ -4,7 +4,6 @@
 #include <QString>
 
 class QLayout;
-class QScreen;
 class QVBoxLayout;
 class QWidget;
 
@@ -25,10 +24,8 @@ QVBoxLayout* CorniceStrumento(QWidget& finestra, const char* nome, const QString
 // rather than laying one control over another.
 QWidget* ColonnaScorrevole(QLayout* colonna);
 
-// The room a window has on `schermo`: its free area less a title bar and borders.
-QSize SpazioFinestra(const QScreen& schermo);
-
-// Resizes the window to `preferita`, within the room of the screen it opens on.
+// Resizes the window to `preferita`, within the room of the screen it opens on: its free area less a title
+// bar and borders.
 void DimensionaPerLoSchermo(QWidget& finestra, QSize preferita);
 
 } // namespace platform
