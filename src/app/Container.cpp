@@ -3,6 +3,7 @@
 #include "app/MiniElenco.h"
 #include "app/Stile.h"
 #include "maintenance/GestioneArchivio.h"
+#include "platform/Cornice.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "play/Giocate.h"
@@ -12,11 +13,11 @@
 #include "search/TrovaNumeriFrm.h"
 #include "session/Applicazione.h"
 #include "session/AvvisoArchivio.h"
+#include "tools/Ambate_10PiuRitardati.h"
+#include "tools/Ambate_numeriCaldi.h"
 #include "tools/Ambetti_Generazioni.h"
 #include "tools/Quadrature.h"
 #include "tools/TabelloneTutte.h"
-#include "tools/Ambate_10PiuRitardati.h"
-#include "tools/Ambate_numeriCaldi.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -153,7 +154,7 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     miniElenco->setEnabled(true);
     connect(miniElenco, &QToolButton::clicked, this, [this] {
         ApriStrumento("Estrazioni_minielenco",
-                      [this] { return new MiniElenco(applicazione_, dialoghi_, this); });
+                      [this] { return new MiniElenco(applicazione_, dialoghi_, *avvisoArchivio_, this); });
     });
     auto* ricerca = findChild<QToolButton*>("Command3");
     ricerca->setEnabled(true);
@@ -278,11 +279,10 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     layout->addLayout(elenco, 0);
     layout->addLayout(laterale, 1);
     setCentralWidget(centro);
-    resize(900, 600);
+    platform::DimensionaPerLoSchermo(*this, QSize(900, 600));
 
     CaricaElenco();
     ImpostazioniArchivioModello();
-    fgpa_->scrollToBottom();
 }
 
 QToolButton* Container::Pulsante(const QString& nome, const QString& suggerimento, const QString& simbolo,
@@ -297,15 +297,18 @@ QToolButton* Container::Pulsante(const QString& nome, const QString& suggeriment
 
 void Container::CaricaElenco() {
     const model::Archivio& a = applicazione_.archivio();
-    platform::Griglia::Aggiornamento blocco(*fgpa_);
-    fgpa_->setRighe(1);
-    fgpa_->setRighe(a.NumeroEstrazioni + 1);
-    for (int d = 1; d <= a.NumeroEstrazioni; ++d) {
-        fgpa_->setTesto(d, 1, QString::number(d));
-        fgpa_->setTesto(d, 2, QString::fromStdString(a.DateEstrazioni[d]));
-        fgpa_->setTesto(d, 3, QString::number(a.ProgressivoAnno[d]));
-        fgpa_->setTesto(d, 4, QString::number(a.ProgressivoMese[d]));
+    {
+        platform::Griglia::Aggiornamento blocco(*fgpa_);
+        fgpa_->setRighe(1);
+        fgpa_->setRighe(a.NumeroEstrazioni + 1);
+        for (int d = 1; d <= a.NumeroEstrazioni; ++d) {
+            fgpa_->setTesto(d, 1, QString::number(d));
+            fgpa_->setTesto(d, 2, QString::fromStdString(a.DateEstrazioni[d]));
+            fgpa_->setTesto(d, 3, QString::number(a.ProgressivoAnno[d]));
+            fgpa_->setTesto(d, 4, QString::number(a.ProgressivoMese[d]));
+        }
     }
+    fgpa_->setRigaInCima(fgpa_->righe() - 1);
 }
 
 void Container::ImpostazioniArchivioModello() {

@@ -33,7 +33,7 @@ public:
 
     // Rewrites the five summary labels from the model archive.
     void ImpostazioniArchivioModello();
-    // Refills the draw list after the archive was reloaded.
+    // Refills the draw list and shows its last draw (after a reload, the new one).
     void CaricaElenco();
     // The progress bar shared by the tools' long computations.
     QProgressBar* barraProgresso() const { return pb1_; }

@@ -2,8 +2,11 @@
 
 #include "model/Colori.h"
 #include "model/Ruote.h"
+#include "platform/Cornice.h"
 #include "platform/Griglia.h"
+#include "platform/Stile.h"
 #include "session/Applicazione.h"
+#include "session/AvvisoArchivio.h"
 #include "session/ControlliIntervallo.h"
 
 #include <QGridLayout>
@@ -13,13 +16,16 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
+
 namespace app {
 
 MiniElenco::MiniElenco(const session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
-                       QWidget* genitore)
+                       const session::AvvisoArchivio& avviso, QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione) {
-    setObjectName("Estrazioni_minielenco");
-    setWindowTitle("Mini elenco");
+    auto* layout = platform::CorniceStrumento(*this, "Estrazioni_minielenco", "Mini elenco",
+                                              platform::FoglioStrumento("Estrazioni_minielenco"));
 
     label2_ = new QLabel;
     label2_->setObjectName("Label2");
@@ -71,7 +77,6 @@ MiniElenco::MiniElenco(const session::Applicazione& applicazione, platform::Dial
     pulsanti->addWidget(data, 0, 1);
     pulsanti->addWidget(ultima, 1, 0);
     pulsanti->addWidget(reset, 1, 1);
-    auto* layout = new QVBoxLayout(this);
     layout->addLayout(intestazione);
     layout->addWidget(fg3_, 1);
     layout->addWidget(hs1_);
@@ -93,6 +98,7 @@ MiniElenco::MiniElenco(const session::Applicazione& applicazione, platform::Dial
     connect(intervallo_, &session::ControlliIntervallo::fineCambiato, this, &MiniElenco::MostraEstrazione);
     connect(reset, &QPushButton::clicked, this, &MiniElenco::ResettaColorazione);
     connect(fg3_, &platform::Griglia::cliccata, this, &MiniElenco::CellaCliccata);
+    connect(&avviso, &session::AvvisoArchivio::archivioSostituito, this, &MiniElenco::ArchivioSostituito);
 
     MostraEstrazione(intervallo_->fine());
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -115,6 +121,24 @@ void MiniElenco::MostraEstrazione(int p) {
         for (int k = 1; k <= 5; ++k) {
             fg3_->setTesto(w + 1, k, QString::number(a.Estrazioni[p][w][k - 1]));
         }
+    }
+}
+
+void MiniElenco::ArchivioSostituito() {
+    const model::Archivio& a = applicazione_.archivio();
+    const std::string data = label1_->text().toStdString();
+    int p = std::min<int>(hs1_->value(), a.UltimaEstrazione);
+    for (int d = a.UltimaEstrazione; d >= 1; --d) {
+        if (a.DateEstrazioni[static_cast<std::size_t>(d)] == data) {
+            p = d;
+            break;
+        }
+    }
+    hs1_->setMaximum(a.UltimaEstrazione);
+    if (hs1_->value() != p) {
+        hs1_->setValue(p);
+    } else {
+        MostraEstrazione(p);
     }
 }
 

@@ -12,17 +12,19 @@ class Griglia;
 
 namespace session {
 class Applicazione;
+class AvvisoArchivio;
 class ControlliIntervallo;
 } // namespace session
 
 namespace app {
 
 // The mini-list: one draw at a time on all eleven wheels, walked with a bar, with numbers marked by a click.
+// It follows every reload of the archive that `avviso` announces.
 class MiniElenco : public QWidget {
     Q_OBJECT
 public:
     MiniElenco(const session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
-               QWidget* genitore = nullptr);
+               const session::AvvisoArchivio& avviso, QWidget* genitore = nullptr);
 
     // Shows draw `p`: index, date, ordinals and the numbers of every wheel; marks are cleared.
     void MostraEstrazione(int p);
@@ -31,6 +33,8 @@ public:
 
 private:
     void CellaCliccata(int riga, int colonna);
+    // The archive was replaced: the same draw again when it is still there, else the one now at its place.
+    void ArchivioSostituito();
 
     const session::Applicazione& applicazione_;
     session::ControlliIntervallo* intervallo_;

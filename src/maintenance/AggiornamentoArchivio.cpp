@@ -304,9 +304,9 @@ EsitoAggiornamento ScriviAggiornamento(storage::ArchivioEstrazioni& archivio, co
     const auto nuove = std::count_if(scritture.begin(), scritture.end(),
                                      [](const Scrittura& s) { return s.tipo == Scrittura::Tipo::Aggiunta; });
     if (archivio.NumeroEstrazioni() + nuove > model::CapacitaArchivio) {
-        throw model::Errore("Con le " + std::to_string(nuove) +
-                            " estrazioni nuove l'archivio supererebbe le " +
-                            std::to_string(model::CapacitaArchivio) +
+        throw model::Errore((nuove == 1 ? std::string("Con 1 estrazione nuova")
+                                        : "Con le " + std::to_string(nuove) + " estrazioni nuove") +
+                            " l'archivio supererebbe le " + std::to_string(model::CapacitaArchivio) +
                             " estrazioni che il programma può caricare. Nessuna estrazione è stata scritta.");
     }
     const std::vector<bool> applicate = archivio.ScriviInsieme(scritture, progresso);

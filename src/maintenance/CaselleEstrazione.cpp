@@ -139,8 +139,9 @@ bool CaselleEstrazione::tasto(int i, int codice) {
             return true;
         }
         vaiA(i == NumeroCaselle ? 1 : i + 1);
-        if (lunghezzaTesto == 1) {
-            casella(i)->setText(QLatin1Char('0') + testo(i));
+        // Leaving the box may have padded it already: "7" becomes "07" once, never "007" cut to "00".
+        if (lunghezzaTesto == 1 && Completato(testo(i)) != testo(i)) {
+            casella(i)->setText(Completato(testo(i)));
         }
         return true;
     }

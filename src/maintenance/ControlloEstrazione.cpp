@@ -1,5 +1,6 @@
 #include "maintenance/ControlloEstrazione.h"
 
+#include "model/Date.h"
 #include "model/Ruote.h"
 #include "storage/FileEstrazioni.h"
 
@@ -38,6 +39,34 @@ std::optional<int> ValoreScritto(std::string_view testo) {
         valore = std::min(Eccesso, valore * 10 + (c - '0'));
     }
     return valore;
+}
+
+// The digits from `da` on.
+std::size_t Cifre(std::string_view testo, std::size_t da) {
+    std::size_t n = 0;
+    while (da + n < testo.size() && Cifra(testo[da + n])) {
+        ++n;
+    }
+    return n;
+}
+
+// The length of the date D/M/AAAA (day and month of one or two digits) that starts at `i`; 0 when none.
+std::size_t LunghezzaData(std::string_view testo, std::size_t i) {
+    std::size_t j = i;
+    for (int parte = 0; parte < 3; ++parte) {
+        const std::size_t n = Cifre(testo, j);
+        if (parte < 2 ? (n < 1 || n > 2) : n != 4) {
+            return 0;
+        }
+        j += n;
+        if (parte < 2) {
+            if (j >= testo.size() || testo[j] != '/') {
+                return 0;
+            }
+            ++j;
+        }
+    }
+    return j - i;
 }
 
 } // namespace
@@ -86,15 +115,57 @@ model::RigaEstrazione ComponiEstrazione(const std::string& data, const Caselle& 
     return riga;
 }
 
+std::vector<int> RuoteVuoteDopoLaPrecedente(const model::Archivio& archivio,
+                                            const model::RigaEstrazione& riga) {
+    const auto data = model::LeggiData(riga.data);
+    if (!data) {
+        return {};
+    }
+    for (int d = archivio.NumeroEstrazioni; d >= 1; --d) {
+        const auto giorno = model::LeggiData(archivio.DateEstrazioni[static_cast<std::size_t>(d)]);
+        if (!giorno || *giorno >= *data) {
+            continue;
+        }
+        std::vector<int> vuote;
+        for (int w = 0; w < model::NumeroRuote; ++w) {
+            if (riga.ruote[static_cast<std::size_t>(w)].empty() &&
+                archivio.Estrazioni[static_cast<std::size_t>(d)][static_cast<std::size_t>(w)][0] > 0) {
+                vuote.push_back(w);
+            }
+        }
+        return vuote;
+    }
+    return {};
+}
+
+std::string DomandaRuoteVuote(const std::vector<int>& ruote) {
+    const auto nome = [](int w) { return std::string(model::NomiRuote[static_cast<std::size_t>(w)]); };
+    if (ruote.size() == 1) {
+        const int w = ruote.front();
+        return (w == model::RuotaNazionale ? std::string("La ruota Nazionale") : "La ruota di " + nome(w)) +
+               " è vuota: salvare comunque?";
+    }
+    std::string nomi;
+    for (std::size_t i = 0; i < ruote.size(); ++i) {
+        if (i > 0) {
+            nomi += i + 1 == ruote.size() ? " e " : ", ";
+        }
+        nomi += nome(ruote[i]);
+    }
+    return "Le ruote " + nomi + " sono vuote: salvare comunque?";
+}
+
 std::vector<int> NumeriDelTesto(std::string_view testo, std::size_t massimo) {
     std::vector<int> numeri;
     int corrente = 0;
     bool inCorso = false;
-    for (const char c : testo) {
-        if (numeri.size() >= massimo) {
-            break;
-        }
+    for (std::size_t i = 0; i < testo.size() && numeri.size() < massimo; ++i) {
+        const char c = testo[i];
         if (Cifra(c)) {
+            if (const std::size_t data = inCorso ? 0 : LunghezzaData(testo, i); data > 0) {
+                i += data - 1;
+                continue;
+            }
             corrente = std::min(Eccesso, corrente * 10 + (c - '0'));
             inCorso = true;
         } else if (inCorso) {

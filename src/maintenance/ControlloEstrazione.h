@@ -26,8 +26,16 @@ public:
 // as "05-17-23-61-88". Throws ErroreEstrazione on the first faulty wheel, or when no wheel has numbers.
 model::RigaEstrazione ComponiEstrazione(const std::string& data, const Caselle& caselle);
 
+// The wheels `riga` leaves empty although the draw before its date in `archivio` has them: more often a
+// slip of the keys than a wheel that was not drawn, so the window asks before writing.
+std::vector<int> RuoteVuoteDopoLaPrecedente(const model::Archivio& archivio,
+                                            const model::RigaEstrazione& riga);
+// The question on those wheels: "La ruota di Bari è vuota: salvare comunque?".
+std::string DomandaRuoteVuote(const std::vector<int>& ruote);
+
 // The numbers of a pasted text: each run of digits is one number, in order, at most `massimo` of them.
-// A run too long to be a number of the draw counts as 999999.
+// A date (GG/MM/AAAA, day and month of one or two digits) is skipped: a results page heads its numbers
+// with the date of the draw. A run too long to be a number of the draw counts as 999999.
 std::vector<int> NumeriDelTesto(std::string_view testo, std::size_t massimo = NumeroCaselle);
 
 // The rules of one entry box, on its text as the box holds it (UTF-16 code units, so lengths count as the

@@ -238,7 +238,7 @@ void EsportaNazionale(const model::Archivio& archivio, const std::filesystem::pa
     ScriviFile(file, contenuto);
 }
 
-std::filesystem::path PercorsoTombolino() {
+std::filesystem::path CartellaQnta3() {
     std::filesystem::path prefisso;
     if (const char* wine = std::getenv("WINEPREFIX"); wine != nullptr && *wine != '\0') {
         prefisso = wine;
@@ -247,8 +247,11 @@ std::filesystem::path PercorsoTombolino() {
     } else {
         prefisso = ".wine";
     }
-    const auto cartella = SenzaMaiuscole(prefisso / "drive_c", "QNTA3");
-    return SenzaMaiuscole(cartella, "DATI32.III");
+    return SenzaMaiuscole(prefisso / "drive_c", "QNTA3");
+}
+
+std::filesystem::path PercorsoTombolino() {
+    return SenzaMaiuscole(CartellaQnta3(), "DATI32.III");
 }
 
 } // namespace maintenance

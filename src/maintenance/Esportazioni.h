@@ -44,8 +44,12 @@ void EsportaTombolino(const model::Archivio& archivio, const std::filesystem::pa
 void EsportaNazionale(const model::Archivio& archivio, const std::filesystem::path& file,
                       const model::Progresso& progresso = {});
 
-// Where Tombolino keeps its archive when it runs under Wine: C:\QNTA3\DATI32.III of the Wine prefix
-// ($WINEPREFIX, else ~/.wine). An existing folder or file spelled in other letter case is used as it is.
+// The folder C:\QNTA3 of the Wine prefix ($WINEPREFIX, else ~/.wine), where Quintana 3 and Tombolino
+// keep their archives when they run under Wine. An existing folder spelled in other letter case is used as
+// it is.
+std::filesystem::path CartellaQnta3();
+// Where Tombolino keeps its archive: DATI32.III in CartellaQnta3(), an existing file spelled in other
+// letter case as it is.
 std::filesystem::path PercorsoTombolino();
 
 } // namespace maintenance

@@ -9,6 +9,7 @@
 #include "model/Colori.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
+#include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
@@ -86,10 +87,8 @@ GestioneArchivio::GestioneArchivio(session::Applicazione& applicazione, platform
                                    session::AvvisoArchivio& avviso, QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida),
       progresso_(progresso), avviso_(avviso) {
-    setObjectName("archivio");
-    setWindowTitle("Gestione archivio DB");
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(FoglioFinestra + QString(platform::FoglioSchede));
+    auto* layout = platform::CorniceStrumento(*this, "archivio", "Gestione archivio DB",
+                                              FoglioFinestra + QString(platform::FoglioSchede));
 
     session::RegoleIntervallo regole;
     regole.posizione = session::PosizioneEstrazione::Diretta;
@@ -113,11 +112,11 @@ GestioneArchivio::GestioneArchivio(session::Applicazione& applicazione, platform
     });
     connect(aggiornamenti_, &SchedaAggiornamenti::mostraGestione, this,
             [this] { schede_->setCurrentIndex(0); });
+    connect(&avviso_, &session::AvvisoArchivio::archivioSostituito, this,
+            &GestioneArchivio::ArchivioSostituito);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(schede_);
-    resize(1300, 740);
+    platform::DimensionaPerLoSchermo(*this, QSize(1300, 740));
 
     Apertura();
 }
@@ -294,7 +293,8 @@ QWidget* GestioneArchivio::CreaGestione() {
     fgCalendario_->setFont(piccolo);
     fgCalendario_->horizontalHeader()->setMinimumSectionSize(10);
     fgCalendario_->verticalHeader()->setDefaultSectionSize(QFontMetrics(piccolo).height() + 8);
-    fgCalendario_->setMinimumHeight(13 * fgCalendario_->verticalHeader()->defaultSectionSize() + 6);
+    // A year at a glance when there is room, a few months with a scroll bar on a small screen.
+    fgCalendario_->setMinimumHeight(7 * fgCalendario_->verticalHeader()->defaultSectionSize() + 6);
     fgCalendario_->setMinimumWidth(LarghezzaCalendario);
     connect(fgCalendario_, &platform::Griglia::cliccata, this, &GestioneArchivio::CellaCalendarioScelta);
     auto* legenda = Etichetta("1=(D) Domenica  2=(L) Lunedì   3=(M) Martedì  4=(m) Mercoledì  5=(G) Giovedì  "
@@ -447,9 +447,8 @@ void GestioneArchivio::RiempiElenco(const std::vector<model::RigaEstrazione>& ri
 }
 
 bool GestioneArchivio::CaricaArchivioExNovo() {
-    std::vector<model::RigaEstrazione> righe;
     try {
-        righe = applicazione_.CaricaArchivioExNovo([this](int valore, int massimo) {
+        applicazione_.CaricaArchivioExNovo([this](int valore, int massimo) {
             progresso_.setMaximum(massimo);
             progresso_.setValue(valore);
         });
@@ -463,9 +462,23 @@ bool GestioneArchivio::CaricaArchivioExNovo() {
         return false;
     }
     progresso_.setValue(progresso_.maximum());
-    RiempiElenco(righe);
     avviso_.annuncia();
     return true;
+}
+
+void GestioneArchivio::ArchivioSostituito() {
+    try {
+        RiempiElenco(storage::ArchivioEstrazioni(applicazione_.PercorsoArchivio).LeggiEstrazioni());
+    } catch (const std::exception&) {
+        // The archive in memory was just read from that file: the list keeps what it showed.
+    }
+    const auto& a = applicazione_.archivio();
+    lblAggiornato_->setText(Testo(a.DateEstrazioni[static_cast<std::size_t>(a.NumeroEstrazioni)]));
+    lblNumEstraz_->setText(QString::number(a.NumeroEstrazioni));
+    // The draw on show and the boxes stay as they are (a draw being typed is not lost), unless the archive
+    // has no draw of that index any more.
+    hsEstrazione_->setMaximum(a.NumeroEstrazioni);
+    MostraCalendario(false);
 }
 
 void GestioneArchivio::AggiornaEtichette() {
@@ -565,6 +578,12 @@ void GestioneArchivio::AnomaliaScrittura(const std::exception& errore) {
     dialoghi_.messaggio(testo, TitoloAnomalia, platform::Icona::Critica);
 }
 
+bool GestioneArchivio::ConfermaRuoteVuote(const model::RigaEstrazione& riga) {
+    const std::vector<int> vuote = RuoteVuoteDopoLaPrecedente(applicazione_.archivio(), riga);
+    return vuote.empty() || dialoghi_.domanda(QString::fromStdString(DomandaRuoteVuote(vuote)),
+                                              TitoloSalvataggio, platform::Icona::Esclamazione);
+}
+
 void GestioneArchivio::SalvaEstrazione() {
     if (applicazione_.archivio().NumeroEstrazioni >= model::CapacitaArchivio) {
         dialoghi_.messaggio(
@@ -583,7 +602,8 @@ void GestioneArchivio::SalvaEstrazione() {
                             TitoloSalvataggio, platform::Icona::Esclamazione);
         return;
     }
-    if (!dialoghi_.domanda(QStringLiteral("Confermi il salvataggio dell'estrazione del %1 ?").arg(data),
+    if (!ConfermaRuoteVuote(riga) ||
+        !dialoghi_.domanda(QStringLiteral("Confermi il salvataggio dell'estrazione del %1 ?").arg(data),
                            TitoloSalvataggio)) {
         return;
     }
@@ -617,7 +637,8 @@ void GestioneArchivio::ModificaEstrazione() {
                             TitoloSalvataggio, platform::Icona::Esclamazione);
         return;
     }
-    if (!dialoghi_.domanda(
+    if (!ConfermaRuoteVuote(riga) ||
+        !dialoghi_.domanda(
             QStringLiteral("Confermi la modifica dell'estrazione del %1 ?  La modifica è relativa "
                            "agli estratti e viene mantenuta la stessa data.")
                 .arg(data),
@@ -728,6 +749,10 @@ void GestioneArchivio::SelezioneEstrazione() {
 }
 
 void GestioneArchivio::CaricaCalendario() {
+    MostraCalendario(true);
+}
+
+void GestioneArchivio::MostraCalendario(bool prendiFuoco) {
     bool numero = false;
     const int anno = cmbAnno_->currentText().toInt(&numero);
     if (!numero) {
@@ -781,7 +806,9 @@ void GestioneArchivio::CaricaCalendario() {
         for (int c = colonne - 1; c >= 3; --c) {
             if (!fgCalendario_->testo(righe - 1, c).isEmpty()) {
                 fgCalendario_->setCellaCorrente(righe - 1, c);
-                fgCalendario_->setFocus();
+                if (prendiFuoco) {
+                    fgCalendario_->setFocus();
+                }
                 break;
             }
         }

@@ -49,8 +49,8 @@ public:
     // Reloads the list of draws from the archive file.
     void CaricaTabellaArchivio();
     // Rebuilds the archive in memory from the file after a write (the model archive becomes the whole
-    // archive), refills the list and tells the other windows. False, with a message, when the reload
-    // failed: the archive in memory is then the one before.
+    // archive) and tells every window, this one included. False, with a message, when the reload failed:
+    // the archive in memory is then the one before.
     bool CaricaArchivioExNovo();
     // The summary labels; the draw bar to the last draw.
     void AggiornaEtichette();
@@ -78,6 +78,10 @@ private:
     QPushButton* PulsanteGuida(int indice, int argomento);
 
     void Apertura();
+    // Whoever reloaded the archive: the list, the summary, the bar's range and the calendar show the new one.
+    void ArchivioSostituito();
+    // The calendar of the year chosen; the grid takes the focus when asked to.
+    void MostraCalendario(bool prendiFuoco);
     void BarraCambiata(int valore);
     // Moves the draw bar to `d` and shows that draw, even when the bar already stood there.
     void VaiAEstrazione(int d);
@@ -89,6 +93,8 @@ private:
     void ChiediIndiceEstrazione();
     void ImpostaCalendario(const QString& data);
     void SvuotaImportazione();
+    // Asks before writing a draw that leaves empty a wheel the draw before it has; true to go on.
+    bool ConfermaRuoteVuote(const model::RigaEstrazione& riga);
     // A failed write: the duplicate date gets the program's own message, any other failure its own text.
     void AnomaliaScrittura(const std::exception& errore);
 

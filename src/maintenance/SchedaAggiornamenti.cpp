@@ -438,9 +438,12 @@ void SchedaAggiornamenti::Aggiornamento() {
     for (const auto& riga : esito.elenco) {
         lstAnomalie_->addItem(Testo(riga));
     }
-    lblStato_->setText(QStringLiteral("Aggiornamento eseguito: %1 estrazioni aggiunte, %2 corrette.")
-                           .arg(esito.aggiunte)
-                           .arg(esito.corrette));
+    lblStato_->setText(QStringLiteral("Aggiornamento eseguito: %1, %2.")
+                           .arg(esito.aggiunte == 1
+                                    ? QStringLiteral("1 estrazione aggiunta")
+                                    : QStringLiteral("%1 estrazioni aggiunte").arg(esito.aggiunte))
+                           .arg(esito.corrette == 1 ? QStringLiteral("1 corretta")
+                                                    : QStringLiteral("%1 corrette").arg(esito.corrette)));
     if (esito.aggiunte > 0) {
         dialoghi_.messaggio(Testo(MessaggioDatiSalvati), Testo(TitoloAggiornamento),
                             platform::Icona::Informazione);

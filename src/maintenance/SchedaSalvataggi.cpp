@@ -5,6 +5,7 @@
 #include "maintenance/Esportazioni.h"
 #include "platform/Appunti.h"
 #include "platform/Dialoghi.h"
+#include "platform/NomeFile.h"
 #include "session/Applicazione.h"
 #include "storage/DatabaseProgramma.h"
 
@@ -115,9 +116,10 @@ SchedaSalvataggi::SchedaSalvataggi(session::Applicazione& applicazione, platform
                   "Nota");
     notaFormati->setWordWrap(true);
     auto* notaCartella =
-        Etichetta("Attenzione, questo file deve essere obbligatoriamente salvato nella cartella "
-                  "C:/Qnta3/ .....",
-                  "Nota");
+        Etichetta(QStringLiteral("Attenzione, questo file deve essere obbligatoriamente salvato nella "
+                                 "cartella %1/ .....")
+                      .arg(Percorso(CartellaQnta3())),
+                  "Nota", "LblNotaCartella");
     notaCartella->setWordWrap(true);
     lblEsito_ = Etichetta({}, "Didascalia", "LblEsitoSalvataggio");
     lblEsito_->setWordWrap(true);
@@ -245,7 +247,7 @@ void SchedaSalvataggi::SalvaTombolino() {
 
 void SchedaSalvataggi::SalvaNazionale() {
     const auto scelto = dialoghi_.salvaFile(QStringLiteral("Salva Nazionale formato testo"),
-                                            Percorso(applicazione_.cartellaDati() / "Nazionale.txt"),
+                                            platform::NomeFileProposto(QStringLiteral("Nazionale"), "txt"),
                                             QStringLiteral("File di archivio (*.Txt *.txt)"));
     if (!scelto) {
         return;

@@ -731,17 +731,21 @@ bool Griglia::rigaNascosta(int riga) const {
 }
 
 void Griglia::ordinaNumerico(int colonna, bool crescente) {
+    ordina(colonna, crescente, ValoreNumerico);
+}
+
+void Griglia::ordina(int colonna, bool crescente, const std::function<double(const QString&)>& chiave) {
     if (colonna < 0 || colonna >= colonne()) {
         return;
     }
     Aggiornamento a(*this);
     auto& righe = modello_->tutteLeRighe();
     const auto inizio = righe.begin() + modello_->righeFissePresenti();
-    const auto chiave = [colonna](const RigaGriglia& r) {
-        return ValoreNumerico(r.celle[static_cast<std::size_t>(colonna)].testo);
+    const auto valore = [&](const RigaGriglia& r) {
+        return chiave(r.celle[static_cast<std::size_t>(colonna)].testo);
     };
     std::stable_sort(inizio, righe.end(), [&](const RigaGriglia& x, const RigaGriglia& y) {
-        return crescente ? chiave(x) < chiave(y) : chiave(y) < chiave(x);
+        return crescente ? valore(x) < valore(y) : valore(y) < valore(x);
     });
     unioniDaRifare_ = true;
 }

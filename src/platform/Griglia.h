@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTableView>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -81,6 +82,8 @@ public:
 
     // Sorts the rows below the fixed ones on the numeric value of a column, cells keeping their looks.
     void ordinaNumerico(int colonna, bool crescente);
+    // The same on the value `chiave` gives each text of the column.
+    void ordina(int colonna, bool crescente, const std::function<double(const QString&)>& chiave);
 
     // The first scrollable row in sight.
     void setRigaInCima(int riga);

@@ -1,6 +1,7 @@
 #include "platform/Guida.h"
 
 #include "Versione.h"
+#include "platform/Cornice.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,7 +114,7 @@ Guida::Guida(QWidget* genitore) : QWidget(genitore) {
     setObjectName(QStringLiteral("Guida"));
     setWindowTitle(QStringLiteral("Guida di Numerario"));
     setWindowFlag(Qt::Window);
-    resize(940, 640);
+    DimensionaPerLoSchermo(*this, QSize(940, 640));
 
     indietro_ = Pulsante("Indietro", QStringLiteral("Indietro"), QStyle::SP_ArrowBack,
                          QStringLiteral("Torna alla pagina precedente"), this);

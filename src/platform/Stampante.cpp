@@ -1,6 +1,7 @@
 #include "platform/Stampante.h"
 
 #include "platform/Griglia.h"
+#include "platform/NomeFile.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -26,7 +27,17 @@ void Imposta(QPagedPaintDevice& dispositivo, const Impaginazione& pagina) {
 
 bool StampanteQt::stampa(const Griglia& griglia, const QString& titolo, const Impaginazione& pagina) {
     QPrinter stampante(QPrinter::HighResolution);
-    stampante.setDocName(titolo);
+    // The dialog makes the name of a PDF from the document's name: a title with a date in it would be a
+    // path of folders that do not exist. It proposes a valid name in the documents folder instead, and a
+    // printer of the system stays the first choice.
+    stampante.setDocName(NomeFileValido(titolo));
+    const QString nomeStampante = stampante.printerName();
+    const bool nativa = stampante.outputFormat() == QPrinter::NativeFormat;
+    stampante.setOutputFileName(NomeFileProposto(titolo, QStringLiteral("pdf")));
+    if (nativa) {
+        stampante.setOutputFormat(QPrinter::NativeFormat);
+        stampante.setPrinterName(nomeStampante);
+    }
     Imposta(stampante, pagina);
     QPrintDialog dialogo(&stampante, genitore_);
     dialogo.setWindowTitle(QStringLiteral("Stampa"));

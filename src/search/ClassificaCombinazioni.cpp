@@ -3,6 +3,7 @@
 #include "model/Colori.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
+#include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
@@ -94,10 +95,9 @@ ClassificaCombinazioni::ClassificaCombinazioni(session::Applicazione& applicazio
                                                platform::Dialoghi& dialoghi, platform::Guida& guida,
                                                QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida) {
-    setObjectName("ClassificaCombinazioni");
-    setWindowTitle("Classifica ritardi di ambi e terni");
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(FoglioFinestra);
+    auto* layout = platform::CorniceStrumento(*this, "ClassificaCombinazioni",
+                                              "Classifica ritardi di ambi e terni", FoglioFinestra);
+    layout->setSpacing(8);
 
     session::RegoleIntervallo regole;
     regole.posizione = session::PosizioneEstrazione::Modello;
@@ -126,16 +126,13 @@ ClassificaCombinazioni::ClassificaCombinazioni(session::Applicazione& applicazio
     });
     connect(griglia_, &platform::Griglia::doppioClic, this, [this](int riga, int) { RigaDoppioClic(riga); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(8);
     layout->addWidget(CreaScelte());
     layout->addWidget(riepilogo_);
     layout->addWidget(griglia_, 1);
 
     intervallo_->apri();
     connect(intervallo_, &session::ControlliIntervallo::fineCambiato, this, [this] { Calcola(); });
-    resize(900, 700);
+    platform::DimensionaPerLoSchermo(*this, QSize(900, 700));
     Calcola();
 }
 

@@ -3,6 +3,7 @@
 #include "model/Colori.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
+#include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
@@ -72,10 +73,8 @@ using enum platform::Figura;
 RicercaNumeri::RicercaNumeri(session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
                              QProgressBar& progresso, QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), progresso_(progresso) {
-    setObjectName("RicercaNumeri");
-    setWindowTitle("Ricerca numeri in verticale");
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(FoglioFinestra());
+    auto* layout =
+        platform::CorniceStrumento(*this, "RicercaNumeri", "Ricerca numeri in verticale", FoglioFinestra());
 
     session::RegoleIntervallo regole;
     regole.posizione = session::PosizioneEstrazione::Modello;
@@ -89,14 +88,11 @@ RicercaNumeri::RicercaNumeri(session::Applicazione& applicazione, platform::Dial
     schede_->addTab(CreaTabelle(), "Tabelle");
     schede_->addTab(CreaGrafico(), "Grafico");
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(10);
     layout->addWidget(CreaIntervallo());
     layout->addWidget(schede_, 1);
 
     intervallo_->apri();
-    resize(1240, 860);
+    platform::DimensionaPerLoSchermo(*this, QSize(1240, 860));
 }
 
 QWidget* RicercaNumeri::CreaIntervallo() {
@@ -318,7 +314,7 @@ QWidget* RicercaNumeri::CreaTabelle() {
     destra->addLayout(barraRuote);
     destra->addWidget(fg2_);
 
-    layout->addLayout(sinistra);
+    layout->addWidget(platform::ColonnaScorrevole(sinistra));
     layout->addLayout(destra, 1);
     return scheda;
 }

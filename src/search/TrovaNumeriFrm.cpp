@@ -2,6 +2,7 @@
 
 #include "model/Colori.h"
 #include "model/Ruote.h"
+#include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
@@ -24,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace search {
 
 namespace {
@@ -38,15 +41,18 @@ QString Testo(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The sort key of the delay table: a number never drawn ("-") is longer than any delay.
+double ChiaveRitardo(const QString& testo) {
+    return testo == Testo(TestoMaiEstratto) ? std::numeric_limits<double>::infinity() : testo.toDouble();
+}
+
 } // namespace
 
 TrovaNumeriFrm::TrovaNumeriFrm(session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
                                platform::Guida& guida, QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida) {
-    setObjectName("TrovaNumeriFrm");
-    setWindowTitle("Trova Numeri");
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(platform::FoglioStrumento(objectName()));
+    auto* layout = platform::CorniceStrumento(*this, "TrovaNumeriFrm", "Trova Numeri",
+                                              platform::FoglioStrumento("TrovaNumeriFrm"));
 
     session::RegoleIntervallo regole;
     regole.posizione = session::PosizioneEstrazione::Modello;
@@ -82,15 +88,14 @@ TrovaNumeriFrm::TrovaNumeriFrm(session::Applicazione& applicazione, platform::Di
     rigaBarra->addSpacing(12);
     rigaBarra->addWidget(aiuto);
 
+    // The draw, the board and the delays side by side: a laptop's screen is wide, not tall.
     auto* corpo = new QHBoxLayout;
     corpo->setSpacing(12);
-    corpo->addWidget(CreaEstrazione());
+    corpo->addWidget(CreaEstrazione(), 0, Qt::AlignTop);
+    corpo->addWidget(CreaRicerca(), 0, Qt::AlignTop);
     corpo->addWidget(CreaRitardi());
     corpo->addStretch(1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(10);
     layout->addWidget(barra);
     layout->addLayout(corpo, 1);
 
@@ -105,7 +110,7 @@ TrovaNumeriFrm::TrovaNumeriFrm(session::Applicazione& applicazione, platform::Di
     intervallo_->apri();
     MostraEstrazione();
     CalcolaRitardiTabella();
-    resize(970, 800);
+    platform::DimensionaPerLoSchermo(*this, QSize(1300, 760));
 }
 
 QWidget* TrovaNumeriFrm::CreaEstrazione() {
@@ -131,6 +136,17 @@ QWidget* TrovaNumeriFrm::CreaEstrazione() {
     fg1_->verticalHeader()->setDefaultSectionSize(26);
     fg1_->bloccaDimensioni(44 * 6 + 2, 26 * 12 + 2);
     fg1_->setFocusPolicy(Qt::NoFocus);
+
+    layout->addWidget(platform::Etichetta("Numeri estratti", "Titolo"));
+    layout->addWidget(fg1_, 0, Qt::AlignHCenter);
+    return riquadro;
+}
+
+QWidget* TrovaNumeriFrm::CreaRicerca() {
+    auto* riquadro = platform::Riquadro();
+    auto* layout = new QVBoxLayout(riquadro);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->setSpacing(8);
 
     comboSM_ = new QComboBox;
     comboSM_->setObjectName("ComboSM");
@@ -163,9 +179,6 @@ QWidget* TrovaNumeriFrm::CreaEstrazione() {
     fgn_ = session::CreaTabellone90("Fgn", LatoBoard, 26);
     fgn_->setToolTip("Clic su un numero per segnarlo o toglierlo");
 
-    layout->addWidget(platform::Etichetta("Numeri estratti", "Titolo"));
-    layout->addWidget(fg1_, 0, Qt::AlignHCenter);
-    layout->addSpacing(4);
     layout->addWidget(platform::Etichetta("Numeri da cercare", "Titolo"));
     layout->addWidget(fgn_, 0, Qt::AlignHCenter);
     layout->addLayout(opzioni);
@@ -281,7 +294,7 @@ void TrovaNumeriFrm::CalcolaRitardiTabella() {
         }
     }
     if (colonnaOrdinata_ > 0) {
-        fgR_->ordinaNumerico(colonnaOrdinata_, false);
+        fgR_->ordina(colonnaOrdinata_, false, ChiaveRitardo);
     }
 }
 
@@ -329,7 +342,7 @@ void TrovaNumeriFrm::RitardoCliccato(int riga, int colonna) {
     if (riga == 0) {
         // A click on the header sorts: by number on its first column, by delay (longest first) on a wheel.
         colonnaOrdinata_ = colonna;
-        fgR_->ordinaNumerico(colonna, colonna == 0);
+        fgR_->ordina(colonna, colonna == 0, ChiaveRitardo);
         fgR_->setRigaInCima(1);
         return;
     }

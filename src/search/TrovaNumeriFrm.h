@@ -46,6 +46,7 @@ public:
 
 private:
     QWidget* CreaEstrazione();
+    QWidget* CreaRicerca();
     QWidget* CreaRitardi();
     void CellaBoardCliccata(int riga, int colonna);
     void RitardoCliccato(int riga, int colonna);

@@ -4,6 +4,7 @@
 #include "model/Errore.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
+#include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
@@ -73,10 +74,8 @@ Ambate_10PiuRitardati::Ambate_10PiuRitardati(session::Applicazione& applicazione
                                              platform::Dialoghi& dialoghi, platform::Guida& guida,
                                              QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida) {
-    setObjectName("Ambate_10PiuRitardati");
-    setWindowTitle("Ritardi dei numeri");
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(FoglioClassifiche());
+    auto* layout =
+        platform::CorniceStrumento(*this, "Ambate_10PiuRitardati", "Ritardi dei numeri", FoglioClassifiche());
 
     session::RegoleIntervallo regole;
     regole.posizione = session::PosizioneEstrazione::Diretta;
@@ -90,9 +89,6 @@ Ambate_10PiuRitardati::Ambate_10PiuRitardati(session::Applicazione& applicazione
     schede_->addTab(CreaGrafico(), "Grafico ruota");
     schede_->addTab(CreaGraficoTutte(), "Grafico tutte");
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(10);
     layout->addWidget(CreaComandi());
     layout->addWidget(schede_, 1);
 
@@ -100,7 +96,7 @@ Ambate_10PiuRitardati::Ambate_10PiuRitardati(session::Applicazione& applicazione
     schede_->setCurrentIndex(0);
     intervallo_->apri();
     connect(intervallo_, &session::ControlliIntervallo::fineCambiato, this, &Ambate_10PiuRitardati::Elabora);
-    resize(1120, 880);
+    platform::DimensionaPerLoSchermo(*this, QSize(1120, 880));
     Elabora();
 }
 
@@ -245,6 +241,9 @@ QWidget* Ambate_10PiuRitardati::CreaGrafico() {
     vista_ = new QChartView(chart_);
     vista_->setObjectName("MSChart1");
     vista_->setRenderHint(QPainter::Antialiasing);
+    // A change of wheel moves the axis labels: repainting only what changed would leave pieces of the old
+    // ones beside the new.
+    vista_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     vista_->setMinimumHeight(360);
     for (int i = 0; i < Barre; ++i) {
         auto* box = new QLineEdit(vista_);

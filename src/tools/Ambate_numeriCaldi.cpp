@@ -1,6 +1,7 @@
 #include "tools/Ambate_numeriCaldi.h"
 
 #include "platform/Appunti.h"
+#include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
@@ -36,10 +37,8 @@ constexpr int LarghezzaTotali = 500;
 Ambate_numeriCaldi::Ambate_numeriCaldi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
                                        platform::Guida& guida, QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida) {
-    setObjectName("Ambate_numeriCaldi");
-    setWindowTitle("Presenze dei 90 numeri (Numeri caldi )");
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(FoglioClassifiche());
+    auto* layout = platform::CorniceStrumento(*this, "Ambate_numeriCaldi",
+                                              "Presenze dei 90 numeri (Numeri caldi )", FoglioClassifiche());
 
     session::RegoleIntervallo regole;
     regole.posizione = session::PosizioneEstrazione::Diretta;
@@ -65,15 +64,12 @@ Ambate_numeriCaldi::Ambate_numeriCaldi(session::Applicazione& applicazione, plat
     layoutTabella->addLayout(barra);
     layoutTabella->addWidget(fgT_, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(10);
     layout->addWidget(CreaComandi());
     layout->addWidget(tabella, 1);
 
     applicazione_.filtri.PosizioniSelezionate.fill(true);
     intervallo_->apri();
-    resize(1120, 860);
+    platform::DimensionaPerLoSchermo(*this, QSize(1120, 860));
     Elabora();
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Colori.h"
 #include "platform/Appunti.h"
+#include "platform/Cornice.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
@@ -34,10 +35,8 @@ QString Testo(std::string_view s) {
 
 Ambetti_Generazioni::Ambetti_Generazioni(platform::Guida& guida, QWidget* genitore)
     : QWidget(genitore), guida_(guida) {
-    setObjectName("Ambetti_Generazioni");
-    setWindowTitle("Generazione di ambetti");
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(platform::FoglioStrumento(objectName()));
+    auto* colonna = platform::CorniceStrumento(*this, "Ambetti_Generazioni", "Generazione di ambetti",
+                                               platform::FoglioStrumento("Ambetti_Generazioni"));
 
     fg90_ = session::CreaTabellone90("Fg90", LatoBoard, 28);
     fg90_->setToolTip("Clic su un numero per sceglierlo o toglierlo (al massimo 10 numeri)");
@@ -110,9 +109,9 @@ Ambetti_Generazioni::Ambetti_Generazioni(platform::Guida& guida, QWidget* genito
     colonnaDestra->addLayout(titolo);
     colonnaDestra->addWidget(fg1_, 1);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
+    auto* layout = new QHBoxLayout;
     layout->setSpacing(12);
+    colonna->addLayout(layout);
     layout->addWidget(sinistra);
     layout->addWidget(centro);
     layout->addWidget(destra, 1);
@@ -124,7 +123,7 @@ Ambetti_Generazioni::Ambetti_Generazioni(platform::Guida& guida, QWidget* genito
     connect(aiuto, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [this] { guida_.apri(ArgomentoGuida); });
-    resize(820, 460);
+    platform::DimensionaPerLoSchermo(*this, QSize(820, 460));
 }
 
 int Ambetti_Generazioni::Scelti() const {

@@ -1,5 +1,6 @@
 #include "tools/Quadrature.h"
 
+#include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
@@ -53,12 +54,12 @@ void ColoraTesto(QLabel* etichetta, const QColor& colore) {
 
 Quadrature::Quadrature(platform::Dialoghi& dialoghi, platform::Guida& guida, QWidget* genitore)
     : QWidget(genitore), dialoghi_(dialoghi), guida_(guida) {
-    setObjectName("Quadrature");
-    setWindowTitle("Quadrature");
-    setAttribute(Qt::WA_StyledBackground, true);
     // The corner boxes take their colours from their palettes: the sheet leaves them alone.
-    setStyleSheet(platform::FoglioStrumento(objectName()) +
-                  "QListWidget { border: 1px solid #9fb0c6; border-radius: 4px; background: white; }");
+    auto* layout = platform::CorniceStrumento(
+        *this, "Quadrature", "Quadrature",
+        platform::FoglioStrumento("Quadrature") +
+            "QListWidget { border: 1px solid #9fb0c6; border-radius: 4px; background: white; }");
+    layout->setSpacing(12);
 
     // The square: E1 E2 over E3 E4, with the list of numbers beside it.
     auto* quadrato = platform::Riquadro();
@@ -160,9 +161,6 @@ Quadrature::Quadrature(platform::Dialoghi& dialoghi, platform::Guida& guida, QWi
     sopra->setSpacing(12);
     sopra->addWidget(quadrato, 1);
     sopra->addWidget(risultati, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(12);
     layout->addLayout(sopra);
     layout->addWidget(fg1_, 0, Qt::AlignHCenter);
 
@@ -176,6 +174,7 @@ Quadrature::Quadrature(platform::Dialoghi& dialoghi, platform::Guida& guida, QWi
     connect(f1, &QShortcut::activated, this, [this] { guida_.apri(ArgomentoGuida); });
 
     Reset();
+    platform::DimensionaPerLoSchermo(*this, sizeHint());
 }
 
 bool Quadrature::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -9,32 +9,41 @@ namespace tools {
 Tabellone CostruisciTabellone(const model::Archivio& archivio, int posizioneFine) {
     Tabellone t;
     const int fine = std::min<int>(posizioneFine, archivio.NumeroEstrazioniModello);
-    // Only the wheels drawn at least once up to the end can have all their 90 numbers met. Looking back from
-    // the end, a recent end draw holds every wheel and the look stops at once.
-    std::array<bool, model::NumeroRuote> estratta{};
+    const auto estrazione = [&archivio](int p) -> const auto& {
+        return archivio
+            .Estrazioni[static_cast<std::size_t>(archivio.ElencoModello[static_cast<std::size_t>(p)])];
+    };
+    // Where the draws of each wheel begin up to the end (0: never drawn). Walking back past that draw no
+    // number of the wheel is left to meet, even when some never came out (the Nazionale's first months).
+    std::array<int, model::NumeroRuote> inizio{};
     int ruoteEstratte = 0;
-    for (int p = fine; p >= 1 && ruoteEstratte < model::NumeroRuote; --p) {
-        const auto& numeri =
-            archivio
-                .Estrazioni[static_cast<std::size_t>(archivio.ElencoModello[static_cast<std::size_t>(p)])];
+    for (int p = 1; p <= fine && ruoteEstratte < model::NumeroRuote; ++p) {
         for (int w = 0; w < model::NumeroRuote; ++w) {
-            if (!estratta[static_cast<std::size_t>(w)] && numeri[static_cast<std::size_t>(w)][0] > 0) {
-                estratta[static_cast<std::size_t>(w)] = true;
+            if (inizio[static_cast<std::size_t>(w)] == 0 &&
+                estrazione(p)[static_cast<std::size_t>(w)][0] > 0) {
+                inizio[static_cast<std::size_t>(w)] = p;
                 ++ruoteEstratte;
             }
         }
     }
     t.CoppieAttese = 90 * ruoteEstratte;
+    // The numbers each wheel has still to meet, and the wheels that still have some.
+    std::array<int, model::NumeroRuote> mancanti{};
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        mancanti[static_cast<std::size_t>(w)] = inizio[static_cast<std::size_t>(w)] > 0 ? 90 : 0;
+    }
+    int aperte = ruoteEstratte;
     std::array<std::array<bool, 100>, model::NumeroRuote> visti{};
     int distanza = -1;
-    for (int p = fine; p >= 1; --p) {
+    for (int p = fine; p >= 1 && aperte > 0; --p) {
         const std::int16_t d = archivio.ElencoModello[static_cast<std::size_t>(p)];
         ++distanza;
         RigaTabellone riga;
         riga.Estrazione = d;
         riga.Distanza = distanza;
-        const auto& numeri = archivio.Estrazioni[static_cast<std::size_t>(d)];
-        for (int w = 0; w < model::NumeroRuote && t.Coppie < t.CoppieAttese; ++w) {
+        const auto& numeri = estrazione(p);
+        for (int w = 0; w < model::NumeroRuote && aperte > 0; ++w) {
+            int& mancano = mancanti[static_cast<std::size_t>(w)];
             for (int k = 0; k < 5; ++k) {
                 const std::int16_t v = numeri[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)];
                 bool& visto = visti[static_cast<std::size_t>(w)][static_cast<std::size_t>(v)];
@@ -48,14 +57,17 @@ Tabellone CostruisciTabellone(const model::Archivio& archivio, int posizioneFine
                     continue;
                 }
                 ++riga.QN;
-                if (++t.Coppie == t.CoppieAttese) {
-                    break;
+                ++t.Coppie;
+                if (--mancano == 0 && --aperte == 0) {
+                    break; // the last number of the last wheel: the walk ends here
                 }
             }
         }
         t.Righe.push_back(riga);
-        if (t.Coppie == t.CoppieAttese) {
-            break;
+        for (int w = 0; w < model::NumeroRuote; ++w) {
+            if (inizio[static_cast<std::size_t>(w)] == p && mancanti[static_cast<std::size_t>(w)] > 0) {
+                --aperte;
+            }
         }
     }
     return t;

@@ -41,7 +41,8 @@ struct Tabellone {
 };
 
 // The walk from `posizioneFine` (a place in the model archive, kept within it) back to the draw where
-// the last wheel–number pair is met (the 990th once every wheel is drawn), or to position 1. A wheel not
+// the last wheel–number pair is met (the 990th once every wheel is drawn), or to the draw where the draws
+// of a wheel with numbers never drawn begin (the Nazionale's first months), or to position 1. A wheel not
 // drawn on a date holds 0: that 0 is written once, in the first row that meets it, but it is no number:
 // it counts neither among the pairs nor in QN, so a wartime gap or the years before the Nazionale never
 // end the walk before every real number has its row.

@@ -3,6 +3,7 @@
 #include "model/Colori.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
+#include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
@@ -56,11 +57,11 @@ TabelloneTutte::TabelloneTutte(session::Applicazione& applicazione, platform::Di
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida),
       stampanteSistema_(stampante == nullptr ? std::make_unique<platform::StampanteQt>(this) : nullptr),
       stampante_(stampante == nullptr ? stampanteSistema_.get() : stampante) {
-    setObjectName("TabelloneTutte");
-    setWindowTitle(
-        "Tabellone analitico (in questa versione la barra degli strumenti superiore è disabilitata)");
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(platform::FoglioStrumento(objectName()));
+    auto* layout = platform::CorniceStrumento(
+        *this, "TabelloneTutte",
+        "Tabellone analitico (in questa versione la barra degli strumenti superiore è disabilitata)",
+        platform::FoglioStrumento("TabelloneTutte"));
+    layout->setSpacing(8);
 
     session::RegoleIntervallo regole;
     regole.posizione = session::PosizioneEstrazione::Modello;
@@ -104,9 +105,6 @@ TabelloneTutte::TabelloneTutte(session::Applicazione& applicazione, platform::Di
     fg1_->setToolTip("Ogni numero compare nella riga dell'ultima estrazione in cui è uscito su quella ruota;"
                      " la seconda colonna è il suo ritardo. In rosso le estrazioni senza numeri nuovi.");
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(8);
     layout->addWidget(CreaBarraDisabilitata());
     layout->addWidget(CreaComandi());
     layout->addWidget(fg1_, 1);
@@ -121,7 +119,7 @@ TabelloneTutte::TabelloneTutte(session::Applicazione& applicazione, platform::Di
     intervallo_->apri();
     PosizioneFine = intervallo_->fine();
     Ricostruisci();
-    resize(1420, 760);
+    platform::DimensionaPerLoSchermo(*this, QSize(1420, 760));
 }
 
 TabelloneTutte::~TabelloneTutte() = default;

@@ -267,12 +267,25 @@ TEST(Aggiornamento, OltreLaCapacitaDellArchivio_NienteScritto) {
     const auto controllo =
         maintenance::ControlloAggiornamenti(Pubblicato(righe), maintenance::Origine::Sito, db);
     storage::ArchivioEstrazioni archivio(db);
-    EXPECT_THROW(maintenance::ScriviAggiornamento(archivio, controllo, false), model::Errore)
+    const auto rifiuto = [&archivio](const maintenance::Controllo& c) -> std::string {
+        try {
+            maintenance::ScriviAggiornamento(archivio, c, false);
+        } catch (const model::Errore& e) {
+            return e.what();
+        }
+        return "scritto";
+    };
+    EXPECT_TRUE(rifiuto(controllo).starts_with("Con le 2 estrazioni nuove l'archivio supererebbe le 9999"))
         << "a 10,000th draw would make the archive impossible to load";
     EXPECT_EQ(archivio.NumeroEstrazioni(), 9998);
     righe.pop_back();
     const auto una = maintenance::ControlloAggiornamenti(Pubblicato(righe), maintenance::Origine::Sito, db);
     EXPECT_EQ(maintenance::ScriviAggiornamento(archivio, una, false).aggiunte, 1);
+    righe[0].data = "03/01/2090";
+    const auto ancora =
+        maintenance::ControlloAggiornamenti(Pubblicato(righe), maintenance::Origine::Sito, db);
+    EXPECT_TRUE(rifiuto(ancora).starts_with("Con 1 estrazione nuova l'archivio supererebbe le 9999"))
+        << rifiuto(ancora);
 }
 
 TEST(IndirizzoAggiornamento, DalServerSalvato) {

@@ -69,8 +69,8 @@ TEST(ControlloEstrazione, RuotaSbagliataNominata) {
 
 TEST(ControlloEstrazione, NumeriDelTestoIncollato) {
     EXPECT_EQ(maintenance::NumeriDelTesto("5 12 33 40 87 "), std::vector<int>({5, 12, 33, 40, 87}));
-    EXPECT_EQ(maintenance::NumeriDelTesto("Bari: 05-17\r\n19/03/2024"),
-              std::vector<int>({5, 17, 19, 3, 2024}));
+    EXPECT_EQ(maintenance::NumeriDelTesto("Bari: 05-17\r\n19/03/2024"), std::vector<int>({5, 17}))
+        << "a date is no number of the draw";
     EXPECT_EQ(maintenance::NumeriDelTesto("123456789012345"), std::vector<int>({999999}));
     std::string lungo;
     for (int i = 1; i <= 70; ++i) {
@@ -79,6 +79,47 @@ TEST(ControlloEstrazione, NumeriDelTestoIncollato) {
     const auto numeri = maintenance::NumeriDelTesto(lungo);
     ASSERT_EQ(numeri.size(), 55u);
     EXPECT_EQ(numeri.back(), 55);
+}
+
+TEST(ControlloEstrazione, IncollaSaltaLaDataDellaPagina) {
+    struct Caso {
+        const char* testo;
+        std::vector<int> numeri;
+    };
+    for (const Caso& c : {
+             Caso{"Estrazione del 22/08/2026 Bari 12 45 7 88 3 Cagliari 1", {12, 45, 7, 88, 3, 1}},
+             Caso{"Bari 12 45 7 88 3 (estrazione n. 100 del 2/8/2026)", {12, 45, 7, 88, 3, 100}},
+             Caso{"22/08/26 5", {22, 8, 26, 5}},       // a two-digit year: no date of a results page
+             Caso{"22/08/20261 5", {22, 8, 20261, 5}}, // nor five digits
+             Caso{"122/08/2026", {122, 8, 2026}},
+         }) {
+        EXPECT_EQ(maintenance::NumeriDelTesto(c.testo), c.numeri) << c.testo;
+    }
+}
+
+TEST(ControlloEstrazione, RuoteVuoteRispettoAllEstrazionePrecedente) {
+    // Draw 1 without the Nazionale, draw 2 with every wheel.
+    auto prima = supporto::Estrazione("01/03/2005", {1, 2, 3, 4, 5});
+    prima.ruote[model::RuotaNazionale].clear();
+    const auto archivio =
+        model::CaricaArchivioInMemoria({prima, supporto::Estrazione("05/03/2005", {1, 2, 3, 4, 5})}, 1);
+    const auto vuote = [&](const char* data, std::vector<int> ruote) {
+        model::RigaEstrazione riga = supporto::Estrazione(data, {6, 7, 8, 9, 10});
+        for (int w : ruote) {
+            riga.ruote[static_cast<std::size_t>(w)].clear();
+        }
+        return maintenance::RuoteVuoteDopoLaPrecedente(*archivio, riga);
+    };
+    EXPECT_EQ(vuote("08/03/2005", {0}), std::vector<int>({0})) << "after draw 2";
+    EXPECT_EQ(vuote("05/03/2005", {0, 7, 10}), std::vector<int>({0, 7})) << "draw 2 corrected: after draw 1";
+    EXPECT_EQ(vuote("03/03/2005", {10}), std::vector<int>{}) << "draw 1 had no Nazionale";
+    EXPECT_EQ(vuote("01/01/2005", {0}), std::vector<int>{}) << "no draw before it";
+    EXPECT_EQ(vuote("08/03/2005", {}), std::vector<int>{});
+
+    EXPECT_EQ(maintenance::DomandaRuoteVuote({0}), "La ruota di Bari è vuota: salvare comunque?");
+    EXPECT_EQ(maintenance::DomandaRuoteVuote({10}), "La ruota Nazionale è vuota: salvare comunque?");
+    EXPECT_EQ(maintenance::DomandaRuoteVuote({0, 7, 10}),
+              "Le ruote Bari, Roma e Nazionale sono vuote: salvare comunque?");
 }
 
 TEST(Calendario, MesiEGiorniDiUnAnno) {

@@ -1,6 +1,7 @@
 // The analytic table walk on small hand-made archives.
 
 #include "Supporto.h"
+#include "storage/FileEstrazioni.h"
 #include "tools/Tabellone.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,43 @@ TEST(Tabellone, PrimaDellaNazionaleSiFermaAlleNovecentoCoppie) {
     EXPECT_EQ(t.CoppieAttese, 900);
     EXPECT_EQ(t.Coppie, 900);
     EXPECT_EQ(t.Righe.back().Estrazione, 2);
+}
+
+TEST(Tabellone, NeiPrimiMesiDellaNazionaleSiFermaDoveComincia) {
+    // Draws 1..22 bring 1..5 on the ten wheels; the Nazionale begins in draw 20, always with 1..5; draws
+    // 23..40 bring the blocks 1–5 … 86–90 on the ten wheels. Walking back from draw 40 the ten wheels are
+    // complete in draw 23, and the Nazionale, which never drew 6..90, has nothing left to meet before 20.
+    std::vector<model::RigaEstrazione> righe;
+    for (int d = 1; d <= 40; ++d) {
+        char data[11];
+        std::snprintf(data, sizeof data, "%02d/%02d/2005", d % 28 + 1, d / 28 + 1);
+        auto riga = supporto::Estrazione(data, d <= 22 ? Blocco(0) : Blocco(d - 23), DieciRuote);
+        if (d >= 20) {
+            riga.ruote[model::RuotaNazionale] = storage::CampoRuota({1, 2, 3, 4, 5});
+        }
+        righe.push_back(riga);
+    }
+    const auto a = model::CaricaArchivioInMemoria(righe, 1);
+    const tools::Tabellone t = tools::CostruisciTabellone(*a, 40);
+    ASSERT_EQ(t.Righe.size(), 21u) << "draws 40 down to 20, not to draw 1";
+    EXPECT_EQ(t.Righe.back().Estrazione, 20);
+    EXPECT_EQ(t.Coppie, 900 + 5);
+
+    const tools::Tabellone prima = tools::CostruisciTabellone(*a, 19);
+    EXPECT_EQ(prima.Righe.size(), 19u) << "before the Nazionale: the ten wheels never complete";
+}
+
+TEST(Tabellone, DatiRealiFine4006) {
+    RICHIEDE_DATI_RIFERIMENTO();
+    const auto a = model::CaricaArchivioInMemoria(
+        storage::LeggiFileEstrazioni(supporto::DatiRiferimento() / "storico.txt"), 1);
+    // 28/01/2006: the Nazionale, begun on 04/05/2005 (draw 3897), has not drawn every number yet. The walk
+    // ends where the ten wheels have met their 90 numbers, not at 07/01/1939.
+    const tools::Tabellone t = tools::CostruisciTabellone(*a, 4006);
+    ASSERT_EQ(t.Righe.size(), 178u);
+    EXPECT_EQ(t.Righe.back().Estrazione, 4006 - 177);
+    EXPECT_GT(t.Righe.back().QN, 0) << "the last row brings the last number of a wheel";
+    EXPECT_LT(t.Coppie, 990);
 }
 
 TEST(Tabellone, TestiInOrdineCrescenteEDecrescente) {

@@ -9,10 +9,12 @@
 #include "app/Container.h"
 #include "maintenance/GestioneArchivio.h"
 #include "platform/DialoghiScriptati.h"
+#include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioEstrazioni.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +46,13 @@ inline std::vector<model::RigaEstrazione> Estrazioni() {
     }
     righe[0].ruote[model::RuotaNazionale].clear();
     return righe;
+}
+
+// True when the grid's last row is in sight.
+inline bool UltimaRigaInVista(platform::Griglia& g) {
+    QApplication::processEvents();
+    const QRect riga = g.visualRect(g.model()->index(g.righe() - 1 - g.righeFisse(), 1));
+    return riga.isValid() && g.viewport()->rect().contains(riga);
 }
 
 // The main window over an archive file, with the archive window opened from its button.

@@ -112,8 +112,12 @@ TEST(Aggiornamenti, ControlloConUnaNuovaDataPoiAggiornamentoVistoDaOgniFinestra)
     EXPECT_EQ(Elenco(f),
               QStringList({"Manca estrazione del: 30/03/2024", "Errori Estrazione del 26/03/2024"}));
 
+    Griglia& elenco = *f.principale->findChild<Griglia*>("fgpa");
+    elenco.setRigaInCima(20);
     f.premi("CmdAggiornamento");
     EXPECT_EQ(f.messaggi(), QStringList({"Aggiornamento archivio: Dati salvati correttamente."}));
+    EXPECT_EQ(f.etichetta("LblStatoAggiornamento"),
+              "Aggiornamento eseguito: 1 estrazione aggiunta, 0 corrette.");
     EXPECT_EQ(Elenco(f), QStringList({"Aggiunta estrazione del30/03/2024", "aggiunti N° 1 record"}));
     EXPECT_EQ(f.trova<QTabWidget>("SSTab1").currentIndex(), 0);
     EXPECT_EQ(g.righe(), 1) << "the grid is emptied after the update";
@@ -126,7 +130,8 @@ TEST(Aggiornamenti, ControlloConUnaNuovaDataPoiAggiornamentoVistoDaOgniFinestra)
     EXPECT_EQ(f.memoria().NumeroEstrazioni, 41);
     EXPECT_EQ(f.etichetta("LblNumEstraz"), "41");
     EXPECT_EQ(f.etichetta("LblData"), "30/03/2024");
-    EXPECT_EQ(f.principale->findChild<Griglia*>("fgpa")->righe(), 42);
+    EXPECT_EQ(elenco.righe(), 42);
+    EXPECT_TRUE(supporto::UltimaRigaInVista(elenco)) << "the main list shows the new draw";
     EXPECT_EQ(f.principale->findChild<QLabel*>("LblFine")->text(), "30/03/2024");
     QTest::mouseClick(ricerca->findChild<QToolButton*>("Command9"), Qt::LeftButton);
     EXPECT_EQ(ricerca->findChild<QLabel*>("LabelFine")->text(), "41 30/03/2024");

@@ -14,14 +14,18 @@
 #include "tools/Ambate_numeriCaldi.h"
 
 #include <QAbstractBarSeries>
+#include <QAbstractItemView>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -157,6 +161,46 @@ TEST(Ambate_10PiuRitardati, ApreCalcolaEMostraIlGrafico) {
     EXPECT_EQ(fg10R.testo(31, 0) + fg10R.testo(31, 1) + "=" + fg10R.testo(31, 2), "NZ11=4");
     EXPECT_DOUBLE_EQ(fg10R.barra(1, 2), 1.0);
     EXPECT_DOUBLE_EQ(fg10R.barra(7, 2), 0.0) << "Firenze never drawn";
+}
+
+TEST(Ambate_10PiuRitardati, CambioDiRuotaRidisegnaTuttoIlGrafico) {
+    // 200 draws: Bari never again draws the 1..5 of draw 1 (delays of 199, three-digit axis labels),
+    // Cagliari draws all 90 numbers in turn (delays below 20).
+    std::vector<model::RigaEstrazione> righe = supporto::EstrazioniConsecutive(200);
+    for (int d = 0; d < 200; ++d) {
+        const int b = d == 0 ? 0 : 5 + (d - 1) % 17 * 5;
+        righe[static_cast<std::size_t>(d)].ruote[BA] =
+            storage::CampoRuota({b + 1, b + 2, b + 3, b + 4, b + 5});
+        const int c = d % 18 * 5;
+        righe[static_cast<std::size_t>(d)].ruote[CA] =
+            storage::CampoRuota({c + 1, c + 2, c + 3, c + 4, c + 5});
+    }
+    Ritardi f(righe);
+    f.mostraScheda(1);
+    auto& combo = f.trova<QComboBox>("ComboR");
+    const auto& vista = f.trova<QChartView>("MSChart1");
+    // What the screen shows of the chart against the chart drawn whole: a partial repaint leaves pieces of
+    // the old axis labels beside the new ones.
+    for (const Qt::Key tasto : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Up}) {
+        // Chosen from the list, as a player does.
+        combo.showPopup();
+        QTest::qWait(20);
+        QTest::keyClick(combo.view(), tasto);
+        QTest::keyClick(combo.view(), Qt::Key_Return);
+        const QRect area(vista.mapTo(f.finestra.get(), QPoint(0, 0)), vista.size());
+        const auto immagine = [&area](const QPixmap& p) {
+            return p.toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+        };
+        // Once the repaint is done the two agree; leftovers never go away.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return immagine(QGuiApplication::primaryScreen()->grabWindow(f.finestra->winId())) ==
+                       immagine(f.finestra->grab());
+            },
+            1000))
+            << "wheel " << combo.currentText().toStdString();
+    }
+    EXPECT_EQ(f.trova<QLineEdit>("TxtRR_1").text(), "199") << "back on Bari";
 }
 
 TEST(Ambate_10PiuRitardati, CrescenteSoloNellaTabella) {

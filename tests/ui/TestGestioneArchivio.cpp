@@ -35,6 +35,18 @@ using supporto::Finestre;
 
 namespace {
 
+// The text of the calendar cell of `giorno` in the row of `mese`; "?" when the grid has no such cell.
+QString GiornoDelCalendario(const Griglia& g, int mese, int giorno) {
+    for (int r = 1; r < g.righe(); ++r) {
+        for (int c = 3; c < g.colonne(); ++c) {
+            if (g.testo(r, 2).toInt() == mese && g.testo(0, c).toInt() == giorno) {
+                return g.testo(r, c);
+            }
+        }
+    }
+    return "?";
+}
+
 QString Ruota(const Finestre& f, int w) {
     QStringList numeri;
     for (int p = 1; p <= 5; ++p) {
@@ -123,6 +135,63 @@ TEST(GestioneArchivio, TastiSpostanoTraLeCaselle) {
     EXPECT_EQ(f.casella(8).text(), "") << "a half-typed box is emptied by an arrow";
 }
 
+TEST(GestioneArchivio, InvioDopoUnaCifraLaCompletaADueCifre) {
+    Finestre f;
+    struct Caso {
+        const char* digitato;
+        Qt::Key tasto;
+        const char* resta;
+        int fuoco;
+    };
+    for (const Caso c : {Caso{"7", Qt::Key_Return, "07", 2}, Caso{"7", Qt::Key_Right, "", 1},
+                         Caso{"15", Qt::Key_Return, "15", 2}, Caso{"15", Qt::Key_Right, "15", 2}}) {
+        f.premi("CmdAzzera");
+        f.casella(1).setFocus();
+        QTest::keyClicks(&f.casella(1), c.digitato);
+        QTest::keyClick(&f.casella(1), c.tasto);
+        EXPECT_EQ(f.casella(1).text(), c.resta) << c.digitato << " " << c.tasto;
+        EXPECT_EQ(QApplication::focusWidget(), &f.casella(c.fuoco)) << c.digitato << " " << c.tasto;
+    }
+    // As the help tells: every number followed by Enter.
+    f.premi("CmdAzzera");
+    f.casella(1).setFocus();
+    for (const char* numero : {"7", "15", "22", "3", "88"}) {
+        QTest::keyClicks(QApplication::focusWidget(), numero);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_EQ(Ruota(f, 0), "07-15-22-03-88");
+}
+
+TEST(GestioneArchivio, RuotaVuotaChiedePrimaDiScrivere) {
+    Finestre f;
+    // The last draw on show, a new date, Bari emptied as a slip of the keys would.
+    f.scegliData(2024, 3, 30);
+    for (int i = 1; i <= 5; ++i) {
+        f.casella(i).clear();
+    }
+    const QString domanda = "Salvataggio estrazione: La ruota di Bari è vuota: salvare comunque?";
+    f.dialoghi.rispondiSiNo(false);
+    f.premi("CmdSalva");
+    EXPECT_EQ(f.messaggi(), QStringList({domanda}));
+    EXPECT_EQ(f.dialoghi.mostrati()[0].icona, platform::Icona::Esclamazione);
+    EXPECT_EQ(f.sulDisco().size(), 40u);
+
+    f.dialoghi.svuota();
+    f.dialoghi.rispondiSiNo(false);
+    f.premi("CmdModifica");
+    EXPECT_EQ(f.messaggi(), QStringList({domanda}));
+    EXPECT_EQ(f.sulDisco().back().ruote[0], "40-41-42-43-44");
+
+    // A wheel really not drawn (as in wartime) can still be saved.
+    f.dialoghi.svuota();
+    f.dialoghi.rispondiSiNo(true);
+    f.dialoghi.rispondiSiNo(true);
+    f.premi("CmdSalva");
+    ASSERT_EQ(f.sulDisco().size(), 41u);
+    EXPECT_EQ(f.sulDisco().back().ruote[0], "");
+    EXPECT_EQ(f.sulDisco().back().ruote[1], "40-41-42-43-44");
+}
+
 TEST(GestioneArchivio, IncollaUnaRuotaSola) {
     Finestre f;
     platform::CopiaNegliAppunti("5 12 33 40 87");
@@ -150,9 +219,12 @@ TEST(GestioneArchivio, SalvaUnaNuovaEstrazioneERicaricaTutto) {
     f.scegliData(2024, 3, 30);
     EXPECT_EQ(f.trova<QLineEdit>("TxtDataSelezionata").text(), "30/03/2024");
     f.dialoghi.rispondiSiNo(true);
+    f.dialoghi.rispondiSiNo(true);
     f.premi("CmdSalva");
     EXPECT_EQ(f.messaggi(),
-              QStringList({"Salvataggio estrazione: Confermi il salvataggio dell'estrazione del "
+              QStringList({"Salvataggio estrazione: Le ruote Cagliari, Firenze, Genova, Milano, Napoli, "
+                           "Palermo, Torino, Venezia e Nazionale sono vuote: salvare comunque?",
+                           "Salvataggio estrazione: Confermi il salvataggio dell'estrazione del "
                            "30/03/2024 ?",
                            "Salvataggio estrazione: Dati salvati correttamente. Ricarico archivio."}));
     const auto disco = f.sulDisco();
@@ -174,6 +246,7 @@ TEST(GestioneArchivio, SalvaUnaNuovaEstrazioneERicaricaTutto) {
 
     // The same date again: refused by the archive, nothing added.
     f.dialoghi.svuota();
+    f.dialoghi.rispondiSiNo(true);
     f.dialoghi.rispondiSiNo(true);
     f.premi("CmdSalva");
     ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
@@ -254,6 +327,43 @@ TEST(GestioneArchivio, EliminazioneMostraLUltimaConUnaInMeno) {
     EXPECT_EQ(f.etichetta("LblData"), "28/03/2024") << "the last draw is shown, numbers included";
     EXPECT_EQ(Ruota(f, 0), "40-41-42-43-44");
     EXPECT_EQ(f.principale->findChild<QLabel*>("Lbl_Ev")->text(), "39");
+}
+
+TEST(GestioneArchivio, DopoUnaScritturaLeVisteMostranoLArchivioNuovo) {
+    Finestre f;
+    Griglia& elenco = *f.principale->findChild<Griglia*>("fgpa");
+    QTest::mouseClick(f.principale->findChild<QToolButton*>("Command2"), Qt::LeftButton);
+    auto* mini = f.principale->findChild<QWidget*>("Estrazioni_minielenco");
+    ASSERT_NE(mini, nullptr);
+    f.archivio->activateWindow();
+    f.trova<QComboBox>("CmbAnno").setCurrentText("2024");
+    Griglia& calendario = f.trova<Griglia>("FgCalendario");
+    ASSERT_EQ(GiornoDelCalendario(calendario, 3, 28), "5") << "Thursday 28 March";
+    ASSERT_TRUE(supporto::UltimaRigaInVista(elenco));
+
+    // The last draw (28/03/2024) deleted with the main list scrolled to its top.
+    elenco.setRigaInCima(1);
+    f.dialoghi.rispondiSiNo(true);
+    f.premi("CmdElimina");
+    ASSERT_EQ(f.memoria().NumeroEstrazioni, 39);
+    EXPECT_TRUE(supporto::UltimaRigaInVista(elenco));
+    EXPECT_EQ(elenco.testo(39, 2), "26/03/2024");
+    EXPECT_EQ(mini->findChild<QLabel*>("Label1")->text(), "26/03/2024") << "never the deleted draw";
+    EXPECT_EQ(mini->findChild<QLabel*>("Label2")->text(), "39");
+    EXPECT_EQ(GiornoDelCalendario(calendario, 3, 28), "?")
+        << "without pressing \"Carica calendario\": no draw of 2024 falls on a 28th any more";
+    EXPECT_EQ(GiornoDelCalendario(calendario, 3, 26), "3");
+
+    // A new draw saved: the list shows it.
+    elenco.setRigaInCima(1);
+    f.scegliData(2024, 3, 30);
+    f.dialoghi.rispondiSiNo(true);
+    f.premi("CmdSalva");
+    ASSERT_EQ(f.memoria().NumeroEstrazioni, 40);
+    EXPECT_TRUE(supporto::UltimaRigaInVista(elenco));
+    EXPECT_EQ(elenco.testo(40, 2), "30/03/2024");
+    EXPECT_EQ(GiornoDelCalendario(calendario, 3, 30), "7") << "Saturday 30 March";
+    EXPECT_EQ(mini->findChild<QLabel*>("Label1")->text(), "26/03/2024") << "the mini-list stays on its draw";
 }
 
 TEST(GestioneArchivio, RicercaPerIndiceDa20) {
@@ -349,6 +459,7 @@ TEST(GestioneArchivio, RicercaNumeriApertaVedeLaNuovaEstrazione) {
     f.premi("CmdAzzera");
     f.scriviRuota(0, {77, 78, 79, 80, 81});
     f.scegliData(2024, 3, 30);
+    f.dialoghi.rispondiSiNo(true); // the other wheels empty
     f.dialoghi.rispondiSiNo(true);
     f.premi("CmdSalva");
     ASSERT_EQ(f.memoria().NumeroEstrazioni, 41);

@@ -8,6 +8,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "session/Applicazione.h"
+#include "session/AvvisoArchivio.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,20 +21,26 @@
 
 namespace {
 
-// The mini-list over a small archive: 40 consecutive draws, the Nazionale present from draw 11.
+// 40 consecutive draws from 01/01/1950, the Nazionale present from draw 11.
+std::vector<model::RigaEstrazione> Quaranta() {
+    auto righe = supporto::EstrazioniConsecutive(40);
+    for (int i = 0; i < 10; ++i) {
+        righe[static_cast<std::size_t>(i)].ruote[10].clear();
+    }
+    return righe;
+}
+
+// The mini-list over a small archive.
 struct Finestra {
     supporto::CartellaProvvisoria cartella;
     session::Applicazione applicazione{cartella / "dati"};
     platform::DialoghiScriptati dialoghi;
+    session::AvvisoArchivio avviso;
     std::unique_ptr<app::MiniElenco> mini;
 
     Finestra() {
-        auto righe = supporto::EstrazioniConsecutive(40);
-        for (int i = 0; i < 10; ++i) {
-            righe[static_cast<std::size_t>(i)].ruote[10].clear();
-        }
-        applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(righe, 1));
-        mini = std::make_unique<app::MiniElenco>(applicazione, dialoghi);
+        applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(Quaranta(), 1));
+        mini = std::make_unique<app::MiniElenco>(applicazione, dialoghi, avviso);
         mini->show();
     }
     QString etichetta(const char* nome) const { return mini->findChild<QLabel*>(nome)->text(); }
@@ -58,6 +65,35 @@ TEST(MiniElenco, ApreSullUltimaEstrazione) {
     EXPECT_TRUE(f.fg3().grassetto(11, 0));
     EXPECT_EQ(f.fg3().testo(1, 1), "40"); // draw 40 starts at 39 % 85 + 1
     EXPECT_EQ(f.fg3().testo(1, 5), "44");
+}
+
+TEST(MiniElenco, SegueOgniRicaricaDellArchivio) {
+    Finestra f;
+    f.hs1().setValue(30);
+    ASSERT_EQ(f.etichetta("Label1"), "30/01/1950");
+    const auto ricarica = [&f](std::vector<std::string> tolte) {
+        auto righe = Quaranta();
+        std::erase_if(righe, [&tolte](const model::RigaEstrazione& r) {
+            return std::find(tolte.begin(), tolte.end(), r.data) != tolte.end();
+        });
+        f.applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(righe));
+        f.avviso.annuncia();
+    };
+    // A draw before the one shown is deleted: the same draw, one place back.
+    ricarica({"10/01/1950"});
+    EXPECT_EQ(f.etichetta("Label2"), "29");
+    EXPECT_EQ(f.etichetta("Label1"), "30/01/1950");
+    EXPECT_EQ(f.hs1().maximum(), 39);
+    // The draw shown is deleted: the one now at its place, never the deleted one.
+    ricarica({"10/01/1950", "30/01/1950"});
+    EXPECT_EQ(f.etichetta("Label2"), "29");
+    EXPECT_EQ(f.etichetta("Label1"), "31/01/1950");
+    EXPECT_EQ(f.fg3().testo(1, 1), "31");
+    // The last draw shown and deleted: the new last one.
+    f.hs1().setValue(38);
+    ricarica({"10/01/1950", "30/01/1950", "09/02/1950"});
+    EXPECT_EQ(f.etichetta("Label2"), "37");
+    EXPECT_EQ(f.etichetta("Label1"), "08/02/1950");
 }
 
 TEST(MiniElenco, SegniCancellatiSpostandoLaBarra) {

@@ -182,14 +182,24 @@ TEST(TrovaNumeri, ClicSullaTabellaDeiRitardi) {
     EXPECT_EQ(fgn.sfondo(0, 5), model::Bianco);
     EXPECT_EQ(fgn.sfondo(1, 9), model::Bianco) << "the 20 was cleared by the reset";
 
-    // The header of a wheel sorts by delay, longest first: the first row then marks the 11.
+    // The header of a wheel sorts by delay, longest first: the 79 numbers never drawn on Bari ("-") come
+    // before the longest delay, the 11's (22), and a click on the 11's row marks them all with it.
     QHeaderView* intestazione = f.griglia("FgR").horizontalHeader();
     QTest::mouseClick(intestazione->viewport(), Qt::LeftButton, {},
                       QPoint(intestazione->sectionViewportPosition(1) + 5, intestazione->height() / 2));
-    EXPECT_EQ(f.griglia("FgR").testo(1, 0), "11");
-    supporto::ClicCella(f.griglia("FgR"), 1, 1);
-    EXPECT_EQ(fgn.sfondo(1, 0), model::VerdeSelezione);
-    EXPECT_EQ(fgn.sfondo(0, 0), model::Bianco);
+    Griglia& fgR = f.griglia("FgR");
+    for (int r = 1; r <= 79; ++r) {
+        EXPECT_EQ(fgR.testo(r, 1), "-") << r;
+    }
+    EXPECT_EQ(fgR.testo(1, 0), "1");
+    EXPECT_EQ(fgR.testo(80, 0), "11");
+    EXPECT_EQ(fgR.testo(80, 1), "22");
+    EXPECT_EQ(fgR.testo(90, 1), "0");
+    fgR.setRigaInCima(80);
+    supporto::ClicCella(fgR, 80, 1);
+    EXPECT_EQ(fgn.sfondo(1, 0), model::VerdeSelezione) << "11";
+    EXPECT_EQ(fgn.sfondo(0, 0), model::VerdeSelezione) << "1, never drawn";
+    EXPECT_EQ(fgn.sfondo(0, 9), model::Bianco) << "10, drawn in the shown draw";
 }
 
 TEST(TrovaNumeri, SpostamentiDellEstrazione) {
