@@ -3,6 +3,7 @@
 #include "model/Colori.h"
 #include "model/Date.h"
 #include "platform/Appunti.h"
+#include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
@@ -78,21 +79,15 @@ Giocate::Giocate(session::Applicazione& applicazione, platform::Dialoghi& dialog
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida),
       stampanteSistema_(stampante == nullptr ? std::make_unique<platform::StampanteQt>(this) : nullptr),
       stampante_(stampante == nullptr ? stampanteSistema_.get() : stampante) {
-    setObjectName("Giocate");
-    setWindowTitle("Verifica giocate");
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(platform::FoglioStrumento(objectName()) + FoglioGiocate);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(10);
+    auto* layout = platform::CorniceStrumento(*this, "Giocate", "Verifica giocate",
+                                              platform::FoglioStrumento("Giocate") + FoglioGiocate);
     layout->addWidget(CreaModulo());
     layout->addWidget(CreaElenco(), 2);
     layout->addWidget(CreaVincite(), 3);
 
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [this] { guida_.apri(ArgomentoGuida); });
-    resize(1080, 660);
+    platform::DimensionaPerLoSchermo(*this, QSize(1080, 660));
 
     std::vector<std::string> scartate;
     try {

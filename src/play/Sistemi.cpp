@@ -2,6 +2,7 @@
 
 #include "model/Colori.h"
 #include "platform/Appunti.h"
+#include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
@@ -60,10 +61,8 @@ Sistemi::Sistemi(platform::Dialoghi& dialoghi, platform::Guida& guida, platform:
     : QWidget(genitore), dialoghi_(dialoghi), guida_(guida),
       stampanteSistema_(stampante == nullptr ? std::make_unique<platform::StampanteQt>(this) : nullptr),
       stampante_(stampante == nullptr ? stampanteSistema_.get() : stampante) {
-    setObjectName("Sistemi");
-    setWindowTitle("Sistemi integrali e ridotti");
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(platform::FoglioStrumento(objectName()) + FoglioSistemi);
+    auto* cornice = platform::CorniceStrumento(*this, "Sistemi", "Sistemi integrali e ridotti",
+                                               platform::FoglioStrumento("Sistemi") + FoglioSistemi);
 
     mostraProgresso_ = new QTimer(this);
     mostraProgresso_->setSingleShot(true);
@@ -73,9 +72,9 @@ Sistemi::Sistemi(platform::Dialoghi& dialoghi, platform::Guida& guida, platform:
         annulla_->setVisible(inCalcolo_);
     });
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
+    auto* layout = new QHBoxLayout;
     layout->setSpacing(12);
+    cornice->addLayout(layout);
     layout->addWidget(CreaNumeri());
     layout->addWidget(CreaSistema(), 1);
 
@@ -83,7 +82,7 @@ Sistemi::Sistemi(platform::Dialoghi& dialoghi, platform::Guida& guida, platform:
     connect(f1, &QShortcut::activated, this, [this] { guida_.apri(ArgomentoGuida); });
     TipoCambiato();
     riepilogo_->setText("Scegliere i numeri sul tabellone, poi premere Sviluppa.");
-    resize(1000, 640);
+    platform::DimensionaPerLoSchermo(*this, QSize(1000, 640));
 }
 
 Sistemi::~Sistemi() {
