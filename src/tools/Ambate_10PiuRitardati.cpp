@@ -2,6 +2,7 @@
 
 #include "model/Colori.h"
 #include "model/Errore.h"
+#include "model/Filtri.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
 #include "platform/Dialoghi.h"
@@ -13,6 +14,7 @@
 #include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
+#include "session/SceltaPosizione.h"
 #include "tools/PartiClassifica.h"
 
 #include <QBarCategoryAxis>
@@ -151,6 +153,10 @@ QWidget* Ambate_10PiuRitardati::CreaComandi() {
         {"HsFine", "LabelFine", nullptr, "CmdRff2", "CmdRN2", "CmdRD2"}, "Estrazione finale", 260);
     session::DisponiBarra(*griglia, 1, "Estrazione finale", c);
     griglia->setColumnStretch(1, 1);
+    posizione_ = session::CreaSceltaPosizione();
+    connect(posizione_, &QComboBox::currentIndexChanged, this, &Ambate_10PiuRitardati::Elabora);
+    griglia->addWidget(platform::Etichetta("Posizione", "Titolo"), 1, 6);
+    griglia->addWidget(posizione_, 1, 7);
     intervallo_->setFine(c);
     intervallo_->setRuote(label11, label6, fgR_);
     return riquadro;
@@ -298,6 +304,7 @@ QWidget* Ambate_10PiuRitardati::CreaGraficoTutte() {
 void Ambate_10PiuRitardati::Elabora() {
     const std::array<bool, 11> segnate = session::RuoteScelte(*fgR_);
     std::copy(segnate.begin(), segnate.end(), applicazione_.filtri.RuoteSelezionate.begin());
+    applicazione_.filtri.PosizioniSelezionate = model::PosizioniDi(session::PosizioneScelta(*posizione_));
     RicavaRitardi();
     RicavaDati1();
     RicavaDati2();
