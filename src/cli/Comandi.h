@@ -57,5 +57,7 @@ void ComandoQuadrature(Contesto& c);
 void ComandoAmbetti(Contesto& c);
 void ComandoRitardi(Contesto& c);
 void ComandoPresenze(Contesto& c);
+void ComandoSpia(Contesto& c);
+void ComandoGruppi(Contesto& c);
 
 } // namespace cli

@@ -16,7 +16,7 @@ namespace {
 const char* const Uso =
     "uso: numerario-cli [--dati CARTELLA] [--archivio FILE] COMANDO [OPZIONI]; "
     "comandi: crea, demo, info, ricerca, ritardi, presenze, tabellone, trova, quadrature, "
-    "ambetti, classifica, aggiorna, esporta";
+    "ambetti, classifica, spia, gruppi, aggiorna, esporta";
 
 int Uscita(const model::Errore& e) {
     if (dynamic_cast<const cli::ErroreUso*>(&e) != nullptr) {
@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
         {"ambetti", cli::ComandoAmbetti},
         {"ritardi", cli::ComandoRitardi},
         {"presenze", cli::ComandoPresenze},
+        {"spia", cli::ComandoSpia},
+        {"gruppi", cli::ComandoGruppi},
     };
     cli::Contesto contesto{session::Applicazione::CartellaDatiPredefinita(), std::nullopt, {}, std::cout};
     std::string comando;
