@@ -106,6 +106,10 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
     for (int n = 1; n <= 90; ++n) {
         posto[Indice(n)] = static_cast<std::int8_t>(Posto(p.Tipo, n));
     }
+    // Each wheel's delay clock counts the draws it takes part in (the Nazionale only those where it was
+    // drawn); a group's delay is the clock now less the clock when it was last out.
+    std::array<int, model::NumeroRuote> orologio{};
+    std::vector<std::array<int, model::NumeroRuote>> ultimaUscita(gruppi);
     for (int i = p.PosizioneInizio; i <= p.PosizioneFine; ++i) {
         const auto& estrazione = archivio.Estrazioni[Indice(archivio.ElencoModello[Indice(i)])];
         ++r.Estrazioni;
@@ -115,26 +119,37 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
             if (w == model::RuotaNazionale && !nazionale) {
                 continue; // neither a delay step nor a number
             }
+            const int ora = ++orologio[w];
             std::array<int, 10> quanti{};
             for (const int n : estrazione[w]) {
                 if (n >= 1 && n <= 90) {
-                    ++quanti[Indice(posto[Indice(n)])];
+                    const auto g = Indice(posto[Indice(n)]);
+                    ++quanti[g];
+                    ++r.Valori[g][w].Estratti;
                 }
             }
-            for (std::size_t g = 0; g < gruppi; ++g) {
-                ValoriGruppo& v = r.Valori[g][w];
-                ++v.RitardoAttuale;
-                v.Estratti += quanti[g];
-                if (quanti[g] < p.Minimo) {
+            // Only the groups of the five numbers can be out, each once.
+            for (const int n : estrazione[w]) {
+                if (n < 1 || n > 90 || quanti[Indice(posto[Indice(n)])] < p.Minimo) {
                     continue;
                 }
-                // As "ELABORA TUTTE": on equal maxima the later one wins.
-                if (v.RitardoMassimo < v.RitardoAttuale) {
-                    v.RitardoMassimo = v.RitardoAttuale - 1;
+                const auto g = Indice(posto[Indice(n)]);
+                quanti[g] = 0;
+                ValoriGruppo& v = r.Valori[g][w];
+                // As "ELABORA TUTTE": the delay ending is one less than the one running, and on equal
+                // maxima the later one wins.
+                const int inCorso = ora - ultimaUscita[g][w];
+                if (v.RitardoMassimo < inCorso) {
+                    v.RitardoMassimo = inCorso - 1;
                 }
-                v.RitardoAttuale = 0;
+                ultimaUscita[g][w] = ora;
                 ++v.Presenze;
             }
+        }
+    }
+    for (std::size_t g = 0; g < gruppi; ++g) {
+        for (std::size_t w = 0; w < model::NumeroRuote; ++w) {
+            r.Valori[g][w].RitardoAttuale = orologio[w] - ultimaUscita[g][w];
         }
     }
     return r;
@@ -153,12 +168,8 @@ double EstrattiAttesi(int numeri) {
 }
 
 TabellaTesti TestoGruppi(const RisultatoGruppi& r, const std::array<bool, model::NumeroRuote>& ruote) {
-    TabellaTesti tabella;
-    std::vector<std::string> intestazione;
-    for (const std::string_view parte : model::Dividi(IntestazioneGruppi, '|')) {
-        intestazione.emplace_back(parte);
-    }
-    tabella.push_back(std::move(intestazione));
+    const auto intestazione = model::Dividi(IntestazioneGruppi, '|');
+    TabellaTesti tabella{{intestazione.begin(), intestazione.end()}};
     const auto& gruppi = GruppiDelTipo(r.Parametri.Tipo);
     for (std::size_t g = 0; g < gruppi.size(); ++g) {
         for (std::size_t w = 0; w < ruote.size(); ++w) {

@@ -150,12 +150,8 @@ RisultatoSpia CalcolaSpia(const model::Archivio& archivio, const ParametriSpia& 
 }
 
 TabellaTesti TestoSpia(const model::Archivio& archivio, const RisultatoSpia& r, std::size_t primi) {
-    TabellaTesti tabella;
-    std::vector<std::string> intestazione;
-    for (const std::string_view parte : model::Dividi(IntestazioneSpia, '|')) {
-        intestazione.emplace_back(parte);
-    }
-    tabella.push_back(std::move(intestazione));
+    const auto intestazione = model::Dividi(IntestazioneSpia, '|');
+    TabellaTesti tabella{{intestazione.begin(), intestazione.end()}};
     const std::size_t righe = std::min(primi, r.Righe.size());
     for (std::size_t i = 0; i < righe; ++i) {
         const RigaSpia& riga = r.Righe[i];

@@ -177,16 +177,7 @@ QWidget* Gruppi::CreaScelte() {
     riga2->addStretch(1);
     griglia->addLayout(riga2, 1, 0, 1, 8);
 
-    const session::ControlliBarra inizio =
-        session::CreaBarra({"HsInizio", "LabelInizio", "Command14", "Command15", "Command16", "Command17"},
-                           "Estrazione iniziale", 260);
-    const session::ControlliBarra fine = session::CreaBarra(
-        {"HsFine", "LabelFine", "Command12", "Command9", "Command10", "Command13"}, "Estrazione finale", 260);
-    session::DisponiBarra(*griglia, 2, "Da", inizio);
-    session::DisponiBarra(*griglia, 3, "Fino a", fine);
-    griglia->setColumnStretch(2, 1);
-    intervallo_->setInizio(inizio);
-    intervallo_->setFine(fine);
+    session::DisponiInizioEFine(*griglia, 2, "Da", "Fino a", *intervallo_);
     return riquadro;
 }
 

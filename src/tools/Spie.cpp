@@ -204,16 +204,7 @@ QWidget* Spie::CreaScelte() {
     griglia->addLayout(riga2, 1, 0, 1, 8);
     connect(intervallo_, &session::ControlliIntervallo::ruoteColorate, this, &Spie::Calcola);
 
-    const session::ControlliBarra inizio =
-        session::CreaBarra({"HsInizio", "LabelInizio", "Command14", "Command15", "Command16", "Command17"},
-                           "Estrazione iniziale", 260);
-    const session::ControlliBarra fine = session::CreaBarra(
-        {"HsFine", "LabelFine", "Command12", "Command9", "Command10", "Command13"}, "Estrazione finale", 260);
-    session::DisponiBarra(*griglia, 2, "Da", inizio);
-    session::DisponiBarra(*griglia, 3, "Fino a", fine);
-    griglia->setColumnStretch(2, 1);
-    intervallo_->setInizio(inizio);
-    intervallo_->setFine(fine);
+    session::DisponiInizioEFine(*griglia, 2, "Da", "Fino a", *intervallo_);
     return riquadro;
 }
 
