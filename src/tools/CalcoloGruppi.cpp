@@ -100,7 +100,6 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
     p.PosizioneInizio = std::max(1, p.PosizioneInizio);
     p.PosizioneFine = std::min<int>(p.PosizioneFine, archivio.NumeroEstrazioniModello);
     const std::size_t gruppi = GruppiDelTipo(p.Tipo).size();
-    r.Valori.assign(gruppi, {});
 
     std::array<std::int8_t, 100> posto{};
     for (int n = 1; n <= 90; ++n) {
@@ -109,7 +108,9 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
     // Each wheel's delay clock counts the draws it takes part in (the Nazionale only those where it was
     // drawn); a group's delay is the clock now less the clock when it was last out.
     std::array<int, model::NumeroRuote> orologio{};
-    std::vector<std::array<int, model::NumeroRuote>> ultimaUscita(gruppi);
+    // Wheel by wheel, in local arrays the compiler keeps at hand: valori[w][g], ultimaUscita[w][g].
+    std::array<std::array<ValoriGruppo, 10>, model::NumeroRuote> valori{};
+    std::array<std::array<int, 10>, model::NumeroRuote> ultimaUscita{};
     for (int i = p.PosizioneInizio; i <= p.PosizioneFine; ++i) {
         const auto& estrazione = archivio.Estrazioni[Indice(archivio.ElencoModello[Indice(i)])];
         ++r.Estrazioni;
@@ -125,7 +126,7 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
                 if (n >= 1 && n <= 90) {
                     const auto g = Indice(posto[Indice(n)]);
                     ++quanti[g];
-                    ++r.Valori[g][w].Estratti;
+                    ++valori[w][g].Estratti;
                 }
             }
             // Only the groups of the five numbers can be out, each once.
@@ -135,21 +136,23 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
                 }
                 const auto g = Indice(posto[Indice(n)]);
                 quanti[g] = 0;
-                ValoriGruppo& v = r.Valori[g][w];
+                ValoriGruppo& v = valori[w][g];
                 // As "ELABORA TUTTE": the delay ending is one less than the one running, and on equal
                 // maxima the later one wins.
-                const int inCorso = ora - ultimaUscita[g][w];
+                const int inCorso = ora - ultimaUscita[w][g];
                 if (v.RitardoMassimo < inCorso) {
                     v.RitardoMassimo = inCorso - 1;
                 }
-                ultimaUscita[g][w] = ora;
+                ultimaUscita[w][g] = ora;
                 ++v.Presenze;
             }
         }
     }
+    r.Valori.assign(gruppi, {});
     for (std::size_t g = 0; g < gruppi; ++g) {
         for (std::size_t w = 0; w < model::NumeroRuote; ++w) {
-            r.Valori[g][w].RitardoAttuale = orologio[w] - ultimaUscita[g][w];
+            r.Valori[g][w] = valori[w][g];
+            r.Valori[g][w].RitardoAttuale = orologio[w] - ultimaUscita[w][g];
         }
     }
     return r;
