@@ -300,16 +300,14 @@ void Spie::Mostra() {
     const double attesa = r.PercentualeAttesa();
     const int righe = static_cast<int>(r.Righe.size());
     const TabellaTesti testi = TestoSpia(a, r, r.Righe.size());
-    {
-        platform::Griglia::Aggiornamento blocco(*griglia_);
-        griglia_->setRighe(1);
-        griglia_->setRighe(righe + 1);
+    const auto scrivi = [&] {
         for (int g = 1; g <= righe; ++g) {
             const auto& riga = testi[static_cast<std::size_t>(g)];
             for (int c = 0; c < ColonneTesto; ++c) {
                 griglia_->setTesto(g, c, QString::fromStdString(riga[static_cast<std::size_t>(c)]));
             }
             if (r.Casi == 0) {
+                griglia_->setTesto(g, ColonnaScarto, {});
                 continue;
             }
             const double percentuale = r.Percentuale(r.Righe[static_cast<std::size_t>(g - 1)]);
@@ -320,6 +318,18 @@ void Spie::Mostra() {
                                     percentuale > attesa ? SopraIlCaso : SottoIlCaso);
             }
         }
+    };
+    if (griglia_->righe() == righe + 1) {
+        // The same rows again, as while a bar is dragged: rewritten in place, the grid stays where the
+        // user scrolled it.
+        platform::Griglia::Modifica blocco(*griglia_);
+        griglia_->ripristinaSfondo(1, ColonnaPercentuale, righe, ColonnaScarto);
+        scrivi();
+    } else {
+        platform::Griglia::Aggiornamento blocco(*griglia_);
+        griglia_->setRighe(1);
+        griglia_->setRighe(righe + 1);
+        scrivi();
         if (righe > 0) {
             griglia_->setGrassetto(1, 1, righe, 1, true);
             griglia_->setGrassetto(1, 4, righe, 4, true);
@@ -395,9 +405,17 @@ void Spie::MostraGrafico() {
         valori << r->Percentuale(riga);
         massimo = std::max(massimo, r->Percentuale(riga));
     }
-    barre_->remove(0, barre_->count());
-    barre_->append(valori);
-    asseNumeri_->setCategories(etichette);
+    if (barre_->count() == barre) {
+        for (int i = 0; i < barre; ++i) {
+            barre_->replace(i, valori[i]);
+        }
+    } else {
+        barre_->remove(0, barre_->count());
+        barre_->append(valori);
+    }
+    if (asseNumeri_->categories() != etichette) {
+        asseNumeri_->setCategories(etichette);
+    }
     caso_->clear();
     if (barre > 0) {
         const double attesa = r->PercentualeAttesa();
