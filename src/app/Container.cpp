@@ -17,6 +17,8 @@
 #include "tools/Ambate_numeriCaldi.h"
 #include "tools/Ambetti_Generazioni.h"
 #include "tools/Quadrature.h"
+#include "tools/Gruppi.h"
+#include "tools/Spie.h"
 #include "tools/TabelloneTutte.h"
 
 #include <QApplication>
@@ -110,15 +112,25 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     connect(classifica, &QToolButton::clicked, this, [this] {
         ApriStrumento("ClassificaCombinazioni", [this] {
             auto* finestra = new search::ClassificaCombinazioni(applicazione_, dialoghi_, guida_, this);
-            // A double click on a row: the number search, created if needed, shows that combination.
-            connect(finestra, &search::ClassificaCombinazioni::apriRicerca, this,
-                    [this](const search::ParametriRicerca& p) {
-                        auto* ricerca =
-                            qobject_cast<search::RicercaNumeri*>(ApriStrumento("RicercaNumeri", [this] {
-                                return new search::RicercaNumeri(applicazione_, dialoghi_, *pb1_, this);
-                            }));
-                        ricerca->ImpostaEdElaboraTutte(p);
-                    });
+            connect(finestra, &search::ClassificaCombinazioni::apriRicerca, this, &Container::ApriRicerca);
+            return finestra;
+        });
+    });
+    auto* spie = Pulsante("CmdSpie", "Numeri spia", "SP", QColor("#2f7f9f"));
+    barra->addWidget(spie);
+    connect(spie, &QToolButton::clicked, this, [this] {
+        ApriStrumento("Spie", [this] {
+            auto* finestra = new tools::Spie(applicazione_, dialoghi_, guida_, this);
+            connect(finestra, &tools::Spie::apriRicerca, this, &Container::ApriRicerca);
+            return finestra;
+        });
+    });
+    auto* gruppi = Pulsante("CmdGruppi", "Figure, cadenze e decine", "FCD", QColor("#8a6d3b"));
+    barra->addWidget(gruppi);
+    connect(gruppi, &QToolButton::clicked, this, [this] {
+        ApriStrumento("Gruppi", [this] {
+            auto* finestra = new tools::Gruppi(applicazione_, dialoghi_, guida_, this);
+            connect(finestra, &tools::Gruppi::apriRicerca, this, &Container::ApriRicerca);
             return finestra;
         });
     });
@@ -320,6 +332,13 @@ void Container::ImpostazioniArchivioModello() {
     lblFine_->setText(QString::fromStdString(a.DateEstrazioni[ultimo]));
     lblFineNE_->setText(QString::number(ultimo));
     lblEv_->setText(QString::number(lblFineNE_->text().toInt() - lblInizioNE_->text().toInt() + 1));
+}
+
+void Container::ApriRicerca(const search::ParametriRicerca& p) {
+    auto* ricerca = qobject_cast<search::RicercaNumeri*>(ApriStrumento("RicercaNumeri", [this] {
+        return new search::RicercaNumeri(applicazione_, dialoghi_, *pb1_, this);
+    }));
+    ricerca->ImpostaEdElaboraTutte(p);
 }
 
 QWidget* Container::ApriStrumento(const QString& nome, const std::function<QWidget*()>& crea) {

@@ -16,6 +16,10 @@ class Griglia;
 class Guida;
 } // namespace platform
 
+namespace search {
+struct ParametriRicerca;
+} // namespace search
+
 namespace session {
 class Applicazione;
 class AvvisoArchivio;
@@ -44,6 +48,10 @@ public:
 
     // Announces every reload of the archive after a write; windows that show the archive connect to it.
     session::AvvisoArchivio& avvisoArchivio() const { return *avvisoArchivio_; }
+
+    // The number search, created if needed, set to `p` with "ELABORA TUTTE" run: where a double click or a
+    // click in the ranking, spies and groups windows leads.
+    void ApriRicerca(const search::ParametriRicerca& p);
 
 private:
     QToolButton* Pulsante(const QString& nome, const QString& suggerimento, const QString& simbolo,

@@ -51,6 +51,17 @@ int LeggiIntero(const std::string& testo, int minimo, int massimo, const std::st
     return valore;
 }
 
+std::size_t LeggiPrimi(const std::string& testo) {
+    unsigned long long valore = 0;
+    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
+    if (testo.empty() || errore == std::errc::invalid_argument || fine != testo.data() + testo.size() ||
+        (errore == std::errc{} && valore == 0)) {
+        throw ErroreUso("primi: \"" + testo + "\" non è un numero intero maggiore di zero.");
+    }
+    return errore == std::errc::result_out_of_range ? static_cast<std::size_t>(-1)
+                                                    : static_cast<std::size_t>(valore);
+}
+
 int LeggiPosizione(const model::Archivio& archivio, const std::string& testo) {
     if (testo.find('/') != std::string::npos) {
         for (int i = 1; i <= archivio.NumeroEstrazioni; ++i) {

@@ -39,6 +39,10 @@ std::array<bool, 11> LeggiRuote(const std::string& testo);
 // A whole number within limits. Throws ErroreUso naming the option.
 int LeggiIntero(const std::string& testo, int minimo, int massimo, const std::string& nome);
 
+// How many rows to print: a whole number above zero; one too large to read asks for every row. Throws
+// ErroreUso.
+std::size_t LeggiPrimi(const std::string& testo);
+
 // Prints a table as the copy buttons put it on the clipboard, with LF line ends.
 void StampaTabella(std::ostream& out, const std::vector<std::vector<std::string>>& tabella);
 

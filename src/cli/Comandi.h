@@ -59,5 +59,7 @@ void ComandoRitardi(Contesto& c);
 void ComandoPresenze(Contesto& c);
 void ComandoVerifica(Contesto& c);
 void ComandoSistema(Contesto& c);
+void ComandoSpia(Contesto& c);
+void ComandoGruppi(Contesto& c);
 
 } // namespace cli

@@ -1,4 +1,5 @@
-// numerario-cli classifica: every ambo or terno ranked by current delay on the chosen wheels.
+// numerario-cli classifica: every ambo or terno ranked by current delay, or by frequency, on the chosen
+// wheels over a range of draws.
 
 #include "cli/Argomenti.h"
 #include "cli/Comandi.h"
@@ -6,14 +7,14 @@
 #include "search/Classifica.h"
 #include "session/Applicazione.h"
 
-#include <charconv>
 #include <ostream>
 
 namespace cli {
 
 namespace {
 
-const char* const UsoClassifica = "classifica [--sorte 2|3] [--ruote W] [--unite] [--fine P] [--primi N]";
+const char* const UsoClassifica = "classifica [--sorte 2|3] [--ruote W] [--unite] [--inizio P] [--fine P] "
+                                  "[--ordine ritardo|frequenza] [--uscite] [--primi N]";
 
 int LeggiSorte(const std::string& testo) {
     if (testo != "2" && testo != "3") {
@@ -22,16 +23,11 @@ int LeggiSorte(const std::string& testo) {
     return testo == "2" ? 2 : 3;
 }
 
-std::size_t LeggiPrimi(const std::string& testo) {
-    unsigned long long valore = 0;
-    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
-    if (testo.empty() || errore == std::errc::invalid_argument || fine != testo.data() + testo.size() ||
-        (errore == std::errc{} && valore == 0)) {
-        throw ErroreUso("primi: \"" + testo + "\" non è un numero intero maggiore di zero.");
+search::OrdineClassifica LeggiOrdine(const std::string& testo) {
+    if (testo != "ritardo" && testo != "frequenza") {
+        throw ErroreUso("ordine: \"" + testo + "\" non valido: usare ritardo o frequenza.");
     }
-    // A number too large to read asks for every row anyway.
-    return errore == std::errc::result_out_of_range ? static_cast<std::size_t>(-1)
-                                                    : static_cast<std::size_t>(valore);
+    return testo == "ritardo" ? search::OrdineClassifica::Ritardo : search::OrdineClassifica::Frequenza;
 }
 
 void StampaRiga(std::ostream& out, const auto& celle) {
@@ -49,10 +45,12 @@ void StampaRiga(std::ostream& out, const auto& celle) {
 } // namespace
 
 void ComandoClassifica(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {"--sorte", "--ruote", "--fine", "--primi"}, {"--unite"});
+    const Opzioni opzioni(c.argomenti, {"--sorte", "--ruote", "--inizio", "--fine", "--ordine", "--primi"},
+                          {"--unite", "--uscite"});
     opzioni.RichiediPosizionali(0, UsoClassifica);
-    // Every choice is checked before the archive is even opened.
+    // Every choice but the range, which needs the archive, is checked before the archive is even opened.
     search::ParametriClassifica p;
+    p.PosizioneFine = p.PosizioneInizio;
     p.Sorte = LeggiSorte(opzioni.valore("--sorte").value_or("2"));
     const std::string ruote = opzioni.valore("--ruote").value_or("TU");
     if (ruote.empty()) {
@@ -60,6 +58,8 @@ void ComandoClassifica(Contesto& c) {
     }
     p.RuoteSelezionate = LeggiRuote(ruote);
     p.Unite = opzioni.presente("--unite");
+    p.Ordine = LeggiOrdine(opzioni.valore("--ordine").value_or("ritardo"));
+    p.SoloUscite = opzioni.presente("--uscite");
     const std::size_t primi = LeggiPrimi(opzioni.valore("--primi").value_or("100"));
     if (const std::string errore = search::VerificaParametri(p); !errore.empty()) {
         throw ErroreUso(errore);
@@ -67,8 +67,13 @@ void ComandoClassifica(Contesto& c) {
 
     const auto applicazione = CaricaApplicazione(c);
     const model::Archivio& archivio = applicazione->archivio();
+    p.PosizioneInizio =
+        opzioni.valore("--inizio") ? LeggiPosizione(archivio, *opzioni.valore("--inizio")) : 1;
     p.PosizioneFine = opzioni.valore("--fine") ? LeggiPosizione(archivio, *opzioni.valore("--fine"))
                                                : archivio.UltimaEstrazione;
+    if (const std::string errore = search::VerificaParametri(p); !errore.empty()) {
+        throw ErroreUso(errore);
+    }
     const search::Classifica classifica = search::CalcolaClassifica(archivio, p);
     // Row by row: every terno on every wheel is more than a million lines.
     StampaRiga(c.out, model::Dividi(search::IntestazioneClassifica, '|'));

@@ -21,6 +21,16 @@ private:
     }
 };
 
+// The position flags of a position choice: every position for 0 ("tutte"), only the n-th extracted for
+// n = 1..5.
+inline std::array<bool, 6> PosizioniDi(int posizione) {
+    std::array<bool, 6> posizioni{};
+    for (int p = 1; p <= 5; ++p) {
+        posizioni[static_cast<std::size_t>(p)] = posizione == 0 || posizione == p;
+    }
+    return posizioni;
+}
+
 // Resets the filters the main window sets when it opens: every wheel selected, presence mode 1.
 inline void SettaValoriBase(Filtri& filtri) {
     filtri.RuoteSelezionate.fill(true);

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +45,57 @@ std::vector<std::string_view> Parole(std::string_view testo, Separatore separato
         i = fine;
     }
     return parole;
+}
+
+// The numbers 1..90 typed in a box called `nome`, separated by blanks, commas, semicolons, dashes or dots
+// ("5, 53", "05-17.90"), in the order typed. Throws `ErroreNumeri` (built from an Italian message) for a
+// piece that is not such a number or a number typed twice.
+template <typename ErroreNumeri>
+std::vector<int> LeggiNumeriDiversi(std::string_view testo, std::string_view nome) {
+    std::vector<int> numeri;
+    std::array<bool, 91> visti{};
+    const auto separatore = [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) || c == ',' || c == '-' || c == '.' || c == ';';
+    };
+    for (const std::string_view pezzo : Parole(testo, separatore)) {
+        int n = 0;
+        const bool cifre = pezzo.size() <= 2 && std::all_of(pezzo.begin(), pezzo.end(), [](char c) {
+                               return std::isdigit(static_cast<unsigned char>(c));
+                           });
+        if (cifre) {
+            for (const char c : pezzo) {
+                n = n * 10 + (c - '0');
+            }
+        }
+        if (!cifre || n < 1 || n > 90) {
+            throw ErroreNumeri(std::string(nome) + ": \"" + std::string(pezzo) +
+                               "\" non è un numero fra 1 e 90.");
+        }
+        if (visti[static_cast<std::size_t>(n)]) {
+            throw ErroreNumeri(std::string(nome) + ": il numero " + std::to_string(n) + " è ripetuto.");
+        }
+        visti[static_cast<std::size_t>(n)] = true;
+        numeri.push_back(n);
+    }
+    return numeri;
+}
+
+// A number with `cifre` decimals after a comma, rounded half away from zero: 40.24 as "40,2", -0.04 as "0,0".
+inline std::string TestoDecimale(double valore, int cifre) {
+    long long scala = 1;
+    for (int i = 0; i < cifre; ++i) {
+        scala *= 10;
+    }
+    const long long intero = std::llround(std::abs(valore) * static_cast<double>(scala));
+    std::string testo = valore < 0 && intero != 0 ? "-" : "";
+    testo += std::to_string(intero / scala);
+    if (cifre > 0) {
+        const std::string decimali = std::to_string(intero % scala);
+        testo += ',';
+        testo.append(static_cast<std::size_t>(cifre) - decimali.size(), '0');
+        testo += decimali;
+    }
+    return testo;
 }
 
 } // namespace model

@@ -11,6 +11,20 @@ void CopiaNegliAppunti(const QString& testo) {
     appunti->setText(testo);
 }
 
-QString TestoDegliAppunti() { return QGuiApplication::clipboard()->text(); }
+void CopiaNegliAppunti(const std::vector<std::vector<std::string>>& tabella) {
+    QStringList righe;
+    for (const auto& riga : tabella) {
+        QStringList celle;
+        for (const auto& cella : riga) {
+            celle << QString::fromStdString(cella);
+        }
+        righe << celle.join('\t');
+    }
+    CopiaNegliAppunti(righe.join('\r'));
+}
+
+QString TestoDegliAppunti() {
+    return QGuiApplication::clipboard()->text();
+}
 
 } // namespace platform

@@ -1,7 +1,10 @@
 #include "platform/Cornice.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -39,6 +42,25 @@ private:
     }
 };
 
+// Keeps a window at least as tall as its wrapped texts need at its narrowest: a layout's minimum height
+// counts each wrapped label at its widest, so a narrow window squeezed to it would lay rows over rows.
+class AltezzaPerITesti : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        auto* finestra = static_cast<QWidget*>(oggetto);
+        if (evento->type() == QEvent::LayoutRequest && finestra->layout() != nullptr &&
+            finestra->layout()->hasHeightForWidth()) {
+            const QLayout& layout = *finestra->layout();
+            const QSize minima = layout.totalMinimumSize();
+            finestra->setMinimumHeight(std::max(minima.height(), layout.totalHeightForWidth(minima.width())));
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QVBoxLayout* CorniceStrumento(QWidget& finestra, const char* nome, const QString& titolo,
@@ -50,6 +72,7 @@ QVBoxLayout* CorniceStrumento(QWidget& finestra, const char* nome, const QString
     auto* colonna = new QVBoxLayout(&finestra);
     colonna->setContentsMargins(12, 12, 12, 12);
     colonna->setSpacing(10);
+    finestra.installEventFilter(new AltezzaPerITesti(&finestra));
     return colonna;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QStyle>
 
 namespace platform {
 
@@ -44,6 +45,16 @@ QLabel* Etichetta(const QString& testo, const char* classe, const char* nome) {
         l->setObjectName(QString::fromLatin1(nome));
     }
     return l;
+}
+
+void ScriviRiepilogo(QLabel& riepilogo, const QString& testo, bool errore) {
+    if (riepilogo.property("errore").toBool() != errore) {
+        riepilogo.setProperty("errore", errore);
+        // The look depends on the property: apply the sheet again.
+        riepilogo.style()->unpolish(&riepilogo);
+        riepilogo.style()->polish(&riepilogo);
+    }
+    riepilogo.setText(testo);
 }
 
 } // namespace platform

@@ -37,5 +37,8 @@ inline constexpr const char* FoglioSchede =
 QFrame* Riquadro();
 // A label of one of the classes of the sheet, named `nome` when given.
 QLabel* Etichetta(const QString& testo, const char* classe, const char* nome = nullptr);
+// Writes the summary line of a window; its property "errore" tells the window's sheet to show a reason why
+// nothing was computed.
+void ScriviRiepilogo(QLabel& riepilogo, const QString& testo, bool errore);
 
 } // namespace platform

@@ -3,7 +3,6 @@
 #include "model/Testo.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace search {
 
@@ -92,46 +91,28 @@ std::string VerificaParametri(const ParametriClassifica& p) {
                (p.Sorte == 2 ? "un ambo ha 2 numeri" : "un terno ha 3 numeri") + ", ne sono stati scritti " +
                std::to_string(p.ConINumeri.size()) + ".";
     }
+    if (p.PosizioneInizio > p.PosizioneFine) {
+        return "L'estrazione iniziale (" + std::to_string(p.PosizioneInizio) +
+               ") viene dopo quella finale (" + std::to_string(p.PosizioneFine) + ").";
+    }
     return {};
 }
 
 std::vector<int> LeggiConINumeri(std::string_view testo) {
-    std::vector<int> numeri;
-    std::array<bool, 91> visti{};
-    const auto separatore = [](char c) {
-        return std::isspace(static_cast<unsigned char>(c)) || c == ',' || c == '-' || c == '.' || c == ';';
-    };
-    for (const std::string_view pezzo : model::Parole(testo, separatore)) {
-        int n = 0;
-        const bool cifre = pezzo.size() <= 2 && std::all_of(pezzo.begin(), pezzo.end(), [](char c) {
-                               return std::isdigit(static_cast<unsigned char>(c));
-                           });
-        if (cifre) {
-            for (const char c : pezzo) {
-                n = n * 10 + (c - '0');
-            }
-        }
-        if (!cifre || n < 1 || n > 90) {
-            throw ErroreClassifica("Con i numeri: \"" + std::string(pezzo) +
-                                   "\" non è un numero fra 1 e 90.");
-        }
-        if (visti[Indice(n)]) {
-            throw ErroreClassifica("Con i numeri: il numero " + std::to_string(n) + " è ripetuto.");
-        }
-        visti[Indice(n)] = true;
-        numeri.push_back(n);
-    }
-    return numeri;
+    return model::LeggiNumeriDiversi<ErroreClassifica>(testo, "Con i numeri");
 }
 
-EstrazioniClassifica PreparaEstrazioni(const model::Archivio& archivio, int posizioneFine) {
-    const int fine = std::clamp(posizioneFine, 0, static_cast<int>(archivio.NumeroEstrazioniModello));
+EstrazioniClassifica PreparaEstrazioni(const model::Archivio& archivio, int posizioneInizio,
+                                       int posizioneFine) {
     EstrazioniClassifica e;
-    e.Numeri.resize(Indice(fine) + 1);
-    e.Date.resize(Indice(fine) + 1);
-    for (int i = 1; i <= fine; ++i) {
-        const int d = archivio.ElencoModello[Indice(i)];
-        auto& numeri = e.Numeri[Indice(i)];
+    e.Inizio = std::max(1, posizioneInizio);
+    const int fine = std::max(e.Inizio - 1, std::min<int>(posizioneFine, archivio.NumeroEstrazioniModello));
+    const int estrazioni = std::max(0, fine - e.Inizio + 1);
+    e.Numeri.resize(Indice(estrazioni) + 1);
+    e.Date.resize(Indice(estrazioni) + 1);
+    for (int k = 1; k <= estrazioni; ++k) {
+        const int d = archivio.ElencoModello[Indice(e.Inizio + k - 1)];
+        auto& numeri = e.Numeri[Indice(k)];
         const auto& estratti = archivio.Estrazioni[Indice(d)];
         for (std::size_t w = 0; w < numeri.size(); ++w) {
             for (std::size_t p = 0; p < 5; ++p) {
@@ -140,7 +121,7 @@ EstrazioniClassifica PreparaEstrazioni(const model::Archivio& archivio, int posi
                 numeri[w][p] = static_cast<std::uint8_t>(n >= 0 && n < 100 ? n : 0);
             }
         }
-        e.Date[Indice(i)] = archivio.DateEstrazioni[Indice(d)];
+        e.Date[Indice(k)] = archivio.DateEstrazioni[Indice(d)];
     }
     return e;
 }
@@ -180,14 +161,15 @@ RigaClassifica Classifica::operator[](std::size_t i) const {
     r.RitardoAttuale = RitardoAttuale(blocco, c);
     r.RitardoMassimo = c.Massimo;
     r.Presenze = c.Presenze;
-    r.EstrazioneUltima = c.Ultima;
-    r.EstrazioneMassimo = c.PosizioneMassimo;
+    r.EstrazioneUltima = Assoluta(c.Ultima);
+    r.EstrazioneMassimo = Assoluta(c.PosizioneMassimo);
     return r;
 }
 
 const std::string& Classifica::Data(int posizione) const {
     static const std::string vuota;
-    return posizione >= 1 && posizione < static_cast<int>(date_.size()) ? date_[Indice(posizione)] : vuota;
+    const int relativa = posizione - inizio_ + 1;
+    return posizione >= 1 && relativa >= 1 && relativa <= Estrazioni() ? date_[Indice(relativa)] : vuota;
 }
 
 std::string_view Classifica::NomeRuota(int ruota) {
@@ -212,6 +194,7 @@ Classifica CalcolaClassifica(EstrazioniClassifica estrazioni, const ParametriCla
     Classifica risultato;
     risultato.sorte_ = p.Sorte;
     risultato.unite_ = p.Unite;
+    risultato.inizio_ = estrazioni.Inizio;
     risultato.combinazioni_ = NumeroCombinazioni(p.Sorte);
     const std::size_t combinazioni = Indice(risultato.combinazioni_);
 
@@ -228,7 +211,8 @@ Classifica CalcolaClassifica(EstrazioniClassifica estrazioni, const ParametriCla
     auto& celle = risultato.celle_;
     celle.assign(risultato.ruote_.size() * combinazioni, {});
 
-    const int fine = std::max(0, estrazioni.PosizioneFine());
+    // Places 1..fine of the range.
+    const int fine = static_cast<int>(estrazioni.Numeri.size()) - 1;
     risultato.date_ = std::move(estrazioni.Date);
     risultato.date_.resize(Indice(fine) + 1);
     // The delay clock of each wheel is the position, except the Nazionale's, which does not advance on
@@ -329,11 +313,15 @@ Classifica CalcolaClassifica(EstrazioniClassifica estrazioni, const ParametriCla
         }
     }
 
-    int massimoAttuale = 0;
+    // The key each row is ranked on, descending: the current delay or the presences.
+    const auto chiave = [&](std::size_t b, const Classifica::Cella& c) {
+        return p.Ordine == OrdineClassifica::Frequenza ? static_cast<int>(c.Presenze)
+                                                       : risultato.RitardoAttuale(b, c);
+    };
+    int massimo = 0;
     for (std::size_t b = 0; b < risultato.ruote_.size(); ++b) {
         for (std::size_t r = 0; r < combinazioni; ++r) {
-            massimoAttuale =
-                std::max(massimoAttuale, risultato.RitardoAttuale(b, celle[b * combinazioni + r]));
+            massimo = std::max(massimo, chiave(b, celle[b * combinazioni + r]));
         }
     }
 
@@ -348,19 +336,22 @@ Classifica CalcolaClassifica(EstrazioniClassifica estrazioni, const ParametriCla
             });
         }
     }
-
-    // Counting sort on the current delay, descending; walking the combinations in rank order and the blocks
-    // in wheel order keeps the ties in the order asked.
     const std::size_t blocchi = risultato.ruote_.size();
-    std::vector<std::uint32_t> posti(Indice(massimoAttuale) + 2, 0);
+    const auto mostrata = [&](std::size_t b, std::size_t r) {
+        return (ammessa.empty() || ammessa[r] != 0) &&
+               (!p.SoloUscite || celle[b * combinazioni + r].Presenze > 0);
+    };
+
+    // Counting sort on the key, descending; walking the combinations in rank order and the blocks in wheel
+    // order keeps the ties in the order asked.
+    std::vector<std::uint32_t> posti(Indice(massimo) + 2, 0);
     std::size_t righe = 0;
     for (std::size_t r = 0; r < combinazioni; ++r) {
-        if (!ammessa.empty() && ammessa[r] == 0) {
-            continue;
-        }
         for (std::size_t b = 0; b < blocchi; ++b) {
-            ++posti[Indice(massimoAttuale - risultato.RitardoAttuale(b, celle[b * combinazioni + r]))];
-            ++righe;
+            if (mostrata(b, r)) {
+                ++posti[Indice(massimo - chiave(b, celle[b * combinazioni + r]))];
+                ++righe;
+            }
         }
     }
     std::uint32_t inizio = 0;
@@ -372,13 +363,11 @@ Classifica CalcolaClassifica(EstrazioniClassifica estrazioni, const ParametriCla
     auto& ordine = risultato.ordine_;
     ordine.resize(righe);
     for (std::size_t r = 0; r < combinazioni; ++r) {
-        if (!ammessa.empty() && ammessa[r] == 0) {
-            continue;
-        }
         for (std::size_t b = 0; b < blocchi; ++b) {
-            auto& posto =
-                posti[Indice(massimoAttuale - risultato.RitardoAttuale(b, celle[b * combinazioni + r]))];
-            ordine[posto++] = static_cast<std::uint32_t>(r * blocchi + b);
+            if (mostrata(b, r)) {
+                auto& posto = posti[Indice(massimo - chiave(b, celle[b * combinazioni + r]))];
+                ordine[posto++] = static_cast<std::uint32_t>(r * blocchi + b);
+            }
         }
     }
     return risultato;
@@ -388,7 +377,8 @@ Classifica CalcolaClassifica(const model::Archivio& archivio, const ParametriCla
     if (const std::string errore = VerificaParametri(parametri); !errore.empty()) {
         throw ErroreClassifica(errore);
     }
-    return CalcolaClassifica(PreparaEstrazioni(archivio, parametri.PosizioneFine), parametri);
+    return CalcolaClassifica(PreparaEstrazioni(archivio, parametri.PosizioneInizio, parametri.PosizioneFine),
+                             parametri);
 }
 
 std::array<std::string, 8> CelleClassifica(const Classifica& classifica, std::size_t i) {

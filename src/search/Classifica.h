@@ -13,9 +13,9 @@
 
 namespace search {
 
-// The ranking of every ambo or terno by current delay: for each combination, on each chosen wheel or on
-// the chosen wheels together, the figures "ELABORA TUTTE" shows for it (numbers = the combination,
-// sorte = its size, no Capogioco, from the first position), computed in one pass over the draws.
+// The ranking of every ambo or terno by current delay, or by frequency: for each combination, on each
+// chosen wheel or on the chosen wheels together, the figures "ELABORA TUTTE" shows for it over the same
+// range (numbers = the combination, sorte = its size, no Capogioco), computed in one pass over the draws.
 
 // A choice the ranking cannot work with (sorte, wheels, numbers); the message is ready for the user.
 class ErroreClassifica : public model::Errore {
@@ -28,13 +28,20 @@ inline constexpr int NumeroTerni = 117480; // C(90, 3)
 inline constexpr std::string_view IntestazioneClassifica =
     "Pos|Combinazione|Ruota|Rit.Att|Data Ultima|Rit.Max|Data Max|Presenze";
 
+// How the rows follow each other: current delay descending, or presences in the range descending; ties by
+// combination ascending, then by wheel order.
+enum class OrdineClassifica { Ritardo, Frequenza };
+
 // What to rank.
 struct ParametriClassifica {
     int Sorte = 2; // 2 ambi, 3 terni
     std::array<bool, model::NumeroRuote> RuoteSelezionate{};
-    bool Unite = false;          // one row per combination for the chosen wheels taken together
-    int PosizioneFine = 0;       // the range is positions 1..PosizioneFine of the model archive
+    bool Unite = false;      // one row per combination for the chosen wheels taken together
+    int PosizioneInizio = 1; // the range is positions PosizioneInizio..PosizioneFine of the model archive
+    int PosizioneFine = 0;
     std::vector<int> ConINumeri; // only the combinations holding every one of these numbers
+    OrdineClassifica Ordine = OrdineClassifica::Ritardo;
+    bool SoloUscite = false; // only the combinations drawn at least once in the range
 };
 
 // The Italian message for choices that cannot be ranked, or an empty text when they are fine.
@@ -44,16 +51,18 @@ std::string VerificaParametri(const ParametriClassifica& parametri);
 // for a piece that is not a number from 1 to 90 or a number typed twice.
 std::vector<int> LeggiConINumeri(std::string_view testo);
 
-// The draws of positions 1..PosizioneFine, copied out of the archive so that the ranking can be computed
-// away from the window (a reload of the archive meanwhile changes nothing here).
+// The draws of the range, copied out of the archive so that the ranking can be computed away from the
+// window (a reload of the archive meanwhile changes nothing here). Slot k holds position Inizio + k − 1.
 struct EstrazioniClassifica {
     std::vector<std::array<std::array<std::uint8_t, 5>, model::NumeroRuote>> Numeri; // slot 0 unused
     std::vector<std::string> Date;                                                   // slot 0 empty
-    int PosizioneFine() const { return static_cast<int>(Numeri.size()) - 1; }
+    int Inizio = 1;
+    int PosizioneFine() const { return Inizio + static_cast<int>(Numeri.size()) - 2; }
 };
 
-// The copy of positions 1..posizioneFine, clamped to the model archive.
-EstrazioniClassifica PreparaEstrazioni(const model::Archivio& archivio, int posizioneFine);
+// The copy of positions posizioneInizio..posizioneFine, clamped to the model archive.
+EstrazioniClassifica PreparaEstrazioni(const model::Archivio& archivio, int posizioneInizio,
+                                       int posizioneFine);
 
 // The numbers of the combination of the given rank (ranks follow the ascending order: 1-2, 1-3, … 89-90).
 std::array<int, 3> NumeriCombinazione(int sorte, int rango);
@@ -68,18 +77,18 @@ struct RigaClassifica {
     int RitardoAttuale = 0;
     int RitardoMassimo = 0;
     int Presenze = 0;
-    int EstrazioneUltima = 0;  // position of the last hit, 0 when never drawn
+    int EstrazioneUltima = 0;  // position of the last hit, 0 when never drawn in the range
     int EstrazioneMassimo = 0; // position of the latest hit ending a delay of maximum length, 0 when none
 };
 
-// Every combination on every chosen wheel (or on the wheels together), current delay descending, ties by
-// combination ascending, then by wheel order. The figures live in compact arrays indexed by the
-// combination's rank; a row is read out on demand.
+// Every combination on every chosen wheel (or on the wheels together) in the order asked. The figures live
+// in compact arrays indexed by the combination's rank; a row is read out on demand.
 class Classifica {
 public:
     int Sorte() const { return sorte_; }
     bool Unite() const { return unite_; }
-    int PosizioneFine() const { return static_cast<int>(date_.size()) - 1; }
+    int PosizioneInizio() const { return inizio_; }
+    int PosizioneFine() const { return inizio_ + Estrazioni() - 1; }
     std::size_t size() const { return ordine_.size(); }
     bool empty() const { return ordine_.empty(); }
     RigaClassifica operator[](std::size_t i) const;
@@ -94,9 +103,15 @@ public:
 private:
     friend Classifica CalcolaClassifica(EstrazioniClassifica, const ParametriClassifica&);
 
-    // The figures of one combination on one row: positions and counts fit in 16 bits (at most 9,999 draws).
+    // The draws of the range.
+    int Estrazioni() const { return static_cast<int>(date_.size()) - 1; }
+    // A place 1..Estrazioni() of the range as a position of the model archive; 0 stays 0 (no hit).
+    int Assoluta(int relativa) const { return relativa > 0 ? relativa + inizio_ - 1 : 0; }
+
+    // The figures of one combination on one row: places in the range and counts fit in 16 bits (at most
+    // 9,999 draws).
     struct Cella {
-        std::int16_t Ultima = 0; // position of the last hit, 0 for none
+        std::int16_t Ultima = 0; // place of the last hit in the range, 0 for none
         std::int16_t Massimo = 0;
         std::int16_t PosizioneMassimo = 0;
         std::int16_t Presenze = 0;
@@ -106,17 +121,18 @@ private:
     int RitardoAttuale(std::size_t blocco, const Cella& c) const {
         return ruote_[blocco] == model::RuotaNazionale
                    ? orologioNazionale_.back() - orologioNazionale_[static_cast<std::size_t>(c.Ultima)]
-                   : PosizioneFine() - c.Ultima;
+                   : Estrazioni() - c.Ultima;
     }
 
     int sorte_ = 2;
     bool unite_ = false;
+    int inizio_ = 1;
     int combinazioni_ = 0;
     std::vector<std::int8_t> ruote_;    // the wheel of each row block (11 for the wheels together)
     std::vector<Cella> celle_;          // block b, combination r at b * combinazioni_ + r
     std::vector<std::uint32_t> ordine_; // rank * blocks + block, in ranking order
-    std::vector<std::string> date_;
-    // By position 0..PosizioneFine: how many of the draws up to it have a Nazionale extraction.
+    std::vector<std::string> date_;     // by place in the range, slot 0 empty
+    // By place 0..Estrazioni(): how many of the draws up to it have a Nazionale extraction.
     std::vector<std::int16_t> orologioNazionale_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "model/Colori.h"
 #include "model/Ruote.h"
+#include "model/Testo.h"
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
@@ -24,7 +25,6 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -131,6 +131,7 @@ ClassificaCombinazioni::ClassificaCombinazioni(session::Applicazione& applicazio
     layout->addWidget(griglia_, 1);
 
     intervallo_->apri();
+    connect(intervallo_, &session::ControlliIntervallo::inizioCambiato, this, [this] { Calcola(); });
     connect(intervallo_, &session::ControlliIntervallo::fineCambiato, this, [this] { Calcola(); });
     platform::DimensionaPerLoSchermo(*this, QSize(900, 700));
     Calcola();
@@ -188,25 +189,34 @@ QWidget* ClassificaCombinazioni::CreaScelte() {
     riga1->addStretch(1);
     griglia->addLayout(riga1, 0, 0, 1, 7);
 
-    session::ControlliBarra fine;
-    fine.barra = new QScrollBar(Qt::Horizontal);
-    fine.barra->setObjectName("HsFine");
-    fine.barra->setMinimumWidth(260);
-    fine.didascalia = platform::Etichetta({}, "Intervallo", "LabelFine");
-    fine.suggerimento = "Estrazione finale";
-    fine.prima = Pulsante("Command12", "|◀", "Prima estrazione");
-    fine.ultima = Pulsante("Command9", "▶|", "Ultima estrazione");
-    fine.indice = Pulsante("Command10", "N°", "Scelta per numero indice");
-    fine.data = Pulsante("Command13", "Data", "Ricerca per data");
-    griglia->addWidget(platform::Etichetta("Fino a", "Titolo"), 1, 0);
-    griglia->addWidget(fine.prima, 1, 1);
-    griglia->addWidget(fine.barra, 1, 2);
-    griglia->addWidget(fine.ultima, 1, 3);
-    griglia->addWidget(fine.indice, 1, 4);
-    griglia->addWidget(fine.data, 1, 5);
-    griglia->addWidget(fine.didascalia, 1, 6);
+    // The start and end bars, on rows 1 and 2: title, first, bar, last, index, date, caption.
+    const auto barra = [griglia](int riga, const char* titolo, const std::array<const char*, 6>& nomi,
+                                 const char* suggerimento) {
+        session::ControlliBarra c;
+        c.barra = new QScrollBar(Qt::Horizontal);
+        c.barra->setObjectName(nomi[0]);
+        c.barra->setMinimumWidth(260);
+        c.didascalia = platform::Etichetta({}, "Intervallo", nomi[1]);
+        c.suggerimento = suggerimento;
+        c.prima = Pulsante(nomi[2], "|◀", "Prima estrazione");
+        c.ultima = Pulsante(nomi[3], "▶|", "Ultima estrazione");
+        c.indice = Pulsante(nomi[4], "N°", "Scelta per numero indice");
+        c.data = Pulsante(nomi[5], "Data", "Ricerca per data");
+        griglia->addWidget(platform::Etichetta(titolo, "Titolo"), riga, 0);
+        int colonna = 1;
+        for (QWidget* w : {c.prima, static_cast<QWidget*>(c.barra), c.ultima, c.indice, c.data,
+                           static_cast<QWidget*>(c.didascalia)}) {
+            griglia->addWidget(w, riga, colonna++);
+        }
+        return c;
+    };
+    intervallo_->setInizio(
+        barra(1, "Da", {"HsInizio", "LabelInizio", "Command14", "Command15", "Command16", "Command17"},
+              "Estrazione iniziale"));
+    intervallo_->setFine(barra(2, "Fino a",
+                               {"HsFine", "LabelFine", "Command12", "Command9", "Command10", "Command13"},
+                               "Estrazione finale"));
     griglia->setColumnStretch(2, 1);
-    intervallo_->setFine(fine);
 
     numeri_ = new QLineEdit;
     numeri_->setObjectName("TxtNumeri");
@@ -218,8 +228,19 @@ QWidget* ClassificaCombinazioni::CreaScelte() {
     primi_ = new QComboBox;
     primi_->setObjectName("ComboPrimi");
     primi_->addItems({"100", "1.000", "10.000", "Tutte"});
-    primi_->setToolTip("Quante righe mostrare, dalla più ritardata");
+    primi_->setToolTip("Quante righe mostrare, dalla prima della classifica");
     connect(primi_, &QComboBox::currentIndexChanged, this, [this] { ScriviGriglia(); });
+
+    ordine_ = new QComboBox;
+    ordine_->setObjectName("ComboOrdine");
+    ordine_->addItems({"per ritardo", "per frequenza"});
+    ordine_->setToolTip("Per ritardo: dalla combinazione più ritardata.\n"
+                        "Per frequenza: dalla combinazione uscita più volte nell'intervallo.");
+    connect(ordine_, &QComboBox::currentIndexChanged, this, [this] { Calcola(); });
+    uscite_ = new QCheckBox("solo già uscite");
+    uscite_->setObjectName("ChkUscite");
+    uscite_->setToolTip("Solo le combinazioni uscite almeno una volta nell'intervallo");
+    connect(uscite_, &QCheckBox::toggled, this, [this] { Calcola(); });
 
     auto* copia = Pulsante("CmdCopia", "Copia", "Copia la tabella negli appunti");
     connect(copia, &QToolButton::clicked, this,
@@ -232,12 +253,17 @@ QWidget* ClassificaCombinazioni::CreaScelte() {
     riga3->addWidget(platform::Etichetta("Con i numeri", "Titolo"));
     riga3->addWidget(numeri_);
     riga3->addSpacing(18);
+    riga3->addWidget(platform::Etichetta("Ordine", "Titolo"));
+    riga3->addWidget(ordine_);
+    riga3->addSpacing(12);
+    riga3->addWidget(uscite_);
+    riga3->addSpacing(18);
     riga3->addWidget(platform::Etichetta("Primi", "Titolo"));
     riga3->addWidget(primi_);
     riga3->addStretch(1);
     riga3->addWidget(copia);
     riga3->addWidget(guida);
-    griglia->addLayout(riga3, 2, 0, 1, 7);
+    griglia->addLayout(riga3, 3, 0, 1, 7);
     return riquadro;
 }
 
@@ -245,8 +271,11 @@ bool ClassificaCombinazioni::LeggiScelte(ParametriClassifica& p) {
     p.Sorte = terni_->isChecked() ? 3 : 2;
     p.RuoteSelezionate = session::RuoteScelte(*fgR_);
     p.Unite = unite_->isChecked();
+    p.PosizioneInizio = intervallo_->inizio();
     p.PosizioneFine = intervallo_->fine();
     p.ConINumeri = conINumeri_;
+    p.Ordine = ordine_->currentIndex() == 1 ? OrdineClassifica::Frequenza : OrdineClassifica::Ritardo;
+    p.SoloUscite = uscite_->isChecked();
     if (!numeriErrati_.isEmpty()) {
         Svuota(numeriErrati_);
         return false;
@@ -266,7 +295,8 @@ void ClassificaCombinazioni::Calcola() {
         return;
     }
     ++generazione_;
-    EstrazioniClassifica estrazioni = PreparaEstrazioni(applicazione_.archivio(), p.PosizioneFine);
+    EstrazioniClassifica estrazioni =
+        PreparaEstrazioni(applicazione_.archivio(), p.PosizioneInizio, p.PosizioneFine);
     const std::size_t blocchi = p.Unite ? 1
                                         : static_cast<std::size_t>(std::count(
                                               p.RuoteSelezionate.begin(), p.RuoteSelezionate.end(), true));
@@ -323,13 +353,7 @@ std::size_t ClassificaCombinazioni::RigheChieste() const {
 }
 
 void ClassificaCombinazioni::ScriviRiepilogo(const QString& testo, bool errore) {
-    if (riepilogo_->property("errore").toBool() != errore) {
-        riepilogo_->setProperty("errore", errore);
-        // The look depends on the property: apply the window's style again.
-        riepilogo_->style()->unpolish(riepilogo_);
-        riepilogo_->style()->polish(riepilogo_);
-    }
-    riepilogo_->setText(testo);
+    platform::ScriviRiepilogo(*riepilogo_, testo, errore);
 }
 
 void ClassificaCombinazioni::Svuota(const QString& motivo) {
@@ -419,7 +443,8 @@ void ClassificaCombinazioni::ScriviGriglia() {
     }
     griglia_->adattaColonne();
 
-    const QString sorte = c.Sorte() == 2 ? "ambi" : "terni";
+    const QString sorte = parametri_.SoloUscite ? (c.Sorte() == 2 ? "ambi già usciti" : "terni già usciti")
+                                                : (c.Sorte() == 2 ? "ambi" : "terni");
     QString cosa = parametri_.ConINumeri.empty() ? sorte : sorte + " con ";
     for (std::size_t k = 0; k < parametri_.ConINumeri.size(); ++k) {
         cosa += (k > 0 ? "-" : "") + QString::number(parametri_.ConINumeri[k]);
@@ -429,11 +454,20 @@ void ClassificaCombinazioni::ScriviGriglia() {
     const QString dove = ruote == 1         ? QString("su 1 ruota")
                          : parametri_.Unite ? QString("sulle %1 ruote unite").arg(ruote)
                                             : QString("su %1 ruote").arg(ruote);
+    const bool frequenza = parametri_.Ordine == OrdineClassifica::Frequenza;
+    const QString ordine = frequenza ? ", per frequenza" : "";
+    const int inizio = c.PosizioneInizio();
     const int fine = c.PosizioneFine();
-    QString testo = QString("Classifica di %1 (%2 %3) fino all'estrazione %4 del %5: ")
-                        .arg(c.size() == 1 ? QString("1 riga") : Migliaia(c.size()) + " righe", cosa, dove)
-                        .arg(fine)
-                        .arg(Testo(c.Data(fine)));
+    const QString intervallo =
+        inizio > 1 ? QString("dall'estrazione %1 del %2 all'estrazione %3 del %4")
+                         .arg(inizio)
+                         .arg(Testo(c.Data(inizio)))
+                         .arg(fine)
+                         .arg(Testo(c.Data(fine)))
+                   : QString("fino all'estrazione %1 del %2").arg(fine).arg(Testo(c.Data(fine)));
+    QString testo = QString("Classifica di %1 (%2 %3%4) %5: ")
+                        .arg(c.size() == 1 ? QString("1 riga") : Migliaia(c.size()) + " righe", cosa, dove,
+                             ordine, intervallo);
     if (mostrate == c.size()) {
         testo += mostrate == 1 ? "mostrata l'unica riga." : "mostrate tutte.";
     } else {
@@ -441,6 +475,15 @@ void ClassificaCombinazioni::ScriviGriglia() {
         if (mostrate == RigheMassimeGriglia && RigheChieste() >= RigheMassimeGriglia) {
             testo += " La tabella non ne contiene di più.";
         }
+    }
+    if (frequenza) {
+        // What chance alone gives: a draw of five numbers holds 10 ambi and 10 terni.
+        const double media = (fine - inizio + 1) * 10.0 / (c.Sorte() == 2 ? NumeroAmbi : NumeroTerni) *
+                             (parametri_.Unite ? static_cast<double>(ruote) : 1.0);
+        testo += QString(" Per puro caso %1 esce in media %2 volte %3 in queste estrazioni.")
+                     .arg(c.Sorte() == 2 ? "un ambo" : "un terno",
+                          QString::fromStdString(model::TestoDecimale(media, 2)),
+                          parametri_.Unite ? "sulle ruote unite" : "su una ruota");
     }
     ScriviRiepilogo(testo, false);
 }
@@ -504,7 +547,7 @@ void ClassificaCombinazioni::RigaDoppioClic(int riga) {
     } else {
         p.RuoteSelezionate = parametri_.RuoteSelezionate;
     }
-    p.PosizioneInizio = 1;
+    p.PosizioneInizio = c.PosizioneInizio();
     p.PosizioneFine = c.PosizioneFine();
     emit apriRicerca(p);
 }

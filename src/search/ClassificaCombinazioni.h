@@ -28,9 +28,10 @@ class Guida;
 
 namespace search {
 
-// The window ranking every ambo or terno by current delay on the chosen wheels, up to a chosen draw. Any
-// change of a choice recomputes at once; the heaviest case (terni on several wheels one by one) runs away
-// from the interface thread. A double click on a row asks for the number search of that combination.
+// The window ranking every ambo or terno by current delay, or by frequency, on the chosen wheels over a
+// chosen range of draws. Any change of a choice recomputes at once; the heaviest case (terni on several
+// wheels one by one) runs away from the interface thread. A double click on a row asks for the number search
+// of that combination.
 class ClassificaCombinazioni : public QWidget {
     Q_OBJECT
 public:
@@ -44,8 +45,8 @@ public:
     bool inCalcolo() const { return inCalcolo_; }
 
 signals:
-    // The number search of a row: its numbers, its sorte, its wheel (or the wheels together), from the
-    // first position to the ranking's end, with "ELABORA TUTTE" to be run.
+    // The number search of a row: its numbers, its sorte, its wheel (or the wheels together), over the
+    // ranking's range, with "ELABORA TUTTE" to be run.
     void apriRicerca(const search::ParametriRicerca& parametri);
 
 private:
@@ -74,6 +75,8 @@ private:
     QCheckBox* unite_ = nullptr;
     QLineEdit* numeri_ = nullptr;
     QComboBox* primi_ = nullptr;
+    QComboBox* ordine_ = nullptr;
+    QCheckBox* uscite_ = nullptr;
     QLabel* riepilogo_ = nullptr;
     platform::Griglia* griglia_ = nullptr;
 

@@ -55,6 +55,20 @@ void DisponiBarra(QGridLayout& griglia, int riga, const QString& titolo, const C
     }
 }
 
+void DisponiInizioEFine(QGridLayout& griglia, int riga, const QString& titoloInizio,
+                        const QString& titoloFine, ControlliIntervallo& intervallo) {
+    const ControlliBarra inizio =
+        CreaBarra({"HsInizio", "LabelInizio", "Command14", "Command15", "Command16", "Command17"},
+                  "Estrazione iniziale", 260);
+    const ControlliBarra fine = CreaBarra(
+        {"HsFine", "LabelFine", "Command12", "Command9", "Command10", "Command13"}, "Estrazione finale", 260);
+    DisponiBarra(griglia, riga, titoloInizio, inizio);
+    DisponiBarra(griglia, riga + 1, titoloFine, fine);
+    griglia.setColumnStretch(2, 1);
+    intervallo.setInizio(inizio);
+    intervallo.setFine(fine);
+}
+
 void DisponiBarra(QBoxLayout& riga, const QString& titolo, const ControlliBarra& c) {
     riga.addWidget(platform::Etichetta(titolo, "Titolo"));
     for (QWidget* w : InOrdine(c)) {

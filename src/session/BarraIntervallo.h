@@ -33,4 +33,10 @@ ControlliBarra CreaBarra(const NomiBarra& nomi, const QString& suggerimento, int
 void DisponiBarra(QGridLayout& griglia, int riga, const QString& titolo, const ControlliBarra& c);
 void DisponiBarra(QBoxLayout& riga, const QString& titolo, const ControlliBarra& c);
 
+// The start and end bars of a two-bar window under their usual names (HsInizio, LabelInizio, Command14 …
+// Command17; HsFine, LabelFine, Command12, Command9, Command10, Command13), laid out on rows `riga` and
+// `riga` + 1 of a grid after their titles, the bars taking the room left, and handed to `intervallo`.
+void DisponiInizioEFine(QGridLayout& griglia, int riga, const QString& titoloInizio,
+                        const QString& titoloFine, ControlliIntervallo& intervallo);
+
 } // namespace session

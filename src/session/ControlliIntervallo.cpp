@@ -308,6 +308,7 @@ void ControlliIntervallo::coloraRuote(bool selezionate) {
     }
     striscia_->setSfondo(0, 0, 0, striscia_->colonne() - 1,
                          selezionate ? model::VerdeSelezione : model::Bianco);
+    emit ruoteColorate();
 }
 
 } // namespace session

@@ -106,6 +106,8 @@ signals:
     // After the value was stored and the caption rewritten.
     void inizioCambiato(int valore);
     void fineCambiato(int valore);
+    // After "T" or "X" coloured the wheel strip.
+    void ruoteColorate();
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;

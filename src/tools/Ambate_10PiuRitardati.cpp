@@ -2,6 +2,7 @@
 
 #include "model/Colori.h"
 #include "model/Errore.h"
+#include "model/Filtri.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
@@ -14,6 +15,7 @@
 #include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
+#include "session/SceltaPosizione.h"
 #include "tools/PartiClassifica.h"
 
 #include <QBarCategoryAxis>
@@ -141,12 +143,16 @@ QWidget* Ambate_10PiuRitardati::CreaComandi() {
     riga1->addStretch(1);
     riga1->addWidget(command1);
     riga1->addWidget(aiuto);
-    griglia->addLayout(riga1, 0, 0, 1, 6);
+    griglia->addLayout(riga1, 0, 0, 1, -1);
 
     const session::ControlliBarra c = session::CreaBarra(
         {"HsFine", "LabelFine", nullptr, "CmdRff2", "CmdRN2", "CmdRD2"}, "Estrazione finale", 260);
     session::DisponiBarra(*griglia, 1, "Estrazione finale", c);
     griglia->setColumnStretch(1, 1);
+    posizione_ = session::CreaSceltaPosizione();
+    connect(posizione_, &QComboBox::currentIndexChanged, this, &Ambate_10PiuRitardati::Elabora);
+    griglia->addWidget(platform::Etichetta("Posizione", "Titolo"), 1, 6);
+    griglia->addWidget(posizione_, 1, 7);
     intervallo_->setFine(c);
     intervallo_->setRuote(label11, label6, fgR_);
     return riquadro;
@@ -297,6 +303,7 @@ QWidget* Ambate_10PiuRitardati::CreaGraficoTutte() {
 void Ambate_10PiuRitardati::Elabora() {
     const std::array<bool, 11> segnate = session::RuoteScelte(*fgR_);
     std::copy(segnate.begin(), segnate.end(), applicazione_.filtri.RuoteSelezionate.begin());
+    applicazione_.filtri.PosizioniSelezionate = model::PosizioniDi(session::PosizioneScelta(*posizione_));
     RicavaRitardi();
     RicavaDati1();
     RicavaDati2();

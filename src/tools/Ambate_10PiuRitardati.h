@@ -78,6 +78,7 @@ private:
     QCheckBox* check2_ = nullptr;
     QLineEdit* numeri_ = nullptr;
     QComboBox* comboR_ = nullptr;
+    QComboBox* posizione_ = nullptr;
     QTabWidget* schede_ = nullptr;
     QChartView* vista_ = nullptr;
     QChart* chart_ = nullptr;

@@ -1,5 +1,6 @@
 #include "tools/Ambate_numeriCaldi.h"
 
+#include "model/Filtri.h"
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
@@ -11,10 +12,12 @@
 #include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
+#include "session/SceltaPosizione.h"
 #include "tools/PartiClassifica.h"
 #include "tools/Presenze.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -125,6 +128,10 @@ QWidget* Ambate_numeriCaldi::CreaComandi() {
     session::DisponiBarra(*griglia, 2, "Estrazione finale", fine);
     intervallo_->setInizio(inizio);
     hsInizio_ = inizio.barra;
+    posizione_ = session::CreaSceltaPosizione();
+    connect(posizione_, &QComboBox::currentIndexChanged, this, &Ambate_numeriCaldi::Elabora);
+    griglia->addWidget(platform::Etichetta("Posizione", "Titolo"), 1, 7);
+    griglia->addWidget(posizione_, 1, 8);
     intervallo_->setFine(fine);
     griglia->setColumnStretch(2, 1);
     intervallo_->setRuote(label11, label6, fgR_);
@@ -134,6 +141,7 @@ QWidget* Ambate_numeriCaldi::CreaComandi() {
 void Ambate_numeriCaldi::Elabora() {
     const std::array<bool, 11> segnate = session::RuoteScelte(*fgR_);
     std::copy(segnate.begin(), segnate.end(), applicazione_.filtri.RuoteSelezionate.begin());
+    applicazione_.filtri.PosizioniSelezionate = model::PosizioniDi(session::PosizioneScelta(*posizione_));
     RicavaPresenzeNumeri();
 }
 

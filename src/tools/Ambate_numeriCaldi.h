@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QScrollBar;
 
 namespace session {
@@ -48,6 +49,7 @@ private:
     platform::Griglia* fgR_ = nullptr;
     platform::Griglia* fgT_ = nullptr;
     QCheckBox* check1_ = nullptr;
+    QComboBox* posizione_ = nullptr;
     QScrollBar* hsInizio_ = nullptr;
 };
 

@@ -167,10 +167,11 @@ namespace {
 // Checks a sample of combinations against "ELABORA TUTTE" of the number search: every wheel one by one,
 // and the chosen wheels together.
 void ConfrontaConRicerca(const model::Archivio& a, int sorte, int fine, const std::vector<int>& unite,
-                         int passo) {
+                         int passo, int inizio = 1) {
     ParametriClassifica perRuota;
     perRuota.Sorte = sorte;
     perRuota.RuoteSelezionate.fill(true);
+    perRuota.PosizioneInizio = inizio;
     perRuota.PosizioneFine = fine;
     ParametriClassifica insieme = perRuota;
     insieme.Unite = true;
@@ -198,7 +199,7 @@ void ConfrontaConRicerca(const model::Archivio& a, int sorte, int fine, const st
         }
         p.SorteMinima = sorte;
         p.RuoteSelezionate = insieme.RuoteSelezionate;
-        p.PosizioneInizio = 1;
+        p.PosizioneInizio = inizio;
         p.PosizioneFine = fine;
         const auto attese = search::ElaboraTutte(a, p);
         for (int riga = 0; riga <= search::RigaSelezionate; ++riga) {
@@ -231,6 +232,57 @@ TEST(Classifica, CampioneUgualeAllaRicercaNumeri_ArchivioReale) {
     const auto modello = model::CaricaArchivioInMemoria(righe, 2500);
     ConfrontaConRicerca(*modello, 3, modello->NumeroEstrazioniModello - 10,
                         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, NZ}, 2003);
+    // Windows of draws: the last year and a half, one across the Nazionale's first draws, one of a model
+    // archive starting later.
+    ConfrontaConRicerca(*a, 2, a->NumeroEstrazioniModello, {BA, NZ}, 89, a->NumeroEstrazioniModello - 230);
+    ConfrontaConRicerca(*a, 2, 6500, {CA, 4, NZ}, 113, 6000);
+    ConfrontaConRicerca(*modello, 3, modello->NumeroEstrazioniModello, {2, NZ}, 1511, 3000);
+}
+
+TEST(Classifica, IntervalloOrdinePerFrequenzaESoloUscite) {
+    const auto a = ArchivioPiccolo();
+    // From draw 3: ambo 1-2 out on Bari in 3, on Cagliari in 4; the Nazionale is drawn only in 5.
+    auto p = Parametri(2, {BA, CA, NZ}, {1, 2});
+    p.PosizioneInizio = 3;
+    EXPECT_EQ(
+        Righe(CalcolaClassifica(*a, p)),
+        (std::vector<std::vector<std::string>>{{"1", "01-02", "Bari", "3", Data(3), "0", Data(3), "1"},
+                                               {"2", "01-02", "Cagliari", "2", Data(4), "1", Data(4), "1"},
+                                               {"3", "01-02", "Nazionale", "1", "", "0", "", "0"}}));
+    const auto c = CalcolaClassifica(*a, p);
+    EXPECT_EQ(c.PosizioneInizio(), 3);
+    EXPECT_EQ(c.PosizioneFine(), 6);
+    EXPECT_EQ(c[0].EstrazioneUltima, 3) << "positions of the archive, not of the window";
+
+    // By frequency over the whole archive, only the drawn ones: the ambi with 1 on Bari and Cagliari.
+    auto f = Parametri(2, {BA, CA}, {1});
+    f.Ordine = search::OrdineClassifica::Frequenza;
+    f.SoloUscite = true;
+    const auto frequenza = Righe(CalcolaClassifica(*a, f));
+    // 1-2 twice on both wheels, then those out once: by combination, then wheel.
+    std::vector<std::string> ordine;
+    for (const auto& riga : frequenza) {
+        ordine.push_back(riga[1] + " " + riga[2] + " " + riga[7]);
+    }
+    EXPECT_EQ(ordine,
+              (std::vector<std::string>{"01-02 Bari 2", "01-02 Cagliari 2", "01-03 Bari 1", "01-04 Bari 1",
+                                        "01-05 Bari 1", "01-10 Cagliari 1", "01-11 Cagliari 1",
+                                        "01-12 Cagliari 1", "01-50 Bari 1", "01-51 Bari 1", "01-52 Bari 1",
+                                        "01-75 Cagliari 1", "01-76 Cagliari 1", "01-77 Cagliari 1"}));
+    f.SoloUscite = false;
+    EXPECT_EQ(CalcolaClassifica(*a, f).size(), 2U * 89) << "without the tick, the ambi never drawn follow";
+}
+
+TEST(Classifica, PrimaDellInizioNienteFineDopoLArchivio) {
+    const auto a = ArchivioPiccolo();
+    auto p = Parametri(2, {BA}, {1, 2});
+    p.PosizioneInizio = 4;
+    p.PosizioneFine = 3;
+    EXPECT_EQ(search::VerificaParametri(p), "L'estrazione iniziale (4) viene dopo quella finale (3).");
+    EXPECT_THROW(CalcolaClassifica(*a, p), search::ErroreClassifica);
+    // An end past the model archive is brought back to its last draw.
+    p.PosizioneFine = 50;
+    EXPECT_EQ(CalcolaClassifica(*a, p).PosizioneFine(), 6);
 }
 
 TEST(Classifica, NumeroRipetutoSullaRuota_ComeLaRicercaNumeri) {

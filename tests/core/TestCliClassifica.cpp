@@ -54,6 +54,19 @@ TEST_F(CliClassifica, TerniUnitiFinoAUnaData) {
     EXPECT_EQ(esito.out, Intestazione + "\n1\t01-02-06\tSelezionate\t2\t\t0\t\t0\n");
 }
 
+TEST_F(CliClassifica, DaUnInizioPerFrequenzaSoloUscite) {
+    // Draws 2..3 on Bari: the ten ambi of draw 2, once each; Cagliari's ambi of draw 1 are left out.
+    const auto esito = Classifica("--ruote BA,CA --inizio 06/01/2000 --ordine frequenza --uscite --primi 20");
+    ASSERT_EQ(esito.uscita, 0) << esito.err;
+    const auto righe = Righe(esito.out);
+    ASSERT_EQ(righe.size(), 11U);
+    EXPECT_EQ(righe[1], "1\t01-02\tBari\t1\t06/01/2000\t0\t06/01/2000\t1");
+    EXPECT_EQ(righe[10], "10\t11-12\tBari\t1\t06/01/2000\t0\t06/01/2000\t1");
+    // By delay from draw 2, every ambo is there: those never drawn count the two draws of the window.
+    const auto ritardo = Classifica("--ruote BA --inizio 2 --primi 1");
+    EXPECT_EQ(ritardo.out, Intestazione + "\n1\t01-03\tBari\t2\t\t0\t\t0\n");
+}
+
 TEST_F(CliClassifica, SceltaErrata_Uscita1ENienteStampato) {
     const std::vector<std::pair<std::string, std::string>> casi{
         {"--sorte 4", "sorte: \"4\" non valida: usare 2 (ambi) o 3 (terni)."},
@@ -65,6 +78,8 @@ TEST_F(CliClassifica, SceltaErrata_Uscita1ENienteStampato) {
         {"--primi dieci", "primi: \"dieci\" non è un numero intero maggiore di zero."},
         {"--fine 31/12/1999", "Data non trovata: 31/12/1999."},
         {"--numeri 5", "opzione sconosciuta: --numeri."},
+        {"--ordine presenze", "ordine: \"presenze\" non valido: usare ritardo o frequenza."},
+        {"--inizio 3 --fine 2", "L'estrazione iniziale (3) viene dopo quella finale (2)."},
     };
     for (const auto& [opzioni, messaggio] : casi) {
         const auto esito = Classifica(opzioni);

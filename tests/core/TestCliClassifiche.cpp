@@ -78,6 +78,23 @@ TEST_F(CliClassifiche, Presenze_UnaSolaEstrazione) {
               "\t\t12\t2\t\t12\t2");
 }
 
+TEST_F(CliClassifiche, SoloUnaPosizione) {
+    // First extracted on Bari: 53 in draw 1, 10 in 2, 20 in 3, 30 in 4; every other number never first.
+    const auto ritardi = Righe(Esegui("ritardi --posizione 1").out);
+    ASSERT_EQ(ritardi.size(), 92U);
+    EXPECT_EQ(ritardi[2].substr(0, 7), "1\t53\t3\t");
+    EXPECT_EQ(ritardi[3].substr(0, 7), "2\t10\t2\t");
+    EXPECT_EQ(ritardi[4].substr(0, 7), "3\t20\t1\t");
+    // Second extracted on Bari over the whole archive: 1, 11, 21 and 53 once each.
+    const auto presenze = Righe(Esegui("presenze --posizione 2").out);
+    ASSERT_EQ(presenze.size(), 92U);
+    EXPECT_EQ(presenze[2].substr(0, 6), "1\t1\t1\t");
+    EXPECT_EQ(presenze[5].substr(0, 7), "4\t53\t1\t");
+    EXPECT_EQ(presenze[6].substr(0, 6), "5\t2\t0\t");
+    EXPECT_EQ(Esegui("presenze --posizione 0").uscita, 1);
+    EXPECT_EQ(Esegui("ritardi --posizione 6").uscita, 1);
+}
+
 TEST_F(CliClassifiche, CodiciDiUscita) {
     struct Caso {
         std::string comando;

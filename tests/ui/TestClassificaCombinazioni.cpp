@@ -189,6 +189,32 @@ TEST(ClassificaCombinazioni, OrdinaPerColonnaCopiaEPrimi) {
     EXPECT_TRUE(appunti.startsWith("Pos\tCombinazione\tRuota\t"));
 }
 
+TEST(ClassificaCombinazioni, DaUnInizioPerFrequenzaSoloUscite) {
+    Finestra f;
+    f.ruote({BA, CA});
+    f.numeri("1");
+    f.trova<QScrollBar>("HsInizio").setValue(3);
+    EXPECT_EQ(f.trova<QLabel>("LabelInizio").text(), "3 " + Data(3));
+    EXPECT_EQ(f.riepilogo(), "Classifica di 178 righe (ambi con 1 su 2 ruote) dall'estrazione 3 del " +
+                                 Data(3) + " all'estrazione 6 del " + Data(6) + ": mostrate le prime 100.");
+    // Never drawn since draw 3: the four draws of the window.
+    EXPECT_EQ(f.riga(1).join('|'), "1|01-03|Bari|4||0||0");
+
+    f.trova<QComboBox>("ComboOrdine").setCurrentIndex(1);
+    EXPECT_EQ(f.riga(1).join('|'), "1|01-02|Bari|3|" + Data(3) + "|0|" + Data(3) + "|1");
+    EXPECT_EQ(f.riga(2).mid(1, 2).join('|'), "01-02|Cagliari");
+    EXPECT_EQ(f.riga(3).mid(1, 2).join('|'), "01-50|Bari");
+    f.premi("ChkUscite");
+    ASSERT_EQ(f.griglia().righe(), 9);
+    EXPECT_EQ(f.riga(8).mid(1, 2).join('|'), "01-77|Cagliari");
+    EXPECT_EQ(f.riepilogo(),
+              "Classifica di 8 righe (ambi già usciti con 1 su 2 ruote, per frequenza) "
+              "dall'estrazione 3 del " +
+                  Data(3) + " all'estrazione 6 del " + Data(6) +
+                  ": mostrate tutte. Per puro caso un ambo esce in media 0,01 volte su una ruota in "
+                  "queste estrazioni.");
+}
+
 TEST(ClassificaCombinazioni, TerniSuTutteLeRuoteFuoriDalFiloDellInterfaccia) {
     Finestra f;
     f.premi("OptTerni");

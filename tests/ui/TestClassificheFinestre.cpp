@@ -289,6 +289,26 @@ TEST(Ambate_10PiuRitardati, InputErratiEFiltroNumeri) {
     EXPECT_TRUE(platform::Guida::esisteArgomento(tools::Ambate_10PiuRitardati::ArgomentoGuida));
 }
 
+TEST(Ambate_10PiuRitardati, SoloUnaPosizioneSubito) {
+    Finestra<tools::Ambate_10PiuRitardati> f;
+    EXPECT_EQ(f.trova<QComboBox>("ComboPosizione").currentText(), "tutte");
+    EXPECT_EQ(f.colonna(1, 2, 3), (QStringList{"2=4", "3=4"}));
+    // First extracted on Bari at draw 5: 50, 40, 1 and 6 going back; every other number never first.
+    f.trova<QComboBox>("ComboPosizione").setCurrentIndex(1);
+    EXPECT_EQ(f.colonna(1, 2, 5), (QStringList{"6=3", "1=2", "40=1", "2=0"}));
+    EXPECT_EQ(f.applicazione.filtri.PosizioniSelezionate,
+              (std::array<bool, 6>{false, true, false, false, false, false}));
+    f.trova<QComboBox>("ComboPosizione").setCurrentIndex(0);
+    EXPECT_EQ(f.colonna(1, 2, 3), (QStringList{"2=4", "3=4"}));
+}
+
+TEST(Ambate_numeriCaldi, SoloUnaPosizioneSubito) {
+    Finestra<tools::Ambate_numeriCaldi> f;
+    // Second extracted on Bari: 2, 7, 20, 41 and 51 once each.
+    f.trova<QComboBox>("ComboPosizione").setCurrentIndex(2);
+    EXPECT_EQ(f.colonna(1, 2, 7), (QStringList{"2=1", "7=1", "20=1", "41=1", "51=1", "1=0"}));
+}
+
 TEST(Ambate_numeriCaldi, ApreSuTuttoLArchivioECalcolaSuElabora) {
     Caldi f;
     EXPECT_EQ(f.finestra->windowTitle(), "Presenze dei 90 numeri (Numeri caldi )");

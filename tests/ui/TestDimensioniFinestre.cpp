@@ -111,6 +111,8 @@ TEST(DimensioniFinestre, OgniFinestraStaInUnPortatile) {
         {"Ambetti_Generazioni", DalPulsante("Command8", "Ambetti_Generazioni")},
         {"Estrazioni_minielenco", DalPulsante("Command2", "Estrazioni_minielenco")},
         {"ClassificaCombinazioni", DalPulsante("CmdClassifica", "ClassificaCombinazioni")},
+        {"Spie", DalPulsante("CmdSpie", "Spie")},
+        {"Gruppi", DalPulsante("CmdGruppi", "Gruppi")},
         {"Giocate", DalPulsante("CmdGiocate", "Giocate")},
         {"Sistemi", DalPulsante("CmdSistemi", "Sistemi")},
         {"Guida",

@@ -1,0 +1,70 @@
+// One step of a range bar in the spies and the groups windows over the real archive: the figures
+// recomputed, the grid (and the spies' chart) rewritten and repainted.
+
+#include "Supporto.h"
+
+#include "platform/Dialoghi.h"
+#include "platform/Griglia.h"
+#include "platform/Guida.h"
+#include "session/Applicazione.h"
+#include "tools/Gruppi.h"
+#include "tools/Spie.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The window W on the real archive, shown; `prepara` makes its choices first.
+template <typename W> void PassoBarra(benchmark::State& stato, const char* barra, void (*prepara)(W&)) {
+    auto archivio = supporto::ArchivioReale(stato);
+    if (!archivio) {
+        return;
+    }
+    QTemporaryDir cartella;
+    session::Applicazione applicazione(QDir(cartella.path()).filePath("dati").toStdString());
+    applicazione.SostituisciArchivio(std::move(archivio));
+    platform::DialoghiQt dialoghi;
+    platform::Guida guida;
+    W finestra(applicazione, dialoghi, guida);
+    prepara(finestra);
+    finestra.show();
+    QApplication::processEvents();
+    auto* hs = finestra.template findChild<QScrollBar*>(barra);
+    // The end moves back from the last draw, the start forward from the first.
+    const int partenza = hs->value();
+    const int verso = partenza == 1 ? 1 : -1;
+    int passo = 0;
+    for (auto _ : stato) {
+        // Back and forth, as a user dragging the bar.
+        hs->setValue(partenza + verso * (passo++ % 40));
+        finestra.repaint();
+        QApplication::processEvents();
+    }
+}
+
+// Spy 53 on Bari followed on all eleven wheels: 990 rows and the chart; the end bar (0) or the start (1).
+void SpiePassoBarra(benchmark::State& stato) {
+    PassoBarra<tools::Spie>(stato, stato.range(0) == 0 ? "HsFine" : "HsInizio", [](tools::Spie& f) {
+        auto* box = f.findChild<QLineEdit*>("TxtSpia");
+        box->setText("53");
+        emit box->editingFinished();
+        for (int w = 1; w < 11; ++w) {
+            emit f.findChild<platform::Griglia*>("FgR")->cliccata(0, w);
+        }
+    });
+}
+BENCHMARK(SpiePassoBarra)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The figures on the eleven wheels; the end bar (0) or the start (1).
+void GruppiPassoBarra(benchmark::State& stato) {
+    PassoBarra<tools::Gruppi>(stato, stato.range(0) == 0 ? "HsFine" : "HsInizio", [](tools::Gruppi&) {});
+}
+BENCHMARK(GruppiPassoBarra)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

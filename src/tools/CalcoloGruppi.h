@@ -1,0 +1,77 @@
+#pragma once
+
+#include "model/Archivio.h"
+#include "model/Ruote.h"
+#include "tools/Classifiche.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tools {
+
+// Delays and frequencies of the groups of numbers players follow on each wheel: the nine figures (the
+// digital root: 1, 10, 19 … 82 are figure 1), the ten cadences (the last digit: 10, 20 … 90 are cadence 0),
+// the tens as the press counts them (1-9 with 90, 10-19 … 80-89) and the natural tens (1-10 … 81-90).
+//
+// A group is out on a wheel's draw when at least `Minimo` (1, or 2 for "ambo in decina") of the wheel's
+// five numbers belong to it. Its delays are counted as the number search's "ELABORA TUTTE" counts them:
+// every draw of the range counts, except that the Nazionale counts only the draws where it was drawn.
+// Positions are those of the model archive.
+
+enum class TipoGruppi { Figure, Cadenze, Decine, DecineNaturali };
+
+inline constexpr std::string_view IntestazioneGruppi = "Gruppo|Ruota|Rit.Att|Rit.Max|Presenze|Estratti";
+
+// The groups of a kind, in their order: the name shown ("4", "0", "1-9 e 90", "81-90") and the numbers.
+struct Gruppo {
+    std::string Nome;
+    std::vector<int> Numeri; // ascending
+};
+const std::vector<Gruppo>& GruppiDelTipo(TipoGruppi tipo);
+// The place of number n (1..90) among the groups of the kind.
+int GruppoDelNumero(TipoGruppi tipo, int n);
+
+struct ParametriGruppi {
+    TipoGruppi Tipo = TipoGruppi::Figure;
+    int Minimo = 1; // 1 or 2
+    int PosizioneInizio = 1;
+    int PosizioneFine = 1;
+};
+
+// The figures of one group on one wheel.
+struct ValoriGruppo {
+    int RitardoAttuale = 0; // draws since the group was last out, up to the end of the range
+    int RitardoMassimo = 0; // the longest completed delay in the range
+    int Presenze = 0;       // draws of the range where the group is out
+    int Estratti = 0;       // numbers of the group drawn on the wheel in every draw of the range
+
+    // The delay now running is a record for the range.
+    bool RitardoInCorsoRecord() const { return RitardoMassimo < RitardoAttuale; }
+};
+
+struct RisultatoGruppi {
+    ParametriGruppi Parametri; // as computed: the range brought within the model archive
+    // Valori[g][w]: group g (in GruppiDelTipo order) on wheel w = 0..10.
+    std::vector<std::array<ValoriGruppo, model::NumeroRuote>> Valori;
+    int Estrazioni = 0;          // draws of the range
+    int EstrazioniNazionale = 0; // those with a Nazionale extraction
+};
+
+// The Italian message for choices that cannot be computed, or an empty text when they are fine.
+std::string VerificaGruppi(const ParametriGruppi& parametri);
+
+// Every group on every wheel. Throws model::Errore when VerificaGruppi refuses the choices.
+RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGruppi& parametri);
+
+// What chance alone gives to a group of `numeri` numbers in a draw of five out of 90: the probability that
+// at least `minimo` of the five belong to it, and the numbers of the group expected among the five.
+double ProbabilitaUscitaGruppo(int numeri, int minimo);
+double EstrattiAttesi(int numeri);
+
+// The table as the command line and the window's copy button give it: the header, then one row per group
+// and wheel of `ruote`, in group order, then wheel order (wheel names).
+TabellaTesti TestoGruppi(const RisultatoGruppi& risultato, const std::array<bool, model::NumeroRuote>& ruote);
+
+} // namespace tools
