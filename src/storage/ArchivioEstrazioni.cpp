@@ -126,7 +126,7 @@ SQLite::Database ApriArchivio(const std::filesystem::path& percorso) {
         throw ErroreDatabase("Il percorso " + percorso.string() + " non è un file di archivio.");
     }
     try {
-        SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE);
+        SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE, AttesaFileInUsoMs);
         if (!db.tableExists("EstrazioniLotto")) {
             throw ErroreDatabase("Il file " + percorso.string() +
                                  " non è un archivio di estrazioni: manca la tabella EstrazioniLotto.");
@@ -161,7 +161,7 @@ void ArchivioEstrazioni::Crea(const std::filesystem::path& percorso,
     try {
         FileProvvisorio provvisorio(percorso, registro);
         {
-            SQLite::Database db(provvisorio.percorso().string(), SQLite::OPEN_READWRITE);
+            SQLite::Database db(provvisorio.percorso().string(), SQLite::OPEN_READWRITE, AttesaFileInUsoMs);
             SQLite::Transaction transazione(db);
             for (const char* istruzione : Schema) {
                 db.exec(istruzione);
@@ -244,7 +244,7 @@ std::optional<model::RigaEstrazione> ArchivioEstrazioni::Cerca(const std::string
 
 void ArchivioEstrazioni::Aggiungi(const model::RigaEstrazione& riga) {
     try {
-        SQLite::Transaction transazione(db_);
+        SQLite::Transaction transazione(db_, SQLite::TransactionBehavior::IMMEDIATE);
         if (NumeroEstrazioni() >= model::CapacitaArchivio) {
             throw ErroreArchivioPieno("L'archivio contiene già 9.999 estrazioni, il massimo che il programma "
                                       "può caricare: l'estrazione del " +
@@ -288,7 +288,7 @@ std::vector<bool> ArchivioEstrazioni::ScriviInsieme(const std::vector<Scrittura>
                                                     const model::Progresso& progresso) {
     std::vector<bool> applicate(scritture.size(), false);
     try {
-        SQLite::Transaction transazione(db_);
+        SQLite::Transaction transazione(db_, SQLite::TransactionBehavior::IMMEDIATE);
         SQLite::Statement esiste(db_, "SELECT 1 FROM EstrazioniLotto WHERE \"DataEstrazione\" = ?");
         SQLite::Statement inserisci(db_, Inserimento);
         SQLite::Statement modifica(db_, "UPDATE EstrazioniLotto SET \"Ba\" = ?, \"Ca\" = ?, \"Fi\" = ?, "

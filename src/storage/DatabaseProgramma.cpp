@@ -37,7 +37,7 @@ constexpr std::array<ValoreIniziale, 7> ValoriIniziali{{{"PercorsoArchivio", ""}
 void CreaDatabase(const std::filesystem::path& percorso) {
     FileProvvisorio provvisorio(percorso);
     {
-        SQLite::Database db(provvisorio.percorso().string(), SQLite::OPEN_READWRITE);
+        SQLite::Database db(provvisorio.percorso().string(), SQLite::OPEN_READWRITE, AttesaFileInUsoMs);
         SQLite::Transaction transazione(db);
         db.exec("CREATE TABLE ParametriProgramma (Parametro TEXT NOT NULL PRIMARY KEY COLLATE NOCASE, "
                 "Valore1 TEXT NOT NULL DEFAULT '', Valore2 TEXT NOT NULL DEFAULT '')");
@@ -110,7 +110,7 @@ void ControllaStruttura(SQLite::Database& db, const std::filesystem::path& perco
 
 SQLite::Database ApriDatabase(const std::filesystem::path& percorso) {
     try {
-        SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE);
+        SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE, AttesaFileInUsoMs);
         ControllaStruttura(db, percorso);
         return db;
     } catch (const SQLite::Exception& e) {

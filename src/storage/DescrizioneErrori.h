@@ -20,6 +20,10 @@ std::string DescriviErroreSqlite(int codice);
 // True when the SQLite result code says another program holds the file.
 bool InUsoDaAltroProgramma(int codice);
 
+// How long every connection to a database waits for another program's lock (another reader or writer of
+// the same file) before it reports the file in use.
+inline constexpr int AttesaFileInUsoMs = 5000;
+
 // A short Italian description of any failure: the message of a model::Errore as it stands, the words of
 // the two functions above for file-system and SQLite errors, a plain Italian text for everything else.
 std::string DescriviEccezione(const std::exception& e);
