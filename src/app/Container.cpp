@@ -10,6 +10,7 @@
 #include "search/TrovaNumeriFrm.h"
 #include "session/Applicazione.h"
 #include "session/AvvisoArchivio.h"
+#include "session/OsservatoreArchivio.h"
 #include "tools/Ambetti_Generazioni.h"
 #include "tools/Quadrature.h"
 #include "tools/TabelloneTutte.h"
@@ -72,6 +73,8 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     setAttribute(Qt::WA_AlwaysShowToolTips);
     model::SettaValoriBase(applicazione_.filtri);
     avvisoArchivio_ = new session::AvvisoArchivio(this);
+    // An archive written by another program is reloaded as after a write of the program's own.
+    new session::OsservatoreArchivio(applicazione_, *avvisoArchivio_, dialoghi_, this);
 
     auto* barra = new QToolBar("Strumenti");
     barra->setObjectName("BarraStrumenti");

@@ -113,6 +113,13 @@ GestioneArchivio::GestioneArchivio(session::Applicazione& applicazione, platform
     });
     connect(aggiornamenti_, &SchedaAggiornamenti::mostraGestione, this,
             [this] { schede_->setCurrentIndex(0); });
+    // The archive reloaded after another program wrote it: the list and the labels follow.
+    connect(&avviso_, &session::AvvisoArchivio::archivioSostituito, this, [this] {
+        if (!ricaricaPropria_) {
+            CaricaTabellaArchivio();
+            AggiornaEtichette();
+        }
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -464,7 +471,9 @@ bool GestioneArchivio::CaricaArchivioExNovo() {
     }
     progresso_.setValue(progresso_.maximum());
     RiempiElenco(righe);
+    ricaricaPropria_ = true;
     avviso_.annuncia();
+    ricaricaPropria_ = false;
     return true;
 }
 

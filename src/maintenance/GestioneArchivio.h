@@ -125,6 +125,8 @@ private:
     int estrazioneCorrente_ = 0;
     int indiceModifica_ = 0;
     int numeroPrimaDelSalvataggio_ = 0;
+    // While the window announces its own reload: the list and labels are already refreshed.
+    bool ricaricaPropria_ = false;
 };
 
 } // namespace maintenance

@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <set>
 
 namespace storage {
@@ -346,6 +347,26 @@ std::vector<ArchivioEstrazioni::GiornoEstrazione> ArchivioEstrazioni::GiorniDell
         throw ErroreDatabase("Impossibile leggere il calendario dell'archivio " + percorso_.string() + ": " +
                              e.what());
     }
+}
+
+ArchivioEstrazioni::Firma ArchivioEstrazioni::FirmaDelFile(const std::filesystem::path& percorso) {
+    Firma firma;
+    std::error_code dimensione;
+    std::error_code modifica;
+    firma.dimensione = std::filesystem::file_size(percorso, dimensione);
+    firma.modifica = std::filesystem::last_write_time(percorso, modifica);
+    if (dimensione || modifica) {
+        return {};
+    }
+    // The file change counter: four bytes, most significant first, at offset 24 of the header.
+    std::ifstream in(percorso, std::ios::binary);
+    std::array<unsigned char, 28> intestazione{};
+    if (in.read(reinterpret_cast<char*>(intestazione.data()), intestazione.size())) {
+        for (std::size_t i = 24; i < 28; ++i) {
+            firma.modifiche = (firma.modifiche << 8) | intestazione[i];
+        }
+    }
+    return firma;
 }
 
 bool ArchivioEstrazioni::Dimostrativo() const {
