@@ -150,7 +150,7 @@ void ScriviCopiaLocale(const std::filesystem::path& cartellaDati, std::string_vi
         provvisorio.Sostituisci();
     } catch (const std::filesystem::filesystem_error& e) {
         throw model::Errore("Impossibile scrivere il file " + copia.string() + ": " +
-                            storage::DescriviErroreSistema(e.code()) + ".");
+                            storage::DescriviErroreFile(e) + ".");
     }
 }
 

@@ -252,7 +252,7 @@ void ScaricaFile(const std::string& indirizzo, const std::filesystem::path& dest
         provvisorio.Sostituisci();
     } catch (const std::filesystem::filesystem_error& e) {
         throw ErroreTrasferimento(Tipo::Scrittura, "Impossibile scrivere il file " + destinazione.string() +
-                                                       ": " + storage::DescriviErroreSistema(e.code()) + ".");
+                                                       ": " + storage::DescriviErroreFile(e) + ".");
     }
 }
 

@@ -137,7 +137,7 @@ SQLite::Database ApriArchivio(const std::filesystem::path& percorso) {
     } catch (const SQLite::Exception& e) {
         if (InUsoDaAltroProgramma(e.getErrorCode())) {
             throw ErroreDatabase("L'archivio " + percorso.string() + " " +
-                                 DescriviErroreSqlite(e.getErrorCode()) + ".");
+                                 DescriviErroreSqlite(e) + ".");
         }
         if ((e.getErrorCode() & 0xff) == SQLITE_CORRUPT) {
             throw ErroreDatabase("L'archivio " + percorso.string() +
@@ -189,21 +189,21 @@ void ArchivioEstrazioni::Crea(const std::filesystem::path& percorso,
             throw ErroreScrittura("Il file " + percorso.string() + " esiste già: scegliere un altro nome.");
         }
         throw ErroreScrittura("Impossibile creare l'archivio " + percorso.string() + ": " +
-                              DescriviErroreSistema(e.code()) + ".");
+                              DescriviErroreFile(e) + ".");
     } catch (const SQLite::Exception& e) {
         throw ErroreScrittura("Impossibile creare l'archivio " + percorso.string() + ": il file " +
-                              DescriviErroreSqlite(e.getErrorCode()) + ".");
+                              DescriviErroreSqlite(e) + ".");
     }
 }
 
 ErroreDatabase ArchivioEstrazioni::ErroreLettura(const SQLite::Exception& e) const {
     return ErroreDatabase("Impossibile leggere l'archivio " + percorso_.string() + ": il file " +
-                          DescriviErroreSqlite(e.getErrorCode()) + ".");
+                          DescriviErroreSqlite(e) + ".");
 }
 
 ErroreScrittura ArchivioEstrazioni::ErroreModifica(const SQLite::Exception& e) const {
     return ErroreScrittura("L'archivio " + percorso_.string() + " non è stato modificato: il file " +
-                           DescriviErroreSqlite(e.getErrorCode()) + ".");
+                           DescriviErroreSqlite(e) + ".");
 }
 
 std::vector<model::RigaEstrazione> ArchivioEstrazioni::LeggiEstrazioni() const {
@@ -325,7 +325,7 @@ std::vector<bool> ArchivioEstrazioni::ScriviInsieme(const std::vector<Scrittura>
                               " Nessuna estrazione è stata scritta.");
     } catch (const SQLite::Exception& e) {
         throw ErroreScrittura("Impossibile scrivere nell'archivio " + percorso_.string() + ": il file " +
-                              DescriviErroreSqlite(e.getErrorCode()) +
+                              DescriviErroreSqlite(e) +
                               ". Nessuna estrazione è stata scritta.");
     }
     return applicate;

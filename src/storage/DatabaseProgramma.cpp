@@ -74,9 +74,9 @@ std::filesystem::path PercorsoDatabase(const std::filesystem::path& cartella) {
         }
         return percorso;
     } catch (const std::filesystem::filesystem_error& e) {
-        throw ErroreDatabase(nonCreato + ": " + DescriviErroreSistema(e.code()) + ".");
+        throw ErroreDatabase(nonCreato + ": " + DescriviErroreFile(e) + ".");
     } catch (const SQLite::Exception& e) {
-        throw ErroreDatabase(nonCreato + ": il file " + DescriviErroreSqlite(e.getErrorCode()) + ".");
+        throw ErroreDatabase(nonCreato + ": il file " + DescriviErroreSqlite(e) + ".");
     }
 }
 
@@ -129,7 +129,7 @@ DatabaseProgramma::DatabaseProgramma(const std::filesystem::path& cartellaDati)
 
 ErroreDatabase DatabaseProgramma::ErroreLettura(const SQLite::Exception& e) const {
     return ErroreDatabase("Impossibile leggere i parametri: il database del programma " + percorso_.string() +
-                          " " + DescriviErroreSqlite(e.getErrorCode()) + ".");
+                          " " + DescriviErroreSqlite(e) + ".");
 }
 
 std::optional<std::string> DatabaseProgramma::LeggiParametro(std::string_view chiave) const {
@@ -154,7 +154,7 @@ bool DatabaseProgramma::ScriviParametro(std::string_view chiave, std::string_vie
     } catch (const SQLite::Exception& e) {
         throw ErroreScrittura("Impossibile registrare il parametro " + std::string(chiave) +
                               ": il database del programma " + percorso_.string() + " " +
-                              DescriviErroreSqlite(e.getErrorCode()) + ".");
+                              DescriviErroreSqlite(e) + ".");
     }
 }
 
