@@ -36,6 +36,10 @@ lettore)
     errore=$("$prefisso/bin/numerario-cli" --dati "$cartella/dati" crea "$cartella/nuovo.db" --da "$cartella/finto.mdb" 2>&1) || stato=$?
     test "$stato" -eq 3 || { echo "uscita $stato: $errore"; exit 1; }
     grep -q "non è un archivio Access leggibile" <<<"$errore" || { echo "$errore"; exit 1; }
+    # Only the reader links libmdb: a fault of the library can never take the programs down.
+    for programma in numerario numerario-cli; do
+        ! ldd "$prefisso/bin/$programma" | grep -q libmdb || { echo "$programma usa libmdb"; exit 1; }
+    done
     ;;
 desktop)
     command -v desktop-file-validate >/dev/null || { echo "desktop-file-validate non installato"; exit 77; }

@@ -77,7 +77,7 @@ struct Lettura {
 // prints more than a reader may.
 Lettura Esegui(const std::filesystem::path& lettore, const std::filesystem::path& file,
                std::chrono::milliseconds limite) {
-    const std::string avvio = "impossibile leggere il file " + file.string() + ": il programma " +
+    const std::string avvio = "Impossibile leggere il file " + file.string() + ": il programma " +
                               lettore.string() + ", che legge gli archivi Access, non si avvia";
     Tubo uscita;
     Tubo errori;
@@ -252,8 +252,12 @@ std::vector<model::RigaEstrazione> LeggiArchivioMdb(const std::filesystem::path&
                                                     const std::filesystem::path& lettore,
                                                     std::chrono::milliseconds limite) {
     const Lettura lettura = Esegui(lettore, file, limite);
-    if (lettura.scaduto || lettura.troppo || !WIFEXITED(lettura.stato) || WEXITSTATUS(lettura.stato) != 0 ||
-        !lettura.errori.empty()) {
+    if (lettura.scaduto || lettura.troppo || !WIFEXITED(lettura.stato) || WEXITSTATUS(lettura.stato) != 0) {
+        throw ErroreFormatoFile(0, Danneggiato(file));
+    }
+    // libmdb tells of a page it cannot read only on standard error, and goes on without its rows: draws
+    // read along with such a warning are refused. A refusal of the reader stands as it is.
+    if (!lettura.errori.empty() && !lettura.uscita.starts_with(lm::Rifiuto)) {
         throw ErroreFormatoFile(0, Danneggiato(file));
     }
     return EstrazioniDelLettoreMdb(lettura.uscita, file);

@@ -16,8 +16,9 @@ bool SembraArchivioMdb(std::string_view inizio);
 // library ends the child, never the program that asked. It prints on standard output one line per record
 // of EstrazioniLotto (the date and the eleven wheels as libmdb gives them, TAB between them) and then the
 // line "fine<TAB>N" with the number of records; or only a line "rifiuto<TAB>REASON[<TAB>FIELD]" when the
-// file is not such an archive (REASON as below). Anything else, anything on standard error, an exit that
-// is not 0 or a reader that does not end within its time limit means a damaged archive.
+// file is not such an archive (REASON as below). Anything else, draws printed along with a word on
+// standard error, an exit that is not 0 or a reader that does not end within its time limit means a
+// damaged archive.
 inline constexpr std::string_view NomeLettoreMdb = "numerario-lettore-mdb";
 namespace lettura_mdb {
 inline constexpr std::string_view Fine = "fine";
