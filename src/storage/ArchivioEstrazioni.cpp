@@ -136,8 +136,7 @@ SQLite::Database ApriArchivio(const std::filesystem::path& percorso) {
         return db;
     } catch (const SQLite::Exception& e) {
         if (InUsoDaAltroProgramma(e.getErrorCode())) {
-            throw ErroreDatabase("L'archivio " + percorso.string() + " " +
-                                 DescriviErroreSqlite(e) + ".");
+            throw ErroreDatabase("L'archivio " + percorso.string() + " " + DescriviErroreSqlite(e) + ".");
         }
         if ((e.getErrorCode() & 0xff) == SQLITE_CORRUPT) {
             throw ErroreDatabase("L'archivio " + percorso.string() +
@@ -325,8 +324,7 @@ std::vector<bool> ArchivioEstrazioni::ScriviInsieme(const std::vector<Scrittura>
                               " Nessuna estrazione è stata scritta.");
     } catch (const SQLite::Exception& e) {
         throw ErroreScrittura("Impossibile scrivere nell'archivio " + percorso_.string() + ": il file " +
-                              DescriviErroreSqlite(e) +
-                              ". Nessuna estrazione è stata scritta.");
+                              DescriviErroreSqlite(e) + ". Nessuna estrazione è stata scritta.");
     }
     return applicate;
 }
