@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks of the program as `cmake --install` lays it out in a prefix, as a user gets it.
-# Usage: installazione.sh BUILD PREFIX installa|guida|desktop|appstream
+# Usage: installazione.sh BUILD PREFIX installa|guida|lettore|desktop|appstream
 # Exit 77 (skipped) when a validator is not installed.
 set -euo pipefail
 build=$1
@@ -26,6 +26,21 @@ guida)
     test -f "$prefisso/share/icons/hicolor/scalable/apps/$icona.svg" || { echo "icona $icona assente"; exit 1; }
     test -f "$prefisso/share/icons/hicolor/48x48/apps/$icona.png" || { echo "icona $icona 48x48 assente"; exit 1; }
     ;;
+lettore)
+    # The installed command line finds the reader of old Access archives where it is installed: a file that
+    # only looks like one is refused by the reader itself, not for want of it.
+    cartella=$(mktemp -d)
+    trap 'rm -rf "$cartella"' EXIT
+    printf '\0\1\0\0Standard Jet DB\0\0\0spazzatura' >"$cartella/finto.mdb"
+    stato=0
+    errore=$("$prefisso/bin/numerario-cli" --dati "$cartella/dati" crea "$cartella/nuovo.db" --da "$cartella/finto.mdb" 2>&1) || stato=$?
+    test "$stato" -eq 3 || { echo "uscita $stato: $errore"; exit 1; }
+    grep -q "non è un archivio Access leggibile" <<<"$errore" || { echo "$errore"; exit 1; }
+    # Only the reader links libmdb: a fault of the library can never take the programs down.
+    for programma in numerario numerario-cli; do
+        ! ldd "$prefisso/bin/$programma" | grep -q libmdb || { echo "$programma usa libmdb"; exit 1; }
+    done
+    ;;
 desktop)
     command -v desktop-file-validate >/dev/null || { echo "desktop-file-validate non installato"; exit 77; }
     desktop-file-validate "$prefisso"/share/applications/*.desktop
@@ -35,7 +50,7 @@ appstream)
     appstreamcli validate --no-net "$prefisso"/share/metainfo/*.metainfo.xml
     ;;
 *)
-    echo "uso: $0 BUILD PREFISSO installa|guida|desktop|appstream" >&2
+    echo "uso: $0 BUILD PREFISSO installa|guida|lettore|desktop|appstream" >&2
     exit 2
     ;;
 esac

@@ -13,6 +13,7 @@
 #include "search/TrovaNumeriFrm.h"
 #include "session/Applicazione.h"
 #include "session/AvvisoArchivio.h"
+#include "session/OsservatoreArchivio.h"
 #include "tools/Ambate_10PiuRitardati.h"
 #include "tools/Ambate_numeriCaldi.h"
 #include "tools/Ambetti_Generazioni.h"
@@ -77,6 +78,8 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     setAttribute(Qt::WA_AlwaysShowToolTips);
     model::SettaValoriBase(applicazione_.filtri);
     avvisoArchivio_ = new session::AvvisoArchivio(this);
+    // An archive written by another program is reloaded as after a write of the program's own.
+    new session::OsservatoreArchivio(applicazione_, *avvisoArchivio_, dialoghi_, this);
 
     auto* barra = new QToolBar("Strumenti");
     barra->setObjectName("BarraStrumenti");

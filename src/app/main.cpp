@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <csignal>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -51,6 +52,9 @@ int ElencoGuida() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit of the shell (ulimit -f) makes a write fail with an error the program reports,
+    // instead of ending it silently.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc == 2 && std::string_view(argv[1]) == "--elenco-guida") {
         return ElencoGuida();
     }

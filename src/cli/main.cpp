@@ -7,6 +7,7 @@
 #include "storage/FileEstrazioni.h"
 #include "storage/FileProvvisorio.h"
 
+#include <csignal>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -35,6 +36,9 @@ int Uscita(const model::Errore& e) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit of the shell (ulimit -f) makes a write fail with an error the program reports,
+    // instead of ending it silently.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::map<std::string, std::function<void(cli::Contesto&)>> comandi{
         {"crea", cli::ComandoCrea},
         {"demo", cli::ComandoDemo},

@@ -19,6 +19,9 @@ namespace maintenance {
 
 namespace {
 
+// The longest name the domain name system allows.
+constexpr std::size_t LunghezzaMassimaNomeServer = 253;
+
 // No file of draws comes near this: a larger file is not one.
 constexpr std::uintmax_t DimensioneMassimaFile = 64 * 1024 * 1024;
 
@@ -77,6 +80,15 @@ std::string Host(std::string_view host, std::string& schema) {
     const bool valido = std::all_of(h.begin(), h.end(), [](unsigned char c) {
         return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
     });
+    // The name without its port ("host:8080") or brackets ("[::1]:8080").
+    const std::size_t fineNome = h.front() == '[' ? h.find(']') : h.find(':');
+    const std::size_t lunghezzaNome = std::min(fineNome, h.size());
+    if (lunghezzaNome > LunghezzaMassimaNomeServer) {
+        throw model::Errore("Il nome del server degli aggiornamenti è lungo " +
+                            std::to_string(lunghezzaNome) +
+                            " caratteri: un nome di server ne ha al massimo " +
+                            std::to_string(LunghezzaMassimaNomeServer) + ".");
+    }
     if (!valido || (!schema.empty() && schema != "http" && schema != "https" && schema != "ftp")) {
         throw model::Errore("Il server degli aggiornamenti \"" + std::string(host) +
                             "\" non è valido: indicare solo il nome del server, ad esempio www.esempio.it.");
@@ -138,7 +150,7 @@ void ScriviCopiaLocale(const std::filesystem::path& cartellaDati, std::string_vi
         provvisorio.Sostituisci();
     } catch (const std::filesystem::filesystem_error& e) {
         throw model::Errore("Impossibile scrivere il file " + copia.string() + ": " +
-                            storage::DescriviErroreSistema(e.code()) + ".");
+                            storage::DescriviErroreFile(e) + ".");
     }
 }
 

@@ -55,9 +55,11 @@ void Avanza(const model::Progresso& progresso, int i, int totale) {
     }
 }
 
+[[noreturn]] void NonScritto(const std::filesystem::path& file, const std::string& motivo) {
+    throw ErroreEsportazione("Impossibile scrivere il file " + file.string() + ": " + motivo + ".");
+}
 [[noreturn]] void NonScritto(const std::filesystem::path& file, const std::error_code& errore) {
-    throw ErroreEsportazione("Impossibile scrivere il file " + file.string() + ": " +
-                             storage::DescriviErroreSistema(errore) + ".");
+    NonScritto(file, storage::DescriviErroreSistema(errore));
 }
 
 // Writes the whole content beside the file and renames it into place, so a failed export leaves the old
@@ -101,7 +103,7 @@ void ScriviFile(const std::filesystem::path& file, const std::string& contenuto)
         provvisorio.Scrivi(contenuto);
         provvisorio.Sostituisci();
     } catch (const std::filesystem::filesystem_error& e) {
-        NonScritto(file, e.code());
+        NonScritto(file, storage::DescriviErroreFile(e));
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <mutex>
 #include <strings.h>
@@ -50,6 +52,56 @@ std::string Megabyte(std::int64_t byte) {
     return std::to_string(byte / (1024 * 1024));
 }
 
+// "20 secondi", "1 secondo", "10 minuti".
+std::string Durata(std::chrono::seconds durata) {
+    const auto n = durata.count();
+    if (n >= 60 && n % 60 == 0) {
+        return std::to_string(n / 60) + (n == 60 ? " minuto" : " minuti");
+    }
+    return std::to_string(n) + (n == 1 ? " secondo" : " secondi");
+}
+
+// Which limit stopped a transfer that ran out of time.
+enum class Limite { Collegamento, Inattivita, Tempo };
+
+ErroreTrasferimento TempoScaduto(Limite limite, const OpzioniTrasferimento& opzioni) {
+    switch (limite) {
+    case Limite::Collegamento:
+        return {Tipo::TempoScaduto, "Il server non ha risposto entro " + Durata(opzioni.limiteCollegamento) +
+                                        ": trasferimento interrotto."};
+    case Limite::Inattivita:
+        return {Tipo::TempoScaduto, "Il server non ha inviato dati per " + Durata(opzioni.limiteInattivita) +
+                                        ": trasferimento interrotto."};
+    case Limite::Tempo:
+        break;
+    }
+    return {Tipo::TempoScaduto, "Il trasferimento non si è concluso nel tempo massimo di " +
+                                    Durata(opzioni.limiteTempo) + ": trasferimento interrotto."};
+}
+
+std::string Schema(const std::string& indirizzo) {
+    std::string schema = indirizzo.substr(0, std::min(indirizzo.find(':'), indirizzo.size()));
+    std::transform(schema.begin(), schema.end(), schema.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return schema;
+}
+
+// A redirect is followed only to an address the program fetches itself, and a secure transfer never
+// continues in the clear.
+void ControllaRimando(const std::string& da, const std::string& a) {
+    const std::string schema = Schema(a);
+    if (schema != "http" && schema != "https" && schema != "ftp") {
+        throw ErroreTrasferimento(Tipo::Indirizzo, "Il server ha rimandato all'indirizzo " + a +
+                                                       ", che non è valido (sono ammessi solo indirizzi "
+                                                       "http, https e ftp).");
+    }
+    if (Schema(da) == "https" && schema != "https") {
+        throw ErroreTrasferimento(Tipo::Indirizzo, "Il server ha rimandato il collegamento sicuro (https) "
+                                                   "all'indirizzo non protetto " +
+                                                       a + ": trasferimento rifiutato.");
+    }
+}
+
 ErroreTrasferimento Errore(CURLcode codice, const Stato& stato, const std::string& indirizzo) {
     switch (codice) {
     case CURLE_UNSUPPORTED_PROTOCOL:
@@ -64,10 +116,6 @@ ErroreTrasferimento Errore(CURLcode codice, const Stato& stato, const std::strin
     case CURLE_COULDNT_CONNECT:
         return {Tipo::Rete, "Impossibile collegarsi al server: il server non risponde o il collegamento a "
                             "internet non è attivo."};
-    case CURLE_OPERATION_TIMEDOUT:
-        return {Tipo::TempoScaduto, "Il server non ha completato il trasferimento nel tempo massimo (" +
-                                        std::to_string(stato.opzioni.limiteTempo.count()) +
-                                        " secondi) o ha smesso di inviare dati: trasferimento interrotto."};
     case CURLE_ABORTED_BY_CALLBACK:
         return {Tipo::Annullato, "Trasferimento annullato."};
     case CURLE_FILESIZE_EXCEEDED:
@@ -107,6 +155,21 @@ void InizializzaUnaVolta() {
     std::call_once(fatto, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+constexpr int MassimoRimandi = 5;
+
+// The limit that stopped a transfer curl ended for time: the connection was never made (for https, the
+// secure one), the overall time is spent, or else the server stopped sending.
+Limite LimiteScaduto(CURL* c, const std::string& indirizzo, std::chrono::steady_clock::time_point fine) {
+    curl_off_t collegato = 0;
+    curl_easy_getinfo(c, Schema(indirizzo) == "https" ? CURLINFO_APPCONNECT_TIME_T : CURLINFO_CONNECT_TIME_T,
+                      &collegato);
+    if (collegato == 0) {
+        return Limite::Collegamento;
+    }
+    return std::chrono::steady_clock::now() >= fine - std::chrono::milliseconds(500) ? Limite::Tempo
+                                                                                     : Limite::Inattivita;
+}
+
 } // namespace
 
 std::string ScaricaTesto(const std::string& indirizzo, const OpzioniTrasferimento& opzioni) {
@@ -117,14 +180,11 @@ std::string ScaricaTesto(const std::string& indirizzo, const OpzioniTrasferiment
     }
     Stato stato{opzioni, {}, false, -1};
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, indirizzo.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    // Redirects are followed here, one by one, so that each target is checked before it is asked.
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_USERAGENT, "Numerario");
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(opzioni.limiteTempo.count() * 1000));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(opzioni.limiteCollegamento.count() * 1000));
     // A server that stops sending is given up long before the overall limit.
@@ -136,10 +196,40 @@ std::string ScaricaTesto(const std::string& indirizzo, const OpzioniTrasferiment
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Avanzamento);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &stato);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    if (!opzioni.autoritaCertificati.empty()) {
+        curl_easy_setopt(c, CURLOPT_CAINFO, opzioni.autoritaCertificati.c_str());
+    }
 
-    const CURLcode esito = curl_easy_perform(c);
-    if (esito != CURLE_OK) {
-        throw Errore(esito, stato, indirizzo);
+    const auto fine = std::chrono::steady_clock::now() + opzioni.limiteTempo;
+    std::string corrente = indirizzo;
+    for (int rimandi = 0;; ++rimandi) {
+        const auto resta =
+            std::chrono::duration_cast<std::chrono::milliseconds>(fine - std::chrono::steady_clock::now());
+        if (resta.count() <= 0) {
+            throw TempoScaduto(Limite::Tempo, opzioni);
+        }
+        stato.ricevuto.clear();
+        curl_easy_setopt(c, CURLOPT_URL, corrente.c_str());
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(resta.count()));
+        const CURLcode esito = curl_easy_perform(c);
+        if (esito == CURLE_OPERATION_TIMEDOUT) {
+            throw TempoScaduto(LimiteScaduto(c, corrente, fine), opzioni);
+        }
+        if (esito != CURLE_OK) {
+            throw Errore(esito, stato, corrente);
+        }
+        long risposta = 0;
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &risposta);
+        const char* rimando = nullptr;
+        curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &rimando);
+        if (rimando == nullptr || risposta / 100 != 3) {
+            break;
+        }
+        if (rimandi == MassimoRimandi) {
+            throw Errore(CURLE_TOO_MANY_REDIRECTS, stato, corrente);
+        }
+        ControllaRimando(corrente, rimando);
+        corrente = rimando;
     }
     const char* schema = nullptr;
     curl_easy_getinfo(c, CURLINFO_SCHEME, &schema);
@@ -162,7 +252,7 @@ void ScaricaFile(const std::string& indirizzo, const std::filesystem::path& dest
         provvisorio.Sostituisci();
     } catch (const std::filesystem::filesystem_error& e) {
         throw ErroreTrasferimento(Tipo::Scrittura, "Impossibile scrivere il file " + destinazione.string() +
-                                                       ": " + storage::DescriviErroreSistema(e.code()) + ".");
+                                                       ": " + storage::DescriviErroreFile(e) + ".");
     }
 }
 

@@ -29,16 +29,22 @@ struct OpzioniTrasferimento {
     // The largest real file is under 3 MB: anything far beyond it is not the file we asked for.
     static constexpr std::int64_t DimensioneMassima = 8 * 1024 * 1024;
 
-    std::chrono::seconds limiteTempo{120};
+    // A transfer that still moves may take this long (a slow line needs minutes for the publisher's file);
+    // one that stops sending for `limiteInattivita`, or cannot connect within `limiteCollegamento`, ends
+    // long before.
+    std::chrono::seconds limiteTempo{600};
     std::chrono::seconds limiteCollegamento{20};
     std::chrono::seconds limiteInattivita{30};
     std::int64_t limiteDimensione = DimensioneMassima;
+    // The certificate authorities trusted for https instead of the system's (a test server's own).
+    std::filesystem::path autoritaCertificati;
     std::function<void(std::int64_t ricevuti, std::int64_t totale)> progresso;
     const std::atomic<bool>* annulla = nullptr;
 };
 
 // Fetches with libcurl the whole content of an http, https or ftp address, blocking the calling thread.
-// Throws ErroreTrasferimento on every failure; other schemes are refused.
+// Throws ErroreTrasferimento on every failure; other schemes are refused. Redirects are followed (at most
+// five) only to http, https and ftp addresses, and never from https to an address that is not https.
 std::string ScaricaTesto(const std::string& indirizzo, const OpzioniTrasferimento& opzioni = {});
 
 // Fetches an address into a file. The file is written beside its final name and renamed into place only

@@ -86,13 +86,21 @@ std::vector<model::RigaEstrazione> Applicazione::Carica(std::optional<int> inizi
     if (PercorsoArchivio.empty()) {
         throw storage::ErroreDatabase("Non è ancora stato scelto nessun archivio.");
     }
+    // Taken before the read: a write that lands during it shows as a change at the next look.
+    const auto firma = storage::ArchivioEstrazioni::FirmaDelFile(PercorsoArchivio);
     const storage::ArchivioEstrazioni file(PercorsoArchivio);
     auto righe = file.LeggiEstrazioni();
     auto nuovo = inizioModello ? model::CaricaArchivioInMemoria(righe, *inizioModello, progresso)
                                : model::CaricaArchivioInMemoria(righe, progresso);
     dimostrativo_ = file.Dimostrativo();
     archivio_ = std::move(nuovo);
+    firma_ = firma;
     return righe;
+}
+
+bool Applicazione::ArchivioCambiatoSulDisco() const {
+    return archivio_ != nullptr && !PercorsoArchivio.empty() &&
+           storage::ArchivioEstrazioni::FirmaDelFile(PercorsoArchivio) != firma_;
 }
 
 void Applicazione::CaricaArchivio(const model::Progresso& progresso) {

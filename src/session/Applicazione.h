@@ -3,6 +3,7 @@
 #include "model/Archivio.h"
 #include "model/Filtri.h"
 #include "model/Progresso.h"
+#include "storage/ArchivioEstrazioni.h"
 #include "storage/DatabaseProgramma.h"
 
 #include <array>
@@ -46,6 +47,10 @@ public:
     // the rows read, for a window that also lists them.
     std::vector<model::RigaEstrazione> CaricaArchivioExNovo(const model::Progresso& progresso = {});
 
+    // True when the archive file is no longer as it was when the archive in memory was read from it: another
+    // program wrote it since.
+    bool ArchivioCambiatoSulDisco() const;
+
     bool HaArchivio() const { return archivio_ != nullptr; }
     const model::Archivio& archivio() const { return *archivio_; }
     void SostituisciArchivio(std::unique_ptr<model::Archivio> nuovo) { archivio_ = std::move(nuovo); }
@@ -67,6 +72,8 @@ private:
     storage::DatabaseProgramma programma_;
     std::unique_ptr<model::Archivio> archivio_;
     bool dimostrativo_ = false;
+    // The archive file as it was when the archive in memory was read from it.
+    storage::ArchivioEstrazioni::Firma firma_;
 };
 
 } // namespace session

@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <set>
 
 namespace storage {
@@ -126,7 +127,7 @@ SQLite::Database ApriArchivio(const std::filesystem::path& percorso) {
         throw ErroreDatabase("Il percorso " + percorso.string() + " non è un file di archivio.");
     }
     try {
-        SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE);
+        SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE, AttesaFileInUsoMs);
         if (!db.tableExists("EstrazioniLotto")) {
             throw ErroreDatabase("Il file " + percorso.string() +
                                  " non è un archivio di estrazioni: manca la tabella EstrazioniLotto.");
@@ -135,8 +136,7 @@ SQLite::Database ApriArchivio(const std::filesystem::path& percorso) {
         return db;
     } catch (const SQLite::Exception& e) {
         if (InUsoDaAltroProgramma(e.getErrorCode())) {
-            throw ErroreDatabase("L'archivio " + percorso.string() + " " +
-                                 DescriviErroreSqlite(e.getErrorCode()) + ".");
+            throw ErroreDatabase("L'archivio " + percorso.string() + " " + DescriviErroreSqlite(e) + ".");
         }
         if ((e.getErrorCode() & 0xff) == SQLITE_CORRUPT) {
             throw ErroreDatabase("L'archivio " + percorso.string() +
@@ -161,7 +161,7 @@ void ArchivioEstrazioni::Crea(const std::filesystem::path& percorso,
     try {
         FileProvvisorio provvisorio(percorso, registro);
         {
-            SQLite::Database db(provvisorio.percorso().string(), SQLite::OPEN_READWRITE);
+            SQLite::Database db(provvisorio.percorso().string(), SQLite::OPEN_READWRITE, AttesaFileInUsoMs);
             SQLite::Transaction transazione(db);
             for (const char* istruzione : Schema) {
                 db.exec(istruzione);
@@ -188,21 +188,21 @@ void ArchivioEstrazioni::Crea(const std::filesystem::path& percorso,
             throw ErroreScrittura("Il file " + percorso.string() + " esiste già: scegliere un altro nome.");
         }
         throw ErroreScrittura("Impossibile creare l'archivio " + percorso.string() + ": " +
-                              DescriviErroreSistema(e.code()) + ".");
+                              DescriviErroreFile(e) + ".");
     } catch (const SQLite::Exception& e) {
         throw ErroreScrittura("Impossibile creare l'archivio " + percorso.string() + ": il file " +
-                              DescriviErroreSqlite(e.getErrorCode()) + ".");
+                              DescriviErroreSqlite(e) + ".");
     }
 }
 
 ErroreDatabase ArchivioEstrazioni::ErroreLettura(const SQLite::Exception& e) const {
     return ErroreDatabase("Impossibile leggere l'archivio " + percorso_.string() + ": il file " +
-                          DescriviErroreSqlite(e.getErrorCode()) + ".");
+                          DescriviErroreSqlite(e) + ".");
 }
 
 ErroreScrittura ArchivioEstrazioni::ErroreModifica(const SQLite::Exception& e) const {
     return ErroreScrittura("L'archivio " + percorso_.string() + " non è stato modificato: il file " +
-                           DescriviErroreSqlite(e.getErrorCode()) + ".");
+                           DescriviErroreSqlite(e) + ".");
 }
 
 std::vector<model::RigaEstrazione> ArchivioEstrazioni::LeggiEstrazioni() const {
@@ -244,7 +244,7 @@ std::optional<model::RigaEstrazione> ArchivioEstrazioni::Cerca(const std::string
 
 void ArchivioEstrazioni::Aggiungi(const model::RigaEstrazione& riga) {
     try {
-        SQLite::Transaction transazione(db_);
+        SQLite::Transaction transazione(db_, SQLite::TransactionBehavior::IMMEDIATE);
         if (NumeroEstrazioni() >= model::CapacitaArchivio) {
             throw ErroreArchivioPieno("L'archivio contiene già 9.999 estrazioni, il massimo che il programma "
                                       "può caricare: l'estrazione del " +
@@ -288,7 +288,7 @@ std::vector<bool> ArchivioEstrazioni::ScriviInsieme(const std::vector<Scrittura>
                                                     const model::Progresso& progresso) {
     std::vector<bool> applicate(scritture.size(), false);
     try {
-        SQLite::Transaction transazione(db_);
+        SQLite::Transaction transazione(db_, SQLite::TransactionBehavior::IMMEDIATE);
         SQLite::Statement esiste(db_, "SELECT 1 FROM EstrazioniLotto WHERE \"DataEstrazione\" = ?");
         SQLite::Statement inserisci(db_, Inserimento);
         SQLite::Statement modifica(db_, "UPDATE EstrazioniLotto SET \"Ba\" = ?, \"Ca\" = ?, \"Fi\" = ?, "
@@ -324,8 +324,7 @@ std::vector<bool> ArchivioEstrazioni::ScriviInsieme(const std::vector<Scrittura>
                               " Nessuna estrazione è stata scritta.");
     } catch (const SQLite::Exception& e) {
         throw ErroreScrittura("Impossibile scrivere nell'archivio " + percorso_.string() + ": il file " +
-                              DescriviErroreSqlite(e.getErrorCode()) +
-                              ". Nessuna estrazione è stata scritta.");
+                              DescriviErroreSqlite(e) + ". Nessuna estrazione è stata scritta.");
     }
     return applicate;
 }
@@ -346,6 +345,26 @@ std::vector<ArchivioEstrazioni::GiornoEstrazione> ArchivioEstrazioni::GiorniDell
         throw ErroreDatabase("Impossibile leggere il calendario dell'archivio " + percorso_.string() + ": " +
                              e.what());
     }
+}
+
+ArchivioEstrazioni::Firma ArchivioEstrazioni::FirmaDelFile(const std::filesystem::path& percorso) {
+    Firma firma;
+    std::error_code dimensione;
+    std::error_code modifica;
+    firma.dimensione = std::filesystem::file_size(percorso, dimensione);
+    firma.modifica = std::filesystem::last_write_time(percorso, modifica);
+    if (dimensione || modifica) {
+        return {};
+    }
+    // The file change counter: four bytes, most significant first, at offset 24 of the header.
+    std::ifstream in(percorso, std::ios::binary);
+    std::array<unsigned char, 28> intestazione{};
+    if (in.read(reinterpret_cast<char*>(intestazione.data()), intestazione.size())) {
+        for (std::size_t i = 24; i < 28; ++i) {
+            firma.modifiche = (firma.modifiche << 8) | intestazione[i];
+        }
+    }
+    return firma;
 }
 
 bool ArchivioEstrazioni::Dimostrativo() const {

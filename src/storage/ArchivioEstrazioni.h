@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -66,6 +67,18 @@ public:
                                     const model::Progresso& progresso = {});
 
     const std::filesystem::path& percorso() const { return percorso_; }
+
+    // What tells one state of an archive file from another without opening the database: its size, the
+    // time of its last change and the count of changes SQLite keeps in its header (raised by every write,
+    // so that two writes within the same tick of a coarse clock still differ).
+    struct Firma {
+        std::uintmax_t dimensione = 0;
+        std::filesystem::file_time_type modifica{};
+        std::uint32_t modifiche = 0;
+        bool operator==(const Firma&) const = default;
+    };
+    // The signature of the file as it is now; all zero when it cannot be read.
+    static Firma FirmaDelFile(const std::filesystem::path& percorso);
 
 private:
     ErroreDatabase ErroreLettura(const SQLite::Exception& e) const;

@@ -1,136 +1,219 @@
 #include "storage/ArchivioMdb.h"
 
+#include "Installazione.h"
 #include "model/Date.h"
+#include "model/Ruote.h"
 #include "storage/DescrizioneErrori.h"
 #include "storage/FileEstrazioni.h"
 
-#include <mdbtools.h>
-
+#include <algorithm>
 #include <array>
-#include <cstdio>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <map>
-#include <memory>
-#include <mutex>
+#include <poll.h>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace storage {
 
 namespace {
 
-struct ChiudiMdb {
-    void operator()(MdbHandle* mdb) const { mdb_close(mdb); }
-};
-struct LiberaTabella {
-    void operator()(MdbTableDef* tabella) const { mdb_free_tabledef(tabella); }
+namespace lm = lettura_mdb;
+
+// Reading 9,999 draws takes the reader well under a second: a reader still running after this is lost in
+// a damaged file.
+constexpr std::chrono::seconds LimiteLettura{30};
+// What a reader may print: 9,999 records of about 170 bytes, and no word on standard error.
+constexpr std::size_t MassimoUscita = 16u * 1024 * 1024;
+constexpr std::size_t MassimoErrori = 4096;
+
+// A pipe whose ends are closed when it goes; both are -1 when it could not be made.
+class Tubo {
+public:
+    Tubo() {
+        if (::pipe2(fd_, O_CLOEXEC) != 0) {
+            fd_[0] = fd_[1] = -1;
+        }
+    }
+    ~Tubo() {
+        Chiudi(0);
+        Chiudi(1);
+    }
+    Tubo(const Tubo&) = delete;
+    Tubo& operator=(const Tubo&) = delete;
+
+    bool aperto() const { return fd_[0] >= 0; }
+    int lettura() const { return fd_[0]; }
+    int scrittura() const { return fd_[1]; }
+    void ChiudiScrittura() { Chiudi(1); }
+
+private:
+    void Chiudi(int i) {
+        if (fd_[i] >= 0) {
+            ::close(fd_[i]);
+            fd_[i] = -1;
+        }
+    }
+
+    int fd_[2];
 };
 
-// libmdb tells of a page it cannot read only by printing on standard error, and goes on without the rows
-// of that page. While it reads, standard error goes to a temporary file instead: what it printed there
-// refuses the archive, and never reaches the terminal raw. The redirection is process-wide, so one
-// reading at a time.
-class AvvisiMdb {
-public:
-    AvvisiMdb() : blocco_(Mutex()) {
-        std::fflush(stderr);
-        file_ = std::tmpfile();
-        if (file_ != nullptr) {
-            salvato_ = ::dup(STDERR_FILENO);
-            if (salvato_ < 0 || ::dup2(::fileno(file_), STDERR_FILENO) < 0) {
-                Ripristina();
+// What a reader did: its output, and how it ended.
+struct Lettura {
+    std::string uscita;
+    std::string errori;
+    bool troppo = false;  // it printed more than a reader may
+    bool scaduto = false; // killed at the time limit
+    int stato = 0;        // as waitpid gives it
+};
+
+// Runs the reader on the file and collects what it prints, killing it at the time limit or as soon as it
+// prints more than a reader may.
+Lettura Esegui(const std::filesystem::path& lettore, const std::filesystem::path& file,
+               std::chrono::milliseconds limite) {
+    const std::string avvio = "Impossibile leggere il file " + file.string() + ": il programma " +
+                              lettore.string() + ", che legge gli archivi Access, non si avvia";
+    Tubo uscita;
+    Tubo errori;
+    if (!uscita.aperto() || !errori.aperto()) {
+        throw model::Errore(avvio + ".");
+    }
+    posix_spawn_file_actions_t azioni;
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_addopen(&azioni, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&azioni, uscita.scrittura(), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&azioni, errori.scrittura(), STDERR_FILENO);
+    std::string programma = lettore.string();
+    std::string argomento = file.string();
+    char* argv[] = {programma.data(), argomento.data(), nullptr};
+    pid_t pid = 0;
+    const int esito = posix_spawn(&pid, programma.c_str(), &azioni, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&azioni);
+    uscita.ChiudiScrittura();
+    errori.ChiudiScrittura();
+    if (esito != 0) {
+        throw model::Errore(avvio + " (" +
+                            DescriviErroreSistema(std::error_code(esito, std::generic_category())) + ").");
+    }
+
+    Lettura lettura;
+    const auto scadenza = std::chrono::steady_clock::now() + limite;
+    std::array<pollfd, 2> attesi{{{uscita.lettura(), POLLIN, 0}, {errori.lettura(), POLLIN, 0}}};
+    std::array<std::string*, 2> destinazioni{&lettura.uscita, &lettura.errori};
+    const std::array<std::size_t, 2> massimi{MassimoUscita, MassimoErrori};
+    std::array<char, 1 << 16> blocco;
+    int aperti = 2;
+    while (aperti > 0 && !lettura.troppo) {
+        const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
+            scadenza - std::chrono::steady_clock::now());
+        if (resta.count() <= 0) {
+            lettura.scaduto = true;
+            break;
+        }
+        const int pronti = ::poll(attesi.data(), attesi.size(), static_cast<int>(resta.count()));
+        if (pronti < 0 && errno != EINTR) {
+            lettura.troppo = true; // nothing more can be read: taken as a reader that failed
+        }
+        for (std::size_t i = 0; i < attesi.size() && pronti > 0; ++i) {
+            if (attesi[i].fd < 0 || attesi[i].revents == 0) {
+                continue;
+            }
+            const ssize_t n = ::read(attesi[i].fd, blocco.data(), blocco.size());
+            if (n > 0) {
+                destinazioni[i]->append(blocco.data(), static_cast<std::size_t>(n));
+                lettura.troppo = lettura.troppo || destinazioni[i]->size() > massimi[i];
+            } else if (n == 0 || errno != EINTR) {
+                attesi[i].fd = -1;
+                --aperti;
             }
         }
     }
-    ~AvvisiMdb() {
-        Ripristina();
-        if (file_ != nullptr) {
-            std::fclose(file_);
-        }
+    if (aperti > 0) {
+        ::kill(pid, SIGKILL);
     }
-    AvvisiMdb(const AvvisiMdb&) = delete;
-    AvvisiMdb& operator=(const AvvisiMdb&) = delete;
-
-    // True when libmdb printed anything so far.
-    bool Presenti() {
-        std::fflush(stderr);
-        return file_ != nullptr && std::ftell(file_) > 0;
+    while (::waitpid(pid, &lettura.stato, 0) < 0 && errno == EINTR) {
     }
-
-private:
-    static std::mutex& Mutex() {
-        static std::mutex m;
-        return m;
-    }
-    void Ripristina() {
-        if (salvato_ >= 0) {
-            std::fflush(stderr);
-            ::dup2(salvato_, STDERR_FILENO);
-            ::close(salvato_);
-            salvato_ = -1;
-        }
-    }
-
-    std::lock_guard<std::mutex> blocco_;
-    std::FILE* file_ = nullptr;
-    int salvato_ = -1;
-};
-
-std::string Ripulito(const char* testo, int lunghezza) {
-    std::string s(testo, static_cast<std::size_t>(lunghezza > 0 ? lunghezza : 0));
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) {
-        s.pop_back();
-    }
-    return s;
+    return lettura;
 }
 
-// The texts of one record as libmdb gives them: the date and the eleven wheels.
-using Record = std::array<std::string, 12>;
+std::string Danneggiato(const std::filesystem::path& file) {
+    return "il file " + file.string() +
+           " è un archivio danneggiato: le sue estrazioni non si possono leggere.";
+}
 
-std::vector<Record> LeggiRecord(const std::filesystem::path& file) {
-    const std::string danneggiato =
-        "il file " + file.string() +
-        " è danneggiato o incompleto: non tutte le estrazioni si possono leggere.";
-    AvvisiMdb avvisi;
-    const std::unique_ptr<MdbHandle, ChiudiMdb> mdb(mdb_open(file.string().c_str(), MDB_NOFLAGS));
-    if (!mdb || mdb_read_catalog(mdb.get(), MDB_TABLE) == nullptr) {
+std::vector<std::string_view> Campi(std::string_view riga) {
+    std::vector<std::string_view> campi;
+    for (std::size_t inizio = 0;;) {
+        const std::size_t tab = riga.find('\t', inizio);
+        campi.push_back(
+            riga.substr(inizio, tab == std::string_view::npos ? std::string_view::npos : tab - inizio));
+        if (tab == std::string_view::npos) {
+            return campi;
+        }
+        inizio = tab + 1;
+    }
+}
+
+void ControllaRifiuto(const std::vector<std::string_view>& campi, const std::filesystem::path& file) {
+    const std::string_view motivo = campi.size() > 1 ? campi[1] : std::string_view();
+    if (campi.size() == 2 && motivo == lm::Illeggibile) {
         throw ErroreFormatoFile(0, "il file " + file.string() + " non è un archivio Access leggibile.");
     }
-    mdb_set_date_fmt(mdb.get(), "%d/%m/%Y");
-    std::string nomeTabella = "EstrazioniLotto";
-    const std::unique_ptr<MdbTableDef, LiberaTabella> tabella(
-        mdb_read_table_by_name(mdb.get(), nomeTabella.data(), MDB_TABLE));
-    if (!tabella || mdb_read_columns(tabella.get()) == nullptr) {
-        throw ErroreFormatoFile(0, avvisi.Presenti() ? danneggiato
-                                                     : "il file " + file.string() +
-                                                           " non contiene la tabella EstrazioniLotto.");
+    if (campi.size() == 2 && motivo == lm::SenzaTabella) {
+        throw ErroreFormatoFile(0, "il file " + file.string() + " non contiene la tabella EstrazioniLotto.");
     }
-    mdb_rewind_table(tabella.get());
+    if (campi.size() == 3 && motivo == lm::SenzaCampo) {
+        throw ErroreFormatoFile(0,
+                                "nella tabella EstrazioniLotto manca il campo " + Citazione(campi[2]) + ".");
+    }
+    throw ErroreFormatoFile(0, Danneggiato(file));
+}
 
-    // One buffer per column bound: the date and the eleven wheels.
-    std::vector<std::string> buffer(12, std::string(MDB_BIND_SIZE, '\0'));
-    std::array<int, 12> lunghezze{};
-    std::array<std::string, 12> nomi{"DataEstrazione"};
+// The wheels the publisher draws from a date on: Cagliari and Genova from 08/07/1939, the Nazionale from
+// 04/05/2005. An archive may well lack them before that.
+std::string InizioRuota(int ruota) {
+    if (ruota == 1 || ruota == 3) {
+        return "1939-07-08";
+    }
+    return ruota == model::RuotaNazionale ? "2005-05-04" : "";
+}
+
+// A damaged table definition can make libmdb read a wheel from no slot, or from another wheel's, in
+// every row: the draws are refused when a wheel is empty in every draw that should hold it, or repeats
+// another wheel in every draw.
+void ControllaRuote(const std::vector<model::RigaEstrazione>& estrazioni, const std::filesystem::path& file) {
+    const auto messaggio = [&](int ruota, const std::string& difetto) {
+        return "la ruota di " + std::string(model::NomiRuote[static_cast<std::size_t>(ruota)]) + " " +
+               difetto + " in tutte le estrazioni: il file " + file.string() + " è un archivio danneggiato.";
+    };
     for (int w = 0; w < model::NumeroRuote; ++w) {
-        nomi[static_cast<std::size_t>(w + 1)] = std::string(model::CampiRuote[w]);
-    }
-    for (std::size_t c = 0; c < nomi.size(); ++c) {
-        if (mdb_bind_column_by_name(tabella.get(), nomi[c].data(), buffer[c].data(), &lunghezze[c]) < 0) {
-            throw ErroreFormatoFile(0, "nella tabella EstrazioniLotto manca il campo " + nomi[c] + ".");
+        const auto ruota = static_cast<std::size_t>(w);
+        bool attesa = false;
+        bool presente = false;
+        for (const auto& e : estrazioni) {
+            if (model::DataInIso(e.data) >= InizioRuota(w)) {
+                attesa = true;
+                presente = presente || !e.ruote[ruota].empty();
+            }
+        }
+        if (attesa && !presente) {
+            throw ErroreFormatoFile(0, messaggio(w, "è vuota"));
+        }
+        for (int v = 0; v < w && presente; ++v) {
+            const auto altra = static_cast<std::size_t>(v);
+            if (std::all_of(estrazioni.begin(), estrazioni.end(),
+                            [&](const auto& e) { return e.ruote[ruota] == e.ruote[altra]; })) {
+                throw ErroreFormatoFile(
+                    0, messaggio(w, "è uguale a quella di " + std::string(model::NomiRuote[altra])));
+            }
         }
     }
-    std::vector<Record> record;
-    while (mdb_fetch_row(tabella.get())) {
-        Record& r = record.emplace_back();
-        for (std::size_t c = 0; c < r.size(); ++c) {
-            r[c] = Ripulito(buffer[c].data(), lunghezze[c]);
-        }
-    }
-    // A page that could not be read loses its rows without a word but the one printed: the rows read must
-    // be all those the table counts, and libmdb must have had nothing to say.
-    if (avvisi.Presenti() || record.size() != tabella->num_rows) {
-        throw ErroreFormatoFile(0, danneggiato);
-    }
-    return record;
 }
 
 } // namespace
@@ -139,26 +222,96 @@ bool SembraArchivioMdb(std::string_view inizio) {
     return inizio.size() >= 19 && inizio.substr(4, 15) == "Standard Jet DB";
 }
 
+std::filesystem::path PercorsoLettoreMdb() {
+    std::error_code errore;
+    const auto programma = std::filesystem::read_symlink("/proc/self/exe", errore);
+    if (errore) {
+        return {};
+    }
+    const auto cartella = programma.parent_path();
+    for (const auto& candidato :
+         {cartella / NomeLettoreMdb, cartella / NUMERARIO_CARTELLA_AIUTANTI / NomeLettoreMdb}) {
+        if (::access(candidato.c_str(), X_OK) == 0) {
+            return candidato.lexically_normal();
+        }
+    }
+    return {};
+}
+
 std::vector<model::RigaEstrazione> LeggiArchivioMdb(const std::filesystem::path& file) {
+    const auto lettore = PercorsoLettoreMdb();
+    if (lettore.empty()) {
+        throw model::Errore("Impossibile leggere il file " + file.string() + ": manca il programma " +
+                            std::string(NomeLettoreMdb) +
+                            ", che legge gli archivi Access. Reinstallare Numerario.");
+    }
+    return LeggiArchivioMdb(file, lettore, LimiteLettura);
+}
+
+std::vector<model::RigaEstrazione> LeggiArchivioMdb(const std::filesystem::path& file,
+                                                    const std::filesystem::path& lettore,
+                                                    std::chrono::milliseconds limite) {
+    const Lettura lettura = Esegui(lettore, file, limite);
+    if (lettura.scaduto || lettura.troppo || !WIFEXITED(lettura.stato) || WEXITSTATUS(lettura.stato) != 0) {
+        throw ErroreFormatoFile(0, Danneggiato(file));
+    }
+    // libmdb tells of a page it cannot read only on standard error, and goes on without its rows: draws
+    // read along with such a warning are refused. A refusal of the reader stands as it is.
+    if (!lettura.errori.empty() && !lettura.uscita.starts_with(lm::Rifiuto)) {
+        throw ErroreFormatoFile(0, Danneggiato(file));
+    }
+    return EstrazioniDelLettoreMdb(lettura.uscita, file);
+}
+
+std::vector<model::RigaEstrazione> EstrazioniDelLettoreMdb(std::string_view uscita,
+                                                           const std::filesystem::path& file) {
+    // Every line ends with LF, the last one included: a reader cut short ends without one.
+    if (uscita.empty() || uscita.back() != '\n') {
+        throw ErroreFormatoFile(0, Danneggiato(file));
+    }
+    uscita.remove_suffix(1);
+    const std::size_t inizioUltima = uscita.rfind('\n');
+    const std::string_view ultima =
+        inizioUltima == std::string_view::npos ? uscita : uscita.substr(inizioUltima + 1);
+    const std::vector<std::string_view> fine = Campi(ultima);
+    if (fine[0] == lm::Rifiuto && inizioUltima == std::string_view::npos) {
+        ControllaRifiuto(fine, file);
+    }
+    const std::string_view record =
+        inizioUltima == std::string_view::npos ? std::string_view() : uscita.substr(0, inizioUltima);
+    const std::size_t quanti =
+        record.empty() ? 0 : static_cast<std::size_t>(std::count(record.begin(), record.end(), '\n')) + 1;
+    if (fine.size() != 2 || fine[0] != lm::Fine || fine[1] != std::to_string(quanti)) {
+        throw ErroreFormatoFile(0, Danneggiato(file));
+    }
+
     std::map<std::string, model::RigaEstrazione> perData;
     int numero = 0;
-    for (const Record& r : LeggiRecord(file)) {
+    for (std::size_t inizio = 0; inizio < record.size();) {
+        const std::size_t a = std::min(record.find('\n', inizio), record.size());
+        const std::vector<std::string_view> campi = Campi(record.substr(inizio, a - inizio));
+        inizio = a + 1;
         ++numero;
+        if (campi.size() != 1 + model::NumeroRuote) {
+            throw ErroreFormatoFile(0, Danneggiato(file));
+        }
         model::RigaEstrazione riga;
-        riga.data = r[0].substr(0, 10);
-        if (!model::LeggiData(riga.data)) {
-            throw ErroreFormatoFile(numero, "\"" + Citazione(r[0]) + "\" non è una data valida.");
+        riga.data = std::string(campi[0].substr(0, 10));
+        if (campi[0].size() != 10 || !model::LeggiData(riga.data)) {
+            throw ErroreFormatoFile(numero, "\"" + Citazione(campi[0]) + "\" non è una data valida.");
         }
         for (int w = 0; w < model::NumeroRuote; ++w) {
             riga.ruote[static_cast<std::size_t>(w)] =
-                ControllaCampoRuota(r[static_cast<std::size_t>(w + 1)], w, numero);
+                ControllaCampoRuota(campi[static_cast<std::size_t>(w + 1)], w, numero);
         }
         const std::string data = riga.data;
         if (!perData.emplace(model::DataInIso(data), std::move(riga)).second) {
             throw ErroreFormatoFile(numero, "l'estrazione del " + data + " compare due volte.");
         }
     }
-    return InOrdineDiData(std::move(perData));
+    auto estrazioni = InOrdineDiData(std::move(perData));
+    ControllaRuote(estrazioni, file);
+    return estrazioni;
 }
 
 } // namespace storage

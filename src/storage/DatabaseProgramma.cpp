@@ -55,7 +55,7 @@ constexpr std::array<ValoreIniziale, 7> ValoriIniziali{{{"PercorsoArchivio", ""}
 void CreaDatabase(const std::filesystem::path& percorso) {
     FileProvvisorio provvisorio(percorso);
     {
-        SQLite::Database db(provvisorio.percorso().string(), SQLite::OPEN_READWRITE);
+        SQLite::Database db(provvisorio.percorso().string(), SQLite::OPEN_READWRITE, AttesaFileInUsoMs);
         SQLite::Transaction transazione(db);
         db.exec("CREATE TABLE ParametriProgramma (Parametro TEXT NOT NULL PRIMARY KEY COLLATE NOCASE, "
                 "Valore1 TEXT NOT NULL DEFAULT '', Valore2 TEXT NOT NULL DEFAULT '')");
@@ -93,9 +93,9 @@ std::filesystem::path PercorsoDatabase(const std::filesystem::path& cartella) {
         }
         return percorso;
     } catch (const std::filesystem::filesystem_error& e) {
-        throw ErroreDatabase(nonCreato + ": " + DescriviErroreSistema(e.code()) + ".");
+        throw ErroreDatabase(nonCreato + ": " + DescriviErroreFile(e) + ".");
     } catch (const SQLite::Exception& e) {
-        throw ErroreDatabase(nonCreato + ": il file " + DescriviErroreSqlite(e.getErrorCode()) + ".");
+        throw ErroreDatabase(nonCreato + ": il file " + DescriviErroreSqlite(e) + ".");
     }
 }
 
@@ -144,7 +144,7 @@ void AggiungiTabelleDiGioco(SQLite::Database& db) {
 
 SQLite::Database ApriDatabase(const std::filesystem::path& percorso) {
     try {
-        SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE);
+        SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE, AttesaFileInUsoMs);
         ControllaStruttura(db, percorso);
         AggiungiTabelleDiGioco(db);
         return db;
@@ -168,13 +168,13 @@ ErroreDatabase DatabaseProgramma::ErroreLettura(const SQLite::Exception& e) cons
 
 ErroreDatabase DatabaseProgramma::ErroreLettura(const std::string& cosa, const SQLite::Exception& e) const {
     return ErroreDatabase("Impossibile leggere " + cosa + ": il database del programma " +
-                          percorso_.string() + " " + DescriviErroreSqlite(e.getErrorCode()) + ".");
+                          percorso_.string() + " " + DescriviErroreSqlite(e) + ".");
 }
 
 ErroreScrittura DatabaseProgramma::ErroreRegistrazione(const std::string& cosa,
                                                        const SQLite::Exception& e) const {
     return ErroreScrittura("Impossibile registrare " + cosa + ": il database del programma " +
-                           percorso_.string() + " " + DescriviErroreSqlite(e.getErrorCode()) + ".");
+                           percorso_.string() + " " + DescriviErroreSqlite(e) + ".");
 }
 
 std::optional<std::string> DatabaseProgramma::LeggiParametro(std::string_view chiave) const {

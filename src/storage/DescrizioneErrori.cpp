@@ -36,11 +36,25 @@ std::string DescriviErroreSistema(const std::error_code& errore) {
             return "errore di lettura o scrittura sul disco";
         case std::errc::not_enough_memory:
             return "memoria insufficiente";
+        case std::errc::file_too_large:
+            return "il file supera la dimensione massima consentita";
         default:
             break;
         }
     }
     return "errore del sistema n. " + std::to_string(errore.value());
+}
+
+std::string DescriviErroreFile(const std::filesystem::filesystem_error& errore) {
+    const std::error_code& codice = errore.code();
+    std::error_code ignorato;
+    if ((codice == std::errc::permission_denied || codice == std::errc::operation_not_permitted ||
+         codice == std::errc::read_only_file_system) &&
+        std::filesystem::is_directory(errore.path1(), ignorato)) {
+        return "nella cartella " + errore.path1().string() + " non si può scrivere (" +
+               DescriviErroreSistema(codice) + ")";
+    }
+    return DescriviErroreSistema(codice);
 }
 
 bool InUsoDaAltroProgramma(int codice) {
@@ -51,6 +65,9 @@ bool InUsoDaAltroProgramma(int codice) {
 std::string DescriviErroreSqlite(int codice) {
     if (InUsoDaAltroProgramma(codice)) {
         return "è in uso da un altro programma";
+    }
+    if (codice == SQLITE_READONLY_DIRECTORY) {
+        return "si trova in una cartella in cui non si può scrivere";
     }
     switch (codice & 0xff) {
     case SQLITE_CORRUPT:
@@ -75,12 +92,21 @@ std::string DescriviErroreSqlite(int codice) {
     }
 }
 
+std::string DescriviErroreSqlite(const SQLite::Exception& errore) {
+    // Exceptions made from a message alone carry no extended code.
+    const int esteso = errore.getExtendedErrorCode();
+    return DescriviErroreSqlite(esteso >= 0 ? esteso : errore.getErrorCode());
+}
+
 std::string DescriviEccezione(const std::exception& e) {
     if (dynamic_cast<const model::Errore*>(&e) != nullptr) {
         return e.what();
     }
     if (const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&e)) {
-        return "il database " + DescriviErroreSqlite(sqlite->getErrorCode());
+        return "il database " + DescriviErroreSqlite(*sqlite);
+    }
+    if (const auto* file = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) {
+        return DescriviErroreFile(*file);
     }
     if (const auto* sistema = dynamic_cast<const std::system_error*>(&e)) {
         return DescriviErroreSistema(sistema->code());

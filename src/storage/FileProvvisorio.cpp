@@ -134,6 +134,8 @@ FileProvvisorio::FileProvvisorio(const std::filesystem::path& destinazione,
         descrittore_ = CreaBloccato(cartella, candidato);
         if (descrittore_ >= 0) {
             percorso_ = candidato;
+        } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
+            throw Errore("creazione del file provvisorio", cartella, errno); // the folder refused it
         } else if (errno != EEXIST) {
             throw Errore("creazione del file provvisorio", candidato, errno);
         }

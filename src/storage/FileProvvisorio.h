@@ -12,8 +12,9 @@ namespace storage {
 // leaves a note there, so that RimuoviProvvisoriAbbandonati finds it wherever it lies.
 class FileProvvisorio {
 public:
-    // Throws std::filesystem::filesystem_error when no file can be created in the target's folder. A
-    // register that cannot be written is no failure: the file is then only found in the program folder.
+    // Throws std::filesystem::filesystem_error when no file can be created in the target's folder (naming
+    // the folder when it refused the new file). A register that cannot be written is no failure: the file
+    // is then only found in the program folder.
     explicit FileProvvisorio(const std::filesystem::path& destinazione,
                              const std::filesystem::path& registro = {});
     ~FileProvvisorio();

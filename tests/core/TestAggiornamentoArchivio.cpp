@@ -303,6 +303,11 @@ TEST(IndirizzoAggiornamento, DalServerSalvato) {
     } catch (const model::Errore& e) {
         EXPECT_NE(std::string(e.what()).find("Salvataggi"), std::string::npos) << e.what();
     }
+    // A host name is at most 253 characters long, its port aside.
+    const std::string lungo = std::string(249, 'a') + ".com";
+    EXPECT_EQ(maintenance::IndirizzoAggiornamento("http://" + lungo + ":8080"),
+              "http://" + lungo + ":8080" + percorso);
+    EXPECT_THROW(maintenance::IndirizzoAggiornamento("b" + lungo), model::Errore);
 }
 
 TEST(ControlloAggiornamenti, ArchivioPubblicatoRealeUgualeAlloStorico) {

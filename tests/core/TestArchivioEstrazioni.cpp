@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 using storage::ArchivioEstrazioni;
 using supporto::Estrazione;
@@ -69,6 +70,34 @@ TEST(ArchivioEstrazioni, FileNonValidi) {
         altro.exec("CREATE TABLE Qualcosa (x)");
     }
     EXPECT_THROW(ArchivioEstrazioni{cartella / "altro.db"}, storage::ErroreDatabase);
+}
+
+// Another program reading the archive, or writing it, for a moment: an update run meanwhile waits for it and
+// then writes, instead of failing at once as "in uso da un altro programma".
+TEST(ArchivioEstrazioni, LAggiornamentoAttendeChiLeggeOScriveLoStessoArchivio) {
+    const std::pair<const char*, const char*> altri[] = {
+        {"lettore", "BEGIN; SELECT count(*) FROM EstrazioniLotto"},
+        {"scrittore", "BEGIN IMMEDIATE; UPDATE EstrazioniLotto SET \"orareg\" = \"orareg\""},
+    };
+    for (const auto& [nome, blocco] : altri) {
+        SCOPED_TRACE(nome);
+        supporto::CartellaProvvisoria cartella;
+        const auto file = cartella / "a.db";
+        ArchivioEstrazioni::Crea(file, supporto::EstrazioniConsecutive(20));
+        const auto nuove =
+            cartella.Scrivi("nuove.txt", supporto::Pubblicato({Estrazione("21/01/1950", {7, 8, 9, 10, 11})}));
+        SQLite::Database altro(file.string(), SQLite::OPEN_READWRITE);
+        altro.exec(blocco);
+        std::thread finisce([&altro] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            altro.exec("COMMIT");
+        });
+        const auto esito = supporto::EseguiCli(cartella, "--archivio '" + file.string() + "' aggiorna '" +
+                                                             nuove.string() + "'");
+        finisce.join();
+        EXPECT_EQ(esito.uscita, 0) << esito.err;
+        EXPECT_EQ(ArchivioEstrazioni(file).NumeroEstrazioni(), 21);
+    }
 }
 
 // An archive is built in a provisional file of its own: a file of someone else's beside it is never

@@ -126,6 +126,12 @@ TEST(Cli, InputDanneggiatiRifiutatiSenzaScrivereNulla) {
         const std::string intero = supporto::LeggiFile(mdb);
         return c.Scrivi("vecchio.mdb", intero.substr(0, std::min(byte, intero.size())));
     };
+    const auto cambiaByteMdb = [mdb](const supporto::CartellaProvvisoria& c, std::size_t posizione,
+                                     char byte) {
+        std::string intero = supporto::LeggiFile(mdb);
+        intero.at(posizione) = byte;
+        return c.Scrivi("vecchio.mdb", intero);
+    };
     const auto crea = [](const supporto::CartellaProvvisoria& c, const std::filesystem::path& da) {
         return "crea " + Citato(c / "nuovo.db") + " --da " + Citato(da);
     };
@@ -142,6 +148,13 @@ TEST(Cli, InputDanneggiatiRifiutatiSenzaScrivereNulla) {
     };
     const std::vector<Caso> casi{
         {"AccessTroncato", [&](const auto& c) { return crea(c, copiaMdb(c, 196608)); }, 3, true},
+        // The usage-map row of the draws' table definition points nowhere: libmdb hands back a table
+        // without a map, and fetching a row follows a null pointer.
+        {"AccessSenzaMappaDiUtilizzo", [&](const auto& c) { return crea(c, cambiaByteMdb(c, 98359, 4)); }, 3,
+         true},
+        // Firenze's variable-column slot becomes Bari's: every draw would get Bari's numbers twice.
+        {"AccessColonneSovrapposte", [&](const auto& c) { return crea(c, cambiaByteMdb(c, 98461, 0)); }, 3,
+         true},
         {"AccessPaginaRovinata",
          [&](const auto& c) {
              std::string intero = supporto::LeggiFile(mdb);

@@ -101,7 +101,8 @@ TEST(CliManutenzione, EsportaDoveNonSiPuoScrivere) {
     std::filesystem::permissions(chiusa, perms::owner_read | perms::owner_exec);
     const std::string tombolino = "Attenzione Tombolino non presente.\n";
     const auto negato = [&](const char* formato) {
-        return "Impossibile scrivere il file " + (chiusa / formato).string() + ": permesso negato.\n";
+        return "Impossibile scrivere il file " + (chiusa / formato).string() + ": nella cartella " +
+               chiusa.string() + " non si può scrivere (permesso negato).\n";
     };
     const std::string pieno = "Impossibile scrivere il file /dev/full: il disco è pieno.\n";
     const std::pair<std::string, std::string> casi[] = {
@@ -127,4 +128,49 @@ TEST(CliManutenzione, EsportaDoveNonSiPuoScrivere) {
     EXPECT_EQ(
         std::distance(std::filesystem::directory_iterator(chiusa), std::filesystem::directory_iterator()), 3);
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+// A folder that cannot be written is named as the folder; a file-size limit of the shell (ulimit -f) ends
+// with a message and exit status 4, never with the signal that would kill the program unheard.
+TEST(CliManutenzione, ScrittureRifiutateDallaCartellaODalLimiteDellaShell) {
+    supporto::CartellaProvvisoria cartella;
+    const auto chiusa = cartella / "chiusa";
+    std::filesystem::create_directories(chiusa);
+    storage::ArchivioEstrazioni::Crea(chiusa / "a.db", supporto::EstrazioniConsecutive(20));
+    const auto nuove = cartella.Scrivi(
+        "nuove.txt", supporto::Pubblicato({supporto::Estrazione("21/01/1950", {7, 8, 9, 10, 11})}));
+    const auto storico = cartella.Scrivi("storico.txt", std::string(supporto::QuattroEstrazioni));
+    const auto grande = cartella / "grande.db"; // its export is 22 kB, beyond the limit of 8 kB
+    storage::ArchivioEstrazioni::Crea(grande, supporto::EstrazioniConsecutive(200));
+    using std::filesystem::perms;
+    std::filesystem::permissions(chiusa, perms::owner_read | perms::owner_exec);
+    const std::string limite = "ulimit -f 16; ";
+    struct Caso {
+        std::string argomenti;
+        std::string prefisso;
+        std::string messaggio;
+    };
+    const Caso casi[] = {
+        {"--archivio '" + (chiusa / "a.db").string() + "' aggiorna '" + nuove.string() + "'",
+         supporto::SenzaPrivilegi(),
+         "Impossibile scrivere nell'archivio " + (chiusa / "a.db").string() +
+             ": il file si trova in una cartella in cui non si può scrivere. Nessuna estrazione è stata "
+             "scritta.\n"},
+        {"crea '" + (chiusa / "b.db").string() + "' --da '" + storico.string() + "'",
+         supporto::SenzaPrivilegi(),
+         "Impossibile creare l'archivio " + (chiusa / "b.db").string() + ": nella cartella " +
+             chiusa.string() + " non si può scrivere (permesso negato).\n"},
+        {"--archivio '" + grande.string() + "' esporta iii '" + (cartella / "Dati.iii").string() + "'",
+         limite,
+         "Impossibile scrivere il file " + (cartella / "Dati.iii").string() +
+             ": il file supera la dimensione massima consentita.\n"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.argomenti);
+        const auto esito = supporto::EseguiCli(cartella, caso.argomenti, caso.prefisso);
+        EXPECT_EQ(esito.uscita, 4);
+        EXPECT_EQ(esito.err, caso.messaggio);
+    }
+    std::filesystem::permissions(chiusa, perms::owner_all);
+    EXPECT_EQ(storage::ArchivioEstrazioni(chiusa / "a.db").NumeroEstrazioni(), 20);
 }

@@ -105,10 +105,6 @@ TEST(Trasferimento, LimitiAnnullamentoEIndirizziRifiutati) {
     EXPECT_GT(ricevutiAllAnnullamento, 0);
     EXPECT_LT(ricevutiAllAnnullamento, 100000);
 
-    platform::OpzioniTrasferimento breve;
-    breve.limiteTempo = std::chrono::seconds{1};
-    EXPECT_EQ(TipoErrore(server.indirizzo("/lento"), breve), Tipo::TempoScaduto);
-
     EXPECT_EQ(TipoErrore("file:///etc/hostname"), Tipo::Indirizzo);
     EXPECT_EQ(TipoErrore("http://127.0.0.1:1/"), Tipo::Rete);
 }
@@ -157,9 +153,7 @@ TEST(Trasferimento, ServerOstili_MessaggioDellaFaseEArchivioIntatto) {
         {"/errore500", "Il server ha risposto con l'errore 500."},
         {"/enorme", troppo},
         {"/enorme-senza-lunghezza", troppo},
-        {"/fermo",
-         "Il server non ha completato il trasferimento nel tempo massimo (120 secondi) o ha smesso di "
-         "inviare dati: trasferimento interrotto."},
+        {"/fermo", "Il server non ha inviato dati per 1 secondo: trasferimento interrotto."},
         {"/interrotto", "Il collegamento con il server si è interrotto prima della fine del trasferimento."},
     };
     for (const auto& [percorso, causa] : casi) {
@@ -178,4 +172,80 @@ TEST(Trasferimento, ServerOstili_MessaggioDellaFaseEArchivioIntatto) {
     EXPECT_EQ(supporto::LeggiFile(maintenance::CopiaLocale(dati)), copiaPrima);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dati), std::filesystem::directory_iterator()),
               2);
+}
+
+// A transfer stopped for time says which limit stopped it: the connection never made, the server silent, or
+// the whole time spent while data still arrived.
+TEST(Trasferimento, IlTempoScadutoNominaIlLimiteCheLoHaFermato) {
+    supporto::CartellaProvvisoria cartella;
+    const supporto::ServerLocale server(supporto::ServerLocale::Tipo::Web, cartella);
+    ASSERT_GT(server.porta(), 0);
+    const supporto::PortaSenzaRisposta senzaRisposta;
+    ASSERT_GT(senzaRisposta.porta(), 0);
+    struct Caso {
+        std::string indirizzo;
+        void (*limita)(platform::OpzioniTrasferimento&);
+        std::string messaggio;
+    };
+    const Caso casi[] = {
+        {"http://127.0.0.1:" + std::to_string(senzaRisposta.porta()) + "/",
+         [](auto& o) { o.limiteCollegamento = std::chrono::seconds{1}; },
+         "Il server non ha risposto entro 1 secondo: trasferimento interrotto."},
+        {server.indirizzo("/muto"), [](auto& o) { o.limiteInattivita = std::chrono::seconds{2}; },
+         "Il server non ha inviato dati per 2 secondi: trasferimento interrotto."},
+        {server.indirizzo("/lento"), [](auto& o) { o.limiteTempo = std::chrono::seconds{2}; },
+         "Il trasferimento non si è concluso nel tempo massimo di 2 secondi: trasferimento interrotto."},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.messaggio);
+        platform::OpzioniTrasferimento opzioni;
+        caso.limita(opzioni);
+        try {
+            platform::ScaricaTesto(caso.indirizzo, opzioni);
+            ADD_FAILURE() << "the transfer went through";
+        } catch (const platform::ErroreTrasferimento& e) {
+            EXPECT_EQ(e.tipo(), Tipo::TempoScaduto);
+            EXPECT_EQ(std::string(e.what()), caso.messaggio);
+        }
+    }
+}
+
+// Redirects are followed to the addresses the program fetches, named when refused; a secure transfer
+// never continues in the clear, and nothing of a refused one is saved.
+TEST(Trasferimento, RimandiSeguitiSoloVersoIndirizziAmmessi) {
+    supporto::CartellaProvvisoria cartella;
+    const supporto::ServerLocale web(supporto::ServerLocale::Tipo::Web, cartella, "web");
+    const supporto::ServerLocale sicuro(supporto::ServerLocale::Tipo::Https, cartella, "sicuro");
+    ASSERT_GT(web.porta(), 0);
+    ASSERT_GT(sicuro.porta(), 0) << "the local https server did not start (openssl missing?)";
+    web.Pubblica("/file.txt", "in chiaro");
+    sicuro.Pubblica("/file.txt", "protetto");
+    web.Rimanda("/vai", web.indirizzo("/file.txt"));
+    web.Rimanda("/sale", sicuro.indirizzo("/file.txt"));
+    web.Rimanda("/locale", "file:///etc/hostname");
+    sicuro.Rimanda("/scende", web.indirizzo("/file.txt"));
+    platform::OpzioniTrasferimento opzioni;
+    opzioni.autoritaCertificati = sicuro.certificato();
+
+    EXPECT_EQ(platform::ScaricaTesto(web.indirizzo("/vai"), opzioni), "in chiaro");
+    EXPECT_EQ(platform::ScaricaTesto(web.indirizzo("/sale"), opzioni), "protetto");
+    const std::pair<std::string, std::string> rifiutati[] = {
+        {web.indirizzo("/locale"), "Il server ha rimandato all'indirizzo file:///etc/hostname, che non è "
+                                   "valido (sono ammessi solo indirizzi http, https e ftp)."},
+        {sicuro.indirizzo("/scende"), "Il server ha rimandato il collegamento sicuro (https) all'indirizzo "
+                                      "non protetto " +
+                                          web.indirizzo("/file.txt") + ": trasferimento rifiutato."},
+    };
+    const auto destinazione = cartella / "scaricato.txt";
+    for (const auto& [indirizzo, messaggio] : rifiutati) {
+        SCOPED_TRACE(indirizzo);
+        try {
+            platform::ScaricaFile(indirizzo, destinazione, opzioni);
+            ADD_FAILURE() << "the redirect was followed";
+        } catch (const platform::ErroreTrasferimento& e) {
+            EXPECT_EQ(e.tipo(), Tipo::Indirizzo);
+            EXPECT_EQ(std::string(e.what()), messaggio);
+        }
+        EXPECT_FALSE(std::filesystem::exists(destinazione)) << "nothing saved";
+    }
 }

@@ -5,12 +5,14 @@
 #include "platform/Appunti.h"
 #include "platform/Griglia.h"
 #include "search/RicercaNumeri.h"
+#include "session/AvvisoArchivio.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QListWidget>
 #include <QPointer>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 
 #include <SQLiteCpp/Database.h>
@@ -164,6 +166,32 @@ TEST(Aggiornamenti, DaFileCorreggeLaRuotaErrataSoloSeRichiesto) {
     f.dialoghi.svuota();
     f.premi("CmdAggiornamento");
     EXPECT_EQ(f.messaggi(), QStringList({"Aggiornamento archivio: Non ci sono estrazioni da aggiornare."}));
+}
+
+// Another program writes the archive the windows show (as numerario-cli aggiorna does): the program sees the
+// file change and reloads it as after its own update, and every window follows. Its own update reloads
+// once, never a second time for its own change of the file.
+TEST(Aggiornamenti, ArchivioScrittoDaUnAltroProgrammaRicaricatoComeDopoLAggiornamento) {
+    Finestre f;
+    QSignalSpy ricariche(&f.principale->avvisoArchivio(), &session::AvvisoArchivio::archivioSostituito);
+    storage::ArchivioEstrazioni(f.file).Aggiungi(supporto::Estrazione("30/03/2024", {77, 78, 79, 80, 81}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ricariche.count() > 0; }, 5000)) << "the change was not seen";
+    EXPECT_EQ(f.memoria().NumeroEstrazioni, 41);
+    EXPECT_EQ(f.etichetta("LblNumEstraz"), "41");
+    EXPECT_EQ(f.etichetta("LblAggiornato"), "30/03/2024");
+    EXPECT_EQ(f.trova<Griglia>("FgElenco").righe(), 42);
+    EXPECT_EQ(f.principale->findChild<Griglia*>("fgpa")->righe(), 42);
+    EXPECT_EQ(f.principale->findChild<QLabel*>("LblFine")->text(), "30/03/2024");
+
+    std::vector<model::RigaEstrazione> nuova{supporto::Estrazione("02/04/2024", {1, 2, 3, 4, 5})};
+    f.dialoghi.rispondiFile(
+        QString::fromStdString(f.cartella.Scrivi("nuova.txt", supporto::Pubblicato(nuova)).string()));
+    f.premi("CmdDaFile");
+    f.premi("CmdAggiornamento");
+    QTest::qWait(1500);
+    EXPECT_EQ(ricariche.count(), 2) << "one reload for each change of the file";
+    EXPECT_EQ(f.memoria().NumeroEstrazioni, 42);
+    EXPECT_TRUE(f.dialoghi.messaggi().size() == 1) << f.messaggi().join('\n').toStdString();
 }
 
 TEST(Aggiornamenti, DaFileRifiutatoSenzaToccareNulla) {

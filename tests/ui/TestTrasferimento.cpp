@@ -91,9 +91,7 @@ TEST(TrasferimentoQt, ServerOstiliFinisconoConIlMotivo) {
         {"/enorme", "Il file supera la dimensione massima di 8 MB: trasferimento interrotto."},
         {"/enorme-senza-lunghezza",
          "Il file supera la dimensione massima di 8 MB: trasferimento interrotto."},
-        {"/fermo",
-         "Il server non ha completato il trasferimento nel tempo massimo (120 secondi) o ha smesso di "
-         "inviare dati: trasferimento interrotto."},
+        {"/fermo", "Il server non ha inviato dati per 1 secondo: trasferimento interrotto."},
         {"/interrotto", "Il collegamento con il server si è interrotto prima della fine del trasferimento."},
     };
     for (const auto& [percorso, motivo] : casi) {
