@@ -59,5 +59,6 @@ void ComandoRitardi(Contesto& c);
 void ComandoPresenze(Contesto& c);
 void ComandoVerifica(Contesto& c);
 void ComandoSistema(Contesto& c);
+void ComandoMetodo(Contesto& c);
 
 } // namespace cli

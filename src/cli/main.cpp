@@ -16,7 +16,7 @@ namespace {
 const char* const Uso =
     "uso: numerario-cli [--dati CARTELLA] [--archivio FILE] COMANDO [OPZIONI]; "
     "comandi: crea, demo, info, ricerca, ritardi, presenze, tabellone, trova, quadrature, "
-    "ambetti, classifica, aggiorna, esporta, verifica, sistema";
+    "ambetti, classifica, aggiorna, esporta, verifica, sistema, metodo";
 
 int Uscita(const model::Errore& e) {
     if (dynamic_cast<const cli::ErroreUso*>(&e) != nullptr) {
@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         {"presenze", cli::ComandoPresenze},
         {"verifica", cli::ComandoVerifica},
         {"sistema", cli::ComandoSistema},
+        {"metodo", cli::ComandoMetodo},
     };
     cli::Contesto contesto{session::Applicazione::CartellaDatiPredefinita(), std::nullopt, {}, std::cout};
     std::string comando;
