@@ -6,6 +6,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "play/Giocate.h"
+#include "play/Metodi.h"
 #include "play/Sistemi.h"
 #include "search/ClassificaCombinazioni.h"
 #include "search/RicercaNumeri.h"
@@ -103,20 +104,22 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
         pulsante->setEnabled(false);
         barra->addWidget(pulsante);
     }
+    // The number search, created if needed: the ranking and the methods open it on what was double-clicked.
+    const auto apriRicerca = [this] {
+        return qobject_cast<search::RicercaNumeri*>(ApriStrumento("RicercaNumeri", [this] {
+            return new search::RicercaNumeri(applicazione_, dialoghi_, *pb1_, this);
+        }));
+    };
     auto* classifica =
         Pulsante("CmdClassifica", "Classifica ritardi di ambi e terni", "AT", QColor("#a0522d"));
     barra->addWidget(classifica);
-    connect(classifica, &QToolButton::clicked, this, [this] {
-        ApriStrumento("ClassificaCombinazioni", [this] {
+    connect(classifica, &QToolButton::clicked, this, [this, apriRicerca] {
+        ApriStrumento("ClassificaCombinazioni", [this, apriRicerca] {
             auto* finestra = new search::ClassificaCombinazioni(applicazione_, dialoghi_, guida_, this);
-            // A double click on a row: the number search, created if needed, shows that combination.
+            // A double click on a row: the number search shows that combination.
             connect(finestra, &search::ClassificaCombinazioni::apriRicerca, this,
-                    [this](const search::ParametriRicerca& p) {
-                        auto* ricerca =
-                            qobject_cast<search::RicercaNumeri*>(ApriStrumento("RicercaNumeri", [this] {
-                                return new search::RicercaNumeri(applicazione_, dialoghi_, *pb1_, this);
-                            }));
-                        ricerca->ImpostaEdElaboraTutte(p);
+                    [apriRicerca](const search::ParametriRicerca& p) {
+                        apriRicerca()->ImpostaEdElaboraTutte(p);
                     });
             return finestra;
         });
@@ -141,6 +144,28 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
             return finestra;
         });
     });
+    // Methods; a double click on a case opens the number search of its ambata up to the draw that closed it.
+    auto* metodi = Pulsante("CmdMetodi", "Metodi e loro verifica", "M", QColor("#6b8e23"));
+    barra->addWidget(metodi);
+    connect(metodi, &QToolButton::clicked, this, [this, apriRicerca] {
+        ApriStrumento("Metodi", [this, apriRicerca] {
+            auto* finestra = new play::Metodi(applicazione_, dialoghi_, guida_, nullptr, this);
+            connect(
+                finestra, &play::Metodi::apriRicerca, this,
+                [this, apriRicerca](int numero, const std::array<bool, model::NumeroRuote>& ruote, int fine) {
+                    const model::Archivio& a = applicazione_.archivio();
+                    search::ParametriRicerca p;
+                    p.NumeriScelti[static_cast<std::size_t>(numero)] = true;
+                    p.SorteMinima = 1;
+                    p.RuoteSelezionate = ruote;
+                    // The search's positions are places in the model archive.
+                    p.PosizioneInizio = 1;
+                    p.PosizioneFine = std::max(1, fine - a.InizioArchivioModello + 1);
+                    apriRicerca()->ImpostaEdElabora(p);
+                });
+            return finestra;
+        });
+    });
     barra->addSeparator();
     auto* aiuto = Pulsante("CmDHelp", "Help in linea", "?", QColor("#7f8c9d"));
     auto* programmi = Pulsante("Command9", "Programmi disponibili", "i", QColor("#7f8c9d"));
@@ -157,10 +182,7 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     });
     auto* ricerca = findChild<QToolButton*>("Command3");
     ricerca->setEnabled(true);
-    connect(ricerca, &QToolButton::clicked, this, [this] {
-        ApriStrumento("RicercaNumeri",
-                      [this] { return new search::RicercaNumeri(applicazione_, dialoghi_, *pb1_, this); });
-    });
+    connect(ricerca, &QToolButton::clicked, this, apriRicerca);
     auto* ritardi = findChild<QToolButton*>("Cmd_Ritardi");
     ritardi->setEnabled(true);
     connect(ritardi, &QToolButton::clicked, this, [this] {
