@@ -32,6 +32,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace play {
 
@@ -117,6 +118,18 @@ QString Estrazione(const model::Archivio& archivio, int d) {
 
 QString Colpi(int colpi) {
     return colpi == 1 ? QString("1 colpo") : QString("%1 colpi").arg(colpi);
+}
+
+// A round step for about four ticks over `ampiezza`: 1, 2 or 5 times a power of ten.
+double PassoTacche(double ampiezza) {
+    const double grezzo = ampiezza / 4;
+    const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
+    for (const double m : {1.0, 2.0, 5.0}) {
+        if (m * potenza >= grezzo) {
+            return m * potenza;
+        }
+    }
+    return 10 * potenza;
 }
 
 void Segno(QLabel* etichetta, std::int64_t valore) {
@@ -208,7 +221,7 @@ Metodi::Metodi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
     grafico_->setAnimationOptions(QChart::NoAnimation);
     grafico_->setBackgroundRoundness(0);
     grafico_->setMargins(QMargins(4, 4, 4, 4));
-    grafico_->setTitle("Saldo lungo i casi (euro)");
+    grafico_->legend()->setAlignment(Qt::AlignRight);
     saldo_ = new QLineSeries;
     saldo_->setName("Metodo");
     saldo_->setPen(QPen(QColor("#3b73b9"), 2));
@@ -218,10 +231,14 @@ Metodi::Metodi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
     grafico_->addSeries(saldo_);
     grafico_->addSeries(saldoCaso_);
     asseCasi_ = new QValueAxis;
-    asseCasi_->setLabelFormat("%d");
+    asseCasi_->setLabelFormat("%.0f");
     asseCasi_->setTitleText("Casi");
     asseEuro_ = new QValueAxis;
-    asseEuro_->setLabelFormat("%d");
+    asseEuro_->setLabelFormat("%.0f");
+    for (QValueAxis* asse : {asseCasi_, asseEuro_}) {
+        asse->setTickType(QValueAxis::TicksDynamic);
+        asse->setTickAnchor(0);
+    }
     grafico_->addAxis(asseCasi_, Qt::AlignBottom);
     grafico_->addAxis(asseEuro_, Qt::AlignLeft);
     for (QLineSeries* serie : {saldo_, saldoCaso_}) {
@@ -234,8 +251,10 @@ Metodi::Metodi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
     vista->setMinimumHeight(160);
     auto* riquadroGrafico = platform::Riquadro();
     auto* colonnaGrafico = new QVBoxLayout(riquadroGrafico);
-    colonnaGrafico->setContentsMargins(6, 6, 6, 6);
-    colonnaGrafico->addWidget(vista);
+    colonnaGrafico->setContentsMargins(12, 10, 12, 6);
+    colonnaGrafico->setSpacing(2);
+    colonnaGrafico->addWidget(platform::Etichetta("Saldo lungo i casi (euro)", "Titolo"));
+    colonnaGrafico->addWidget(vista, 1);
     destra->addWidget(riquadroGrafico, 1);
 
     auto* corpo = new QHBoxLayout;
@@ -547,29 +566,35 @@ void Metodi::ScriviGrafico(const EsitoMetodo& esito) {
     // Chance gives back the same share of every euro played, whatever the number and the stop.
     const double resa =
         esito.Spesa > 0 ? static_cast<double>(esito.NettoAtteso) / static_cast<double>(esito.Spesa) : 0.0;
+    // The chart is a few hundred pixels wide: about one point a pixel shows the whole line, and many more
+    // only slow every repaint. So beyond PuntiMassimi cases, one in `passo` is drawn, and the last.
+    constexpr std::size_t PuntiMassimi = 600;
+    const std::size_t passo = (saldi.size() + PuntiMassimi - 1) / PuntiMassimi;
     QList<QPointF> metodo{{0, 0}};
     QList<QPointF> caso{{0, 0}};
-    metodo.reserve(static_cast<qsizetype>(saldi.size()) + 1);
-    caso.reserve(static_cast<qsizetype>(saldi.size()) + 1);
     double minimo = 0;
     double massimo = 0;
     std::int64_t spesa = 0;
     for (std::size_t i = 0; i < saldi.size(); ++i) {
         spesa += esito.SpesaCaso(esito.Casi[i]);
-        const double x = static_cast<double>(i + 1);
         const double euro = static_cast<double>(saldi[i]) / 100.0;
         const double atteso = static_cast<double>(spesa) * (resa - 1.0) / 100.0;
-        metodo.append({x, euro});
-        caso.append({x, atteso});
         minimo = std::min({minimo, euro, atteso});
         massimo = std::max({massimo, euro, atteso});
+        if ((i + 1) % passo == 0 || i + 1 == saldi.size()) {
+            const double x = static_cast<double>(i + 1);
+            metodo.append({x, euro});
+            caso.append({x, atteso});
+        }
     }
     saldo_->replace(metodo);
     saldoCaso_->replace(caso);
-    asseCasi_->setRange(0, std::max<double>(1, static_cast<double>(saldi.size())));
-    asseEuro_->setRange(minimo == massimo ? minimo - 1 : minimo, minimo == massimo ? massimo + 1 : massimo);
-    asseCasi_->applyNiceNumbers();
-    asseEuro_->applyNiceNumbers();
+    const double casi = std::max(4.0, static_cast<double>(saldi.size()));
+    asseCasi_->setRange(0, casi);
+    asseCasi_->setTickInterval(std::max(1.0, PassoTacche(casi)));
+    const double margine = std::max(5.0, (massimo - minimo) / 20);
+    asseEuro_->setRange(minimo - margine, massimo + margine);
+    asseEuro_->setTickInterval(PassoTacche(massimo - minimo + 2 * margine));
 }
 
 void Metodi::CasoDoppioClic(int riga) {
