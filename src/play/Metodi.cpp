@@ -73,15 +73,6 @@ QComboBox* ComboRuote(const char* nome, const QString& suggerimento) {
     return combo;
 }
 
-QToolButton* Pulsante(const char* nome, const QString& testo, const QString& suggerimento) {
-    auto* b = new QToolButton;
-    b->setObjectName(nome);
-    b->setText(testo);
-    b->setToolTip(suggerimento);
-    b->setMinimumSize(28, 26);
-    return b;
-}
-
 QSpinBox* Intero(const char* nome, int minimo, int massimo, int valore, const QString& suggerimento) {
     auto* spin = new QSpinBox;
     spin->setObjectName(nome);
@@ -289,7 +280,7 @@ Metodi::Metodi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
         connect(s, &QSpinBox::valueChanged, this, &Metodi::Verifica);
     }
     connect(fgR_, &platform::Griglia::cliccata, this, &Metodi::Verifica);
-    // After the strip was coloured by the range controls.
+    // After the strip was coloured by the buttons' own handlers.
     for (const char* nome : {"Label11", "Label6"}) {
         connect(findChild<QToolButton*>(nome), &QToolButton::clicked, this, &Metodi::Verifica);
     }
@@ -357,18 +348,12 @@ QWidget* Metodi::CreaScelte() {
     griglia->addWidget(platform::Etichetta("Metodo", "Titolo"), 0, 0);
     griglia->addLayout(riga0, 0, 1, 1, 6);
 
-    fgR_ = session::CreaStrisciaRuote(34, session::RuoteIniziali::Bari);
-    fgR_->setToolTip("Le ruote su cui si gioca l'ambata: clic su una ruota per sceglierla o toglierla");
-    auto* tutte = Pulsante("Label11", "T", "Tutte le ruote");
-    auto* nessuna = Pulsante("Label6", "X", "Nessuna ruota");
-    intervallo_->setRuote(tutte, nessuna, fgR_);
-    colpi_ = Intero("SpinColpi", 1, MassimoColpiMetodo, ColpiMetodoPredefiniti,
-                    "Per quante estrazioni dopo il caso si gioca l'ambata, fermandosi alla vincita");
     auto* riga1 = new QHBoxLayout;
     riga1->setSpacing(6);
-    riga1->addWidget(tutte);
-    riga1->addWidget(nessuna);
-    riga1->addWidget(fgR_);
+    fgR_ = AggiungiRuote(
+        *riga1, this, "Le ruote su cui si gioca l'ambata: clic su una ruota per sceglierla o toglierla", {});
+    colpi_ = Intero("SpinColpi", 1, MassimoColpiMetodo, ColpiMetodoPredefiniti,
+                    "Per quante estrazioni dopo il caso si gioca l'ambata, fermandosi alla vincita");
     riga1->addSpacing(18);
     riga1->addWidget(platform::Etichetta("Colpi", "Titolo"));
     riga1->addWidget(colpi_);

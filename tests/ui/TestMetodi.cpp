@@ -142,10 +142,10 @@ TEST(Metodi, SceltaNonVerificabileSvuotaEDiceCosaNonVa) {
     for (const char* nome : {"LblCasi", "LblSaldo", "LblSaldoAtteso", "LblPrevisione", "LblPrevisioneCaso"}) {
         EXPECT_TRUE(f.etichetta(nome).isEmpty()) << nome;
     }
-    // Every wheel: chance gives more.
+    // The ten classic wheels: chance gives more.
     QTest::mouseClick(&f.trova("Label11"), Qt::LeftButton);
     EXPECT_FALSE(f.trova<QLabel>("LblMessaggio").property("errore").toBool());
-    EXPECT_EQ(f.etichetta("LblPercentualeAttesa"), "71,6 %");
+    EXPECT_EQ(f.etichetta("LblPercentualeAttesa"), "68,1 %");
 
     // Too many colpi for the range: no case, said in words; the forecast stands.
     f.trova<QSpinBox>("SpinColpi").setValue(9);
