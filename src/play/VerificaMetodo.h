@@ -20,7 +20,7 @@ inline constexpr int ColpiMetodoPredefiniti = 9;
 // Where and how long the ambate are played, and the draws whose ambate are cases: a case is every draw d of
 // Inizio..Fine − Colpi with an ambata, played on the Bersaglio wheels at d + 1 … d + Colpi until it wins.
 struct ParametriMetodo {
-    std::array<bool, model::NumeroRuote> Bersaglio{true};
+    std::array<bool, model::NumeroRuote> Bersaglio{true}; // Bari
     int Colpi = ColpiMetodoPredefiniti;
     int Inizio = 1;
     int Fine = 1;
@@ -38,6 +38,7 @@ struct CasoMetodo {
     std::uint8_t RuoteVincenti = 0; // the target wheels holding the ambata at that colpo
 };
 
+// What a check found: the cases in draw order, the runs of lost cases, the money and the chance figures.
 struct EsitoMetodo {
     int Colpi = ColpiMetodoPredefiniti;
     std::vector<CasoMetodo> Casi;
