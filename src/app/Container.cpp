@@ -7,6 +7,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "play/Giocate.h"
+#include "play/Metodi.h"
 #include "play/Sistemi.h"
 #include "search/ClassificaCombinazioni.h"
 #include "search/RicercaNumeri.h"
@@ -17,8 +18,8 @@
 #include "tools/Ambate_10PiuRitardati.h"
 #include "tools/Ambate_numeriCaldi.h"
 #include "tools/Ambetti_Generazioni.h"
-#include "tools/Quadrature.h"
 #include "tools/Gruppi.h"
+#include "tools/Quadrature.h"
 #include "tools/Spie.h"
 #include "tools/TabelloneTutte.h"
 
@@ -157,6 +158,27 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
             return finestra;
         });
     });
+    // Methods; a double click on a case opens the number search of its ambata up to the draw that closed it.
+    auto* metodi = Pulsante("CmdMetodi", "Metodi e loro verifica", "M", QColor("#6b8e23"));
+    barra->addWidget(metodi);
+    connect(metodi, &QToolButton::clicked, this, [this] {
+        ApriStrumento("Metodi", [this] {
+            auto* finestra = new play::Metodi(applicazione_, dialoghi_, guida_, nullptr, this);
+            connect(finestra, &play::Metodi::apriRicerca, this,
+                    [this](int numero, const std::array<bool, model::NumeroRuote>& ruote, int fine) {
+                        const model::Archivio& a = applicazione_.archivio();
+                        search::ParametriRicerca p;
+                        p.NumeriScelti[static_cast<std::size_t>(numero)] = true;
+                        p.SorteMinima = 1;
+                        p.RuoteSelezionate = ruote;
+                        // The search's positions are places in the model archive.
+                        p.PosizioneInizio = 1;
+                        p.PosizioneFine = std::max(1, fine - a.InizioArchivioModello + 1);
+                        Ricerca()->ImpostaEdElabora(p);
+                    });
+            return finestra;
+        });
+    });
     barra->addSeparator();
     auto* aiuto = Pulsante("CmDHelp", "Help in linea", "?", QColor("#7f8c9d"));
     auto* programmi = Pulsante("Command9", "Programmi disponibili", "i", QColor("#7f8c9d"));
@@ -173,10 +195,7 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     });
     auto* ricerca = findChild<QToolButton*>("Command3");
     ricerca->setEnabled(true);
-    connect(ricerca, &QToolButton::clicked, this, [this] {
-        ApriStrumento("RicercaNumeri",
-                      [this] { return new search::RicercaNumeri(applicazione_, dialoghi_, *pb1_, this); });
-    });
+    connect(ricerca, &QToolButton::clicked, this, &Container::Ricerca);
     auto* ritardi = findChild<QToolButton*>("Cmd_Ritardi");
     ritardi->setEnabled(true);
     connect(ritardi, &QToolButton::clicked, this, [this] {
@@ -196,7 +215,8 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     gestione->setEnabled(true);
     connect(gestione, &QToolButton::clicked, this, [this] {
         ApriStrumento("archivio", [this] {
-            return new maintenance::GestioneArchivio(applicazione_, dialoghi_, guida_, *pb1_, *avvisoArchivio_, this);
+            return new maintenance::GestioneArchivio(applicazione_, dialoghi_, guida_, *pb1_,
+                                                     *avvisoArchivio_, this);
         });
     });
     // After a write the archive is a new one: the list and the summary show it.
@@ -337,11 +357,14 @@ void Container::ImpostazioniArchivioModello() {
     lblEv_->setText(QString::number(lblFineNE_->text().toInt() - lblInizioNE_->text().toInt() + 1));
 }
 
-void Container::ApriRicerca(const search::ParametriRicerca& p) {
-    auto* ricerca = qobject_cast<search::RicercaNumeri*>(ApriStrumento("RicercaNumeri", [this] {
+search::RicercaNumeri* Container::Ricerca() {
+    return qobject_cast<search::RicercaNumeri*>(ApriStrumento("RicercaNumeri", [this] {
         return new search::RicercaNumeri(applicazione_, dialoghi_, *pb1_, this);
     }));
-    ricerca->ImpostaEdElaboraTutte(p);
+}
+
+void Container::ApriRicerca(const search::ParametriRicerca& p) {
+    Ricerca()->ImpostaEdElaboraTutte(p);
 }
 
 QWidget* Container::ApriStrumento(const QString& nome, const std::function<QWidget*()>& crea) {

@@ -18,6 +18,7 @@ class Guida;
 
 namespace search {
 struct ParametriRicerca;
+class RicercaNumeri;
 } // namespace search
 
 namespace session {
@@ -52,6 +53,8 @@ public:
     // The number search, created if needed, set to `p` with "ELABORA TUTTE" run: where a double click or a
     // click in the ranking, spies and groups windows leads.
     void ApriRicerca(const search::ParametriRicerca& p);
+    // The number search, created if needed and brought to the front.
+    search::RicercaNumeri* Ricerca();
 
 private:
     QToolButton* Pulsante(const QString& nome, const QString& suggerimento, const QString& simbolo,

@@ -61,5 +61,6 @@ void ComandoVerifica(Contesto& c);
 void ComandoSistema(Contesto& c);
 void ComandoSpia(Contesto& c);
 void ComandoGruppi(Contesto& c);
+void ComandoMetodo(Contesto& c);
 
 } // namespace cli

@@ -17,7 +17,7 @@ namespace {
 const char* const Uso =
     "uso: numerario-cli [--dati CARTELLA] [--archivio FILE] COMANDO [OPZIONI]; "
     "comandi: crea, demo, info, ricerca, ritardi, presenze, tabellone, trova, quadrature, "
-    "ambetti, classifica, spia, gruppi, aggiorna, esporta, verifica, sistema";
+    "ambetti, classifica, spia, gruppi, aggiorna, esporta, verifica, sistema, metodo";
 
 int Uscita(const model::Errore& e) {
     if (dynamic_cast<const cli::ErroreUso*>(&e) != nullptr) {
@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
         {"sistema", cli::ComandoSistema},
         {"spia", cli::ComandoSpia},
         {"gruppi", cli::ComandoGruppi},
+        {"metodo", cli::ComandoMetodo},
     };
     cli::Contesto contesto{session::Applicazione::CartellaDatiPredefinita(), std::nullopt, {}, std::cout};
     std::string comando;

@@ -32,5 +32,6 @@ inline constexpr Colore ColoreVerdeScuro{0, 192, 0};
 inline constexpr Colore ColoreArancioChiaro{255, 224, 192};
 inline constexpr Colore ColoreArancio{255, 192, 128};
 inline constexpr Colore ColoreAzzurroChiaro{192, 255, 255};
+inline constexpr Colore ColoreRossoChiaro{255, 192, 192};
 
 } // namespace model

@@ -57,7 +57,8 @@ QString Frase(const char* testo) {
     return frase;
 }
 
-platform::Griglia* AggiungiRuote(QBoxLayout& riga, QObject* contesto, const QString& suggerimento) {
+platform::Griglia* AggiungiRuote(QBoxLayout& riga, QObject* contesto, const QString& suggerimento,
+                                 const QString& titolo) {
     auto* fgR = session::CreaStrisciaRuote(34, session::RuoteIniziali::Bari);
     fgR->setToolTip(suggerimento);
     auto* tutte = Pulsante("Label11", "T", "Le dieci ruote classiche (la Nazionale si aggiunge con un clic)");
@@ -69,7 +70,9 @@ platform::Griglia* AggiungiRuote(QBoxLayout& riga, QObject* contesto, const QStr
         session::ScegliRuote(*fgR, classiche);
     });
     QObject::connect(nessuna, &QToolButton::clicked, contesto, [fgR] { session::ScegliRuote(*fgR, {}); });
-    riga.addWidget(platform::Etichetta("Ruote", "Titolo"));
+    if (!titolo.isEmpty()) {
+        riga.addWidget(platform::Etichetta(titolo, "Titolo"));
+    }
     riga.addWidget(tutte);
     riga.addWidget(nessuna);
     riga.addWidget(fgR);

@@ -25,9 +25,10 @@ QString Euro(std::int64_t centesimi);
 // A message of the engine as a sentence: its first letter in capitals.
 QString Frase(const char* testo);
 
-// Appends to `riga` the title "Ruote", the buttons "T" (`Label11`: the ten classic wheels, the Nazionale
-// being added with a click) and "X" (`Label6`: none) and the wheel strip `FgR` with Bari chosen, whose
-// tool tip is `suggerimento`. The buttons act through `contesto`; returns the strip.
-platform::Griglia* AggiungiRuote(QBoxLayout& riga, QObject* contesto, const QString& suggerimento);
+// Appends to `riga` the title `titolo` (none when empty), the buttons "T" (`Label11`: the ten classic
+// wheels, the Nazionale being added with a click) and "X" (`Label6`: none) and the wheel strip `FgR` with
+// Bari chosen, whose tool tip is `suggerimento`. The buttons act through `contesto`; returns the strip.
+platform::Griglia* AggiungiRuote(QBoxLayout& riga, QObject* contesto, const QString& suggerimento,
+                                 const QString& titolo = "Ruote");
 
 } // namespace play

@@ -586,6 +586,16 @@ void RicercaNumeri::ElaboraTutte() {
 }
 
 void RicercaNumeri::ImpostaEdElaboraTutte(const ParametriRicerca& p) {
+    Imposta(p);
+    ElaboraTutte();
+}
+
+void RicercaNumeri::ImpostaEdElabora(const ParametriRicerca& p) {
+    Imposta(p);
+    Elabora();
+}
+
+void RicercaNumeri::Imposta(const ParametriRicerca& p) {
     for (int n = 1; n <= RigheBoard * ColonneBoard; ++n) {
         const bool scelto = p.NumeriScelti[static_cast<std::size_t>(n)];
         fg90_->setSfondo((n - 1) / 10, (n - 1) % 10, scelto ? model::GialloSelezione : model::Bianco);
@@ -602,7 +612,6 @@ void RicercaNumeri::ImpostaEdElaboraTutte(const ParametriRicerca& p) {
         barra->setValue(valore);
     }
     schede_->setCurrentIndex(0);
-    ElaboraTutte();
 }
 
 } // namespace search

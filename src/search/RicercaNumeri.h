@@ -47,11 +47,15 @@ public:
     // Sets the board, the wheels, the sorte, the Capogioco and the range as `p` says, then runs
     // "ELABORA TUTTE".
     void ImpostaEdElaboraTutte(const ParametriRicerca& p);
+    // The same, then "ELABORA".
+    void ImpostaEdElabora(const ParametriRicerca& p);
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // Sets the board, the wheels, the sorte, the Capogioco and the range as `p` says.
+    void Imposta(const ParametriRicerca& p);
     // The user's choices as the controls show them; the Capogioco is also marked on the board, and the
     // shared filters are overwritten with the wheels read.
     ParametriRicerca LeggiScelte();

@@ -115,6 +115,7 @@ TEST(DimensioniFinestre, OgniFinestraStaInUnPortatile) {
         {"Gruppi", DalPulsante("CmdGruppi", "Gruppi")},
         {"Giocate", DalPulsante("CmdGiocate", "Giocate")},
         {"Sistemi", DalPulsante("CmdSistemi", "Sistemi")},
+        {"Metodi", DalPulsante("CmdMetodi", "Metodi")},
         {"Guida",
          [](supporto::Finestre& f) {
              f.guida.apri(260);
