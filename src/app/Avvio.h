@@ -41,6 +41,9 @@ public:
     Container* principale() const;
 
 private:
+    // "Cambia archivio…" of the main window: back to the start-up window, asked for an archive.
+    void TornaAllAvvio();
+
     platform::Dialoghi& dialoghi_;
     platform::Guida& guida_;
     std::unique_ptr<session::Applicazione> applicazione_;
