@@ -152,6 +152,7 @@ TEST(MenuPrincipale, VociDellArchivioEDellAiuto) {
     EXPECT_TRUE(informazioni.testo.contains("GNU General Public License"));
     EXPECT_TRUE(informazioni.testo.contains("versione 3 della licenza o (a scelta) una qualsiasi versione "
                                             "successiva"));
+    EXPECT_TRUE(platform::Guida::TestoPagina("360").contains("GNU General Public License"));
 }
 
 TEST(MenuPrincipale, CambiaArchivioTornaAllAvvioDopoLaConferma) {
