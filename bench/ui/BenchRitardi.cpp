@@ -12,8 +12,8 @@
 #include "tools/Ambate_numeriCaldi.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QDir>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
