@@ -3,6 +3,7 @@
 #include "app/Container.h"
 #include "app/Inizio.h"
 #include "platform/Dialoghi.h"
+#include "platform/MemoriaFinestre.h"
 #include "session/Applicazione.h"
 #include "storage/DescrizioneErrori.h"
 #include "storage/FileProvvisorio.h"
@@ -37,6 +38,9 @@ int Avvio::Avvia(const std::filesystem::path& cartellaDati,
         principale_->setCambioArchivio([this] { TornaAllAvvio(); });
         principale_->show();
     });
+    memoria_ = std::make_unique<platform::MemoriaFinestre>(
+        platform::MemoriaFinestre::FileDelProgramma(applicazione_->cartellaDati()));
+    memoria_->segui(*inizio_);
     inizio_->Apertura();
     return 0;
 }

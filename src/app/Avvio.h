@@ -9,6 +9,7 @@
 namespace platform {
 class Dialoghi;
 class Guida;
+class MemoriaFinestre;
 } // namespace platform
 
 namespace session {
@@ -48,6 +49,7 @@ private:
     platform::Guida& guida_;
     std::unique_ptr<session::Applicazione> applicazione_;
     std::unique_ptr<Inizio> inizio_;
+    std::unique_ptr<platform::MemoriaFinestre> memoria_; // the start-up window's size and place
     QPointer<Container> principale_;
 };
 

@@ -95,7 +95,7 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     stampante_ = std::make_unique<platform::StampanteQt>();
     new platform::Documenti(dialoghi_, *stampante_, this);
     memoria_ = new platform::MemoriaFinestre(
-        QString::fromStdString((applicazione_.cartellaDati() / "finestre.ini").string()), this);
+        platform::MemoriaFinestre::FileDelProgramma(applicazione_.cartellaDati()), this);
 
     using M = Menu;
     const QKeySequence nessuna;

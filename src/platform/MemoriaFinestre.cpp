@@ -29,6 +29,10 @@ int Dentro(int inizio, int lunghezza, int primo, int spazio) {
 MemoriaFinestre::MemoriaFinestre(QString file, QObject* genitore)
     : QObject(genitore), file_(std::move(file)) {}
 
+QString MemoriaFinestre::FileDelProgramma(const std::filesystem::path& cartellaDati) {
+    return QString::fromStdString((cartellaDati / "finestre.ini").string());
+}
+
 void MemoriaFinestre::segui(QWidget& finestra) {
     ripristina(finestra);
     finestra.installEventFilter(this);

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <filesystem>
+
 class QWidget;
 
 namespace platform {
@@ -14,6 +16,8 @@ class MemoriaFinestre : public QObject {
     Q_OBJECT
 public:
     explicit MemoriaFinestre(QString file, QObject* genitore = nullptr);
+    // The memory of the program folder `cartellaDati`: its file finestre.ini.
+    static QString FileDelProgramma(const std::filesystem::path& cartellaDati);
 
     // Puts the window where it was last closed, when that is known, and remembers it at every close.
     void segui(QWidget& finestra);
