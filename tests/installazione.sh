@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks of the program as `cmake --install` lays it out in a prefix, as a user gets it.
-# Usage: installazione.sh BUILD PREFIX installa|guida|lettore|desktop|appstream
+# Usage: installazione.sh BUILD PREFIX installa|guida|lettore|desktop|appstream|lintian
 # Exit 77 (skipped) when a validator is not installed.
 set -euo pipefail
 build=$1
@@ -25,6 +25,11 @@ guida)
     test -x "$prefisso/bin/numerario-cli" || { echo "numerario-cli non installato"; exit 1; }
     test -f "$prefisso/share/icons/hicolor/scalable/apps/$icona.svg" || { echo "icona $icona assente"; exit 1; }
     test -f "$prefisso/share/icons/hicolor/48x48/apps/$icona.png" || { echo "icona $icona 48x48 assente"; exit 1; }
+    # The licence, the changelog and the manual pages.
+    for file in share/doc/numerario/copyright share/doc/numerario/changelog.gz \
+        share/man/man1/numerario.1.gz share/man/man1/numerario-cli.1.gz; do
+        test -s "$prefisso/$file" || { echo "$file assente"; exit 1; }
+    done
     ;;
 lettore)
     # The installed command line finds the reader of old Access archives where it is installed: a file that
@@ -49,8 +54,17 @@ appstream)
     command -v appstreamcli >/dev/null || { echo "appstreamcli non installato"; exit 77; }
     appstreamcli validate --no-net "$prefisso"/share/metainfo/*.metainfo.xml
     ;;
+lintian)
+    # The Debian package as CPack makes it, checked by lintian: no error.
+    command -v lintian >/dev/null || { echo "lintian non installato"; exit 77; }
+    pacchetti="$prefisso-deb"
+    rm -rf "$pacchetti"
+    (cd "$build" && cpack -G DEB -B "$pacchetti" >/dev/null)
+    deb=$(ls "$pacchetti"/*.deb)
+    lintian --fail-on error --no-tag-display-limit "$deb"
+    ;;
 *)
-    echo "uso: $0 BUILD PREFISSO installa|guida|lettore|desktop|appstream" >&2
+    echo "uso: $0 BUILD PREFISSO installa|guida|lettore|desktop|appstream|lintian" >&2
     exit 2
     ;;
 esac

@@ -3,6 +3,7 @@
 #include "app/Container.h"
 #include "app/Inizio.h"
 #include "platform/Dialoghi.h"
+#include "platform/MemoriaFinestre.h"
 #include "session/Applicazione.h"
 #include "storage/DescrizioneErrori.h"
 #include "storage/FileProvvisorio.h"
@@ -34,10 +35,25 @@ int Avvio::Avvia(const std::filesystem::path& cartellaDati,
     inizio_ = std::make_unique<Inizio>(*applicazione_, dialoghi_, guida_, [this] {
         principale_ = new Container(*applicazione_, dialoghi_, guida_);
         principale_->setAttribute(Qt::WA_DeleteOnClose);
+        principale_->setCambioArchivio([this] { TornaAllAvvio(); });
         principale_->show();
     });
+    memoria_ = std::make_unique<platform::MemoriaFinestre>(
+        platform::MemoriaFinestre::FileDelProgramma(applicazione_->cartellaDati()));
+    memoria_->segui(*inizio_);
     inizio_->Apertura();
     return 0;
+}
+
+void Avvio::TornaAllAvvio() {
+    // The start-up window shows before the main window closes, so the program never has no window.
+    inizio_->show();
+    inizio_->raise();
+    inizio_->activateWindow();
+    if (principale_) {
+        principale_->close();
+    }
+    inizio_->SelezioneArchivio();
 }
 
 } // namespace app

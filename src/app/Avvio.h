@@ -9,6 +9,7 @@
 namespace platform {
 class Dialoghi;
 class Guida;
+class MemoriaFinestre;
 } // namespace platform
 
 namespace session {
@@ -41,10 +42,14 @@ public:
     Container* principale() const;
 
 private:
+    // "Cambia archivio…" of the main window: back to the start-up window, asked for an archive.
+    void TornaAllAvvio();
+
     platform::Dialoghi& dialoghi_;
     platform::Guida& guida_;
     std::unique_ptr<session::Applicazione> applicazione_;
     std::unique_ptr<Inizio> inizio_;
+    std::unique_ptr<platform::MemoriaFinestre> memoria_; // the start-up window's size and place
     QPointer<Container> principale_;
 };
 

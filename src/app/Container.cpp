@@ -4,8 +4,12 @@
 #include "app/Stile.h"
 #include "maintenance/GestioneArchivio.h"
 #include "platform/Cornice.h"
+#include "platform/Dialoghi.h"
+#include "platform/Documenti.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
+#include "platform/MemoriaFinestre.h"
+#include "platform/Stampante.h"
 #include "play/Giocate.h"
 #include "play/Metodi.h"
 #include "play/Sistemi.h"
@@ -23,15 +27,24 @@
 #include "tools/Spie.h"
 #include "tools/TabelloneTutte.h"
 
+#include "Versione.h"
+
+#include <algorithm>
+
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -82,160 +95,81 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     // An archive written by another program is reloaded as after a write of the program's own.
     new session::OsservatoreArchivio(applicazione_, *avvisoArchivio_, dialoghi_, this);
 
-    auto* barra = new QToolBar("Strumenti");
-    barra->setObjectName("BarraStrumenti");
-    barra->setMovable(false);
-    barra->setIconSize(QSize(40, 40));
-    addToolBar(Qt::TopToolBarArea, barra);
-
-    struct Strumento {
-        const char* nome;
-        const char* suggerimento;
-        const char* simbolo;
-        QColor colore;
-    };
-    const Strumento strumenti[] = {
-        {"Command3", "Ricerca numeri", "R", QColor("#3b73b9")},
-        {"cMD_eSTRAZIONI", "Trova numeri", "T", QColor("#2e8b7a")},
-        {"Cmd_Ritardi", "Ritardi dei numeri", "10", QColor("#c0504d")},
-        {"Cmd_NumeriCaldi", "Presenze dei 90 numeri Numeri caldi", "90", QColor("#e07b39")},
-        {"Cmd_TabAnalitico", "Grattacielo degli estratti (Tabellone analitico)", "TA", QColor("#7b5ea7")},
-        {"Command7", "Quadrature", "Q", QColor("#4f81bd")},
-        {"Command8", "Generazione ambetti", "A", QColor("#9bbb59")},
-        {"Command2", "Mini elenco estrazioni", "ME", QColor("#4bacc6")},
-        {"Command1", "Gestione archivio", "DB", QColor("#5a6678")},
-    };
-    for (const auto& s : strumenti) {
-        auto* pulsante = Pulsante(s.nome, s.suggerimento, s.simbolo, s.colore);
-        pulsante->setEnabled(false);
-        barra->addWidget(pulsante);
-    }
-    auto* classifica =
-        Pulsante("CmdClassifica", "Classifica ritardi di ambi e terni", "AT", QColor("#a0522d"));
-    barra->addWidget(classifica);
-    connect(classifica, &QToolButton::clicked, this, [this] {
-        ApriStrumento("ClassificaCombinazioni", [this] {
-            auto* finestra = new search::ClassificaCombinazioni(applicazione_, dialoghi_, guida_, this);
-            connect(finestra, &search::ClassificaCombinazioni::apriRicerca, this, &Container::ApriRicerca);
-            return finestra;
-        });
-    });
-    auto* spie = Pulsante("CmdSpie", "Numeri spia", "SP", QColor("#2f7f9f"));
-    barra->addWidget(spie);
-    connect(spie, &QToolButton::clicked, this, [this] {
-        ApriStrumento("Spie", [this] {
-            auto* finestra = new tools::Spie(applicazione_, dialoghi_, guida_, this);
-            connect(finestra, &tools::Spie::apriRicerca, this, &Container::ApriRicerca);
-            return finestra;
-        });
-    });
-    auto* gruppi = Pulsante("CmdGruppi", "Figure, cadenze e decine", "FCD", QColor("#8a6d3b"));
-    barra->addWidget(gruppi);
-    connect(gruppi, &QToolButton::clicked, this, [this] {
-        ApriStrumento("Gruppi", [this] {
-            auto* finestra = new tools::Gruppi(applicazione_, dialoghi_, guida_, this);
-            connect(finestra, &tools::Gruppi::apriRicerca, this, &Container::ApriRicerca);
-            return finestra;
-        });
-    });
-    // The bets window, also where the columns of a system go when they are played.
-    auto* giocate = Pulsante("CmdGiocate", "Verifica giocate", "€", QColor("#2f8f4e"));
-    auto* sistemi = Pulsante("CmdSistemi", "Sistemi integrali e ridotti", "SI", QColor("#b5742a"));
-    barra->addWidget(giocate);
-    barra->addWidget(sistemi);
-    const auto apriGiocate = [this] {
-        return qobject_cast<play::Giocate*>(ApriStrumento("Giocate", [this] {
-            return new play::Giocate(applicazione_, dialoghi_, guida_, nullptr, this);
-        }));
-    };
-    connect(giocate, &QToolButton::clicked, this, apriGiocate);
-    connect(sistemi, &QToolButton::clicked, this, [this, apriGiocate] {
-        ApriStrumento("Sistemi", [this, apriGiocate] {
-            auto* finestra = new play::Sistemi(dialoghi_, guida_, nullptr, this);
-            connect(
-                finestra, &play::Sistemi::gioca, this,
-                [apriGiocate](const std::vector<play::Giocata>& g) { apriGiocate()->AggiungiGiocate(g); });
-            return finestra;
-        });
-    });
-    // Methods; a double click on a case opens the number search of its ambata up to the draw that closed it.
-    auto* metodi = Pulsante("CmdMetodi", "Metodi e loro verifica", "M", QColor("#6b8e23"));
-    barra->addWidget(metodi);
-    connect(metodi, &QToolButton::clicked, this, [this] {
-        ApriStrumento("Metodi", [this] {
-            auto* finestra = new play::Metodi(applicazione_, dialoghi_, guida_, nullptr, this);
-            connect(finestra, &play::Metodi::apriRicerca, this,
-                    [this](int numero, const std::array<bool, model::NumeroRuote>& ruote, int fine) {
-                        const model::Archivio& a = applicazione_.archivio();
-                        search::ParametriRicerca p;
-                        p.NumeriScelti[static_cast<std::size_t>(numero)] = true;
-                        p.SorteMinima = 1;
-                        p.RuoteSelezionate = ruote;
-                        // The search's positions are places in the model archive.
-                        p.PosizioneInizio = 1;
-                        p.PosizioneFine = std::max(1, fine - a.InizioArchivioModello + 1);
-                        Ricerca()->ImpostaEdElabora(p);
-                    });
-            return finestra;
-        });
-    });
-    barra->addSeparator();
-    auto* aiuto = Pulsante("CmDHelp", "Help in linea", "?", QColor("#7f8c9d"));
-    auto* programmi = Pulsante("Command9", "Programmi disponibili", "i", QColor("#7f8c9d"));
-    barra->addWidget(aiuto);
-    barra->addWidget(programmi);
-    connect(aiuto, &QToolButton::clicked, this, [this] { guida_.apri(260); });
-    connect(programmi, &QToolButton::clicked, this, [this] { guida_.apri(360); });
-
-    auto* miniElenco = findChild<QToolButton*>("Command2");
-    miniElenco->setEnabled(true);
-    connect(miniElenco, &QToolButton::clicked, this, [this] {
-        ApriStrumento("Estrazioni_minielenco",
-                      [this] { return new MiniElenco(applicazione_, dialoghi_, *avvisoArchivio_, this); });
-    });
-    auto* ricerca = findChild<QToolButton*>("Command3");
-    ricerca->setEnabled(true);
-    connect(ricerca, &QToolButton::clicked, this, &Container::Ricerca);
-    auto* ritardi = findChild<QToolButton*>("Cmd_Ritardi");
-    ritardi->setEnabled(true);
-    connect(ritardi, &QToolButton::clicked, this, [this] {
-        ApriStrumento("Ambate_10PiuRitardati", [this] {
-            return new tools::Ambate_10PiuRitardati(applicazione_, dialoghi_, guida_, this);
-        });
-    });
-    auto* caldi = findChild<QToolButton*>("Cmd_NumeriCaldi");
-    caldi->setEnabled(true);
-    connect(caldi, &QToolButton::clicked, this, [this] {
-        ApriStrumento("Ambate_numeriCaldi", [this] {
-            return new tools::Ambate_numeriCaldi(applicazione_, dialoghi_, guida_, this);
-        });
-    });
-
-    auto* gestione = findChild<QToolButton*>("Command1");
-    gestione->setEnabled(true);
-    connect(gestione, &QToolButton::clicked, this, [this] {
-        ApriStrumento("archivio", [this] {
-            return new maintenance::GestioneArchivio(applicazione_, dialoghi_, guida_, *pb1_,
-                                                     *avvisoArchivio_, this);
-        });
-    });
     // After a write the archive is a new one: the list and the summary show it.
     connect(avvisoArchivio_, &session::AvvisoArchivio::archivioSostituito, this, [this] {
         CaricaElenco();
         ImpostazioniArchivioModello();
     });
-    const auto collega = [this](const char* pulsante, const char* finestra, std::function<QWidget*()> crea) {
-        auto* b = findChild<QToolButton*>(pulsante);
-        b->setEnabled(true);
-        connect(b, &QToolButton::clicked, this, [this, finestra, crea] { ApriStrumento(finestra, crea); });
+    stampante_ = std::make_unique<platform::StampanteQt>();
+    new platform::Documenti(dialoghi_, *stampante_, this);
+    memoria_ = new platform::MemoriaFinestre(
+        platform::MemoriaFinestre::FileDelProgramma(applicazione_.cartellaDati()), this);
+
+    using M = Menu;
+    const QKeySequence nessuna;
+    const QColor senza;
+    const auto separatore = [&](M menu) {
+        return Comando{menu, nullptr, nullptr, nullptr, nullptr, senza, nessuna, {}};
     };
-    collega("cMD_eSTRAZIONI", "TrovaNumeriFrm",
-            [this] { return new search::TrovaNumeriFrm(applicazione_, dialoghi_, guida_, this); });
-    collega("Cmd_TabAnalitico", "TabelloneTutte",
-            [this] { return new tools::TabelloneTutte(applicazione_, dialoghi_, guida_, nullptr, this); });
-    collega("Command7", "Quadrature", [this] { return new tools::Quadrature(dialoghi_, guida_, this); });
-    collega("Command8", "Ambetti_Generazioni",
-            [this] { return new tools::Ambetti_Generazioni(guida_, this); });
+    const auto strumento = [this](const char* finestra, std::function<QWidget*()> crea) {
+        return [this, finestra, crea = std::move(crea)] { ApriStrumento(finestra, crea); };
+    };
+    // The tiles in the order of the tool bar; each row is also its menu's item, in that order.
+    // clang-format off
+    CreaComandi({
+        {M::Statistiche, "Command3", "&Ricerca numeri", "Ricerca numeri", "R", QColor("#3b73b9"), QKeySequence("Ctrl+R"),
+         [this] { Ricerca(); }},
+        {M::Statistiche, "cMD_eSTRAZIONI", "&Trova numeri", "Trova numeri", "T", QColor("#2e8b7a"), QKeySequence("Ctrl+T"),
+         strumento("TrovaNumeriFrm", [this] { return new search::TrovaNumeriFrm(applicazione_, dialoghi_, guida_, this); })},
+        {M::Statistiche, "Cmd_Ritardi", "Ritar&di dei numeri", "Ritardi dei numeri", "10", QColor("#c0504d"), QKeySequence("Ctrl+D"),
+         strumento("Ambate_10PiuRitardati", [this] { return new tools::Ambate_10PiuRitardati(applicazione_, dialoghi_, guida_, this); })},
+        {M::Statistiche, "Cmd_NumeriCaldi", "Numeri &caldi", "Presenze dei 90 numeri Numeri caldi", "90", QColor("#e07b39"), QKeySequence("Ctrl+K"),
+         strumento("Ambate_numeriCaldi", [this] { return new tools::Ambate_numeriCaldi(applicazione_, dialoghi_, guida_, this); })},
+        {M::Statistiche, "Cmd_TabAnalitico", "Tabellone &analitico", "Grattacielo degli estratti (Tabellone analitico)", "TA", QColor("#7b5ea7"), QKeySequence("Ctrl+B"),
+         strumento("TabelloneTutte", [this] { return new tools::TabelloneTutte(applicazione_, dialoghi_, guida_, nullptr, this); })},
+        {M::Statistiche, "Command7", "&Quadrature", "Quadrature", "Q", QColor("#4f81bd"), nessuna,
+         strumento("Quadrature", [this] { return new tools::Quadrature(dialoghi_, guida_, this); })},
+        {M::Statistiche, "Command8", "Generazione a&mbetti", "Generazione ambetti", "A", QColor("#9bbb59"), nessuna,
+         strumento("Ambetti_Generazioni", [this] { return new tools::Ambetti_Generazioni(guida_, this); })},
+        {M::Statistiche, "Command2", "Mini &elenco estrazioni", "Mini elenco estrazioni", "ME", QColor("#4bacc6"), QKeySequence("Ctrl+E"),
+         strumento("Estrazioni_minielenco", [this] { return new MiniElenco(applicazione_, dialoghi_, *avvisoArchivio_, this); })},
+        {M::Archivio, "Command1", "&Gestione archivio", "Gestione archivio", "DB", QColor("#5a6678"), QKeySequence("Ctrl+G"),
+         [this] { ApriGestione(); }},
+        {M::Statistiche, "CmdClassifica", "C&lassifica ritardi di ambi e terni", "Classifica ritardi di ambi e terni", "AT", QColor("#a0522d"), QKeySequence("Ctrl+L"),
+         [this] { ApriClassifica(); }},
+        {M::Statistiche, "CmdSpie", "Numeri s&pia", "Numeri spia", "SP", QColor("#2f7f9f"), nessuna,
+         [this] { ApriSpie(); }},
+        {M::Statistiche, "CmdGruppi", "&Figure, cadenze e decine", "Figure, cadenze e decine", "FCD", QColor("#8a6d3b"), nessuna,
+         [this] { ApriGruppi(); }},
+        {M::Gioco, "CmdGiocate", "&Verifica giocate", "Verifica giocate", "€", QColor("#2f8f4e"), nessuna,
+         [this] { ApriGiocate(); }},
+        {M::Gioco, "CmdSistemi", "&Sistemi integrali e ridotti", "Sistemi integrali e ridotti", "SI", QColor("#b5742a"), nessuna,
+         [this] { ApriSistemi(); }},
+        {M::Gioco, "CmdMetodi", "&Metodi e loro verifica", "Metodi e loro verifica", "M", QColor("#6b8e23"), nessuna,
+         [this] { ApriMetodi(); }},
+        {M::Aiuto, "CmDHelp", "&Guida in linea", "Help in linea", "?", QColor("#7f8c9d"), QKeySequence(QKeySequence::HelpContents),
+         [this] { guida_.apri(260); }},
+        {M::Aiuto, "Command9", "&Programmi disponibili", "Programmi disponibili", "i", QColor("#7f8c9d"), nessuna,
+         [this] { guida_.apri(360); }},
+        {M::Aiuto, "Glossario", "G&lossario", "Le parole del Lotto usate nel programma", nullptr, senza, nessuna,
+         [this] { guida_.apriPagina("glossario"); }},
+        separatore(M::Aiuto),
+        {M::Aiuto, "Informazioni", "&Informazioni su Numerario", "Versione e licenza del programma", nullptr, senza, nessuna,
+         [this] { Informazioni(); }},
+        {M::Archivio, "Aggiornamento", "&Aggiornamento archivio…", "Le nuove estrazioni dal file pubblicato o da un file su disco", nullptr, senza, nessuna,
+         [this] { qobject_cast<maintenance::GestioneArchivio*>(ApriGestione())->MostraScheda(3); }},
+        {M::Archivio, "Esportazioni", "Es&portazioni…", "L'archivio nei formati di altri programmi", nullptr, senza, nessuna,
+         [this] { qobject_cast<maintenance::GestioneArchivio*>(ApriGestione())->MostraScheda(2); }},
+        separatore(M::Archivio),
+        {M::Archivio, "CambiaArchivio", "&Cambia archivio…", "Torna alla finestra di avvio per scegliere un altro archivio", nullptr, senza, nessuna,
+         [this] { CambiaArchivio(); }},
+        separatore(M::Archivio),
+        {M::Archivio, "Esci", "&Esci", "Chiude il programma e tutte le sue finestre", nullptr, senza, QKeySequence(QKeySequence::Quit),
+         [] { QApplication::closeAllWindows(); QApplication::quit(); }},
+    });
+    // clang-format on
+    cambioArchivio_ = findChild<QAction*>("VoceCambiaArchivio");
+    cambioArchivio_->setEnabled(false);
 
     fgpa_ = new platform::Griglia;
     fgpa_->setObjectName("fgpa");
@@ -292,10 +226,7 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     pb1_->setValue(0);
     auto* fine = new QPushButton("FINE");
     fine->setObjectName("Command45");
-    connect(fine, &QPushButton::clicked, qApp, [] {
-        QApplication::closeAllWindows();
-        QApplication::quit();
-    });
+    connect(fine, &QPushButton::clicked, findChild<QAction*>("VoceEsci"), &QAction::trigger);
     laterale->addWidget(pb1_);
     auto* rigaFine = new QHBoxLayout;
     rigaFine->addStretch(1);
@@ -315,19 +246,184 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     layout->addLayout(laterale, 1);
     setCentralWidget(centro);
     platform::DimensionaPerLoSchermo(*this, QSize(900, 600));
-
+    memoria_->segui(*this);
+    memoria_->segui(guida_);
     CaricaElenco();
     ImpostazioniArchivioModello();
 }
 
-QToolButton* Container::Pulsante(const QString& nome, const QString& suggerimento, const QString& simbolo,
-                                 const QColor& colore) {
-    auto* pulsante = new QToolButton;
-    pulsante->setObjectName(nome);
-    pulsante->setToolTip(suggerimento);
-    pulsante->setIcon(IconaStrumento(simbolo, colore));
-    pulsante->setAutoRaise(true);
-    return pulsante;
+Container::~Container() = default;
+
+void Container::CreaComandi(const std::vector<Comando>& comandi) {
+    auto* barra = new QToolBar("Strumenti");
+    barra->setObjectName("BarraStrumenti");
+    barra->setMovable(false);
+    barra->setIconSize(QSize(40, 40));
+    addToolBar(Qt::TopToolBarArea, barra);
+    const std::pair<Menu, const char*> titoli[] = {{Menu::Archivio, "&Archivio"},
+                                                   {Menu::Statistiche, "&Statistiche"},
+                                                   {Menu::Gioco, "&Gioco"},
+                                                   {Menu::Aiuto, "A&iuto"}};
+    std::map<Menu, QMenu*> menu;
+    for (const auto& [chi, titolo] : titoli) {
+        menu[chi] = menuBar()->addMenu(titolo);
+        // The same tool tips as the tiles.
+        menu[chi]->setToolTipsVisible(true);
+    }
+    bool aiuto = false;
+    for (const Comando& c : comandi) {
+        if (c.voce == nullptr) {
+            menu[c.menu]->addSeparator();
+            continue;
+        }
+        auto* azione = new QAction(c.voce, this);
+        azione->setObjectName(QStringLiteral("Voce") + c.pulsante);
+        azione->setToolTip(c.suggerimento);
+        azione->setShortcut(c.scorciatoia);
+        connect(azione, &QAction::triggered, this, c.esegui);
+        menu[c.menu]->addAction(azione);
+        if (c.simbolo == nullptr) {
+            continue;
+        }
+        azione->setIcon(IconaStrumento(c.simbolo, c.colore));
+        if (c.menu == Menu::Aiuto && !aiuto) {
+            barra->addSeparator();
+            aiuto = true;
+        }
+        auto* pulsante = new QToolButton;
+        pulsante->setObjectName(c.pulsante);
+        pulsante->setAutoRaise(true);
+        pulsante->setDefaultAction(azione);
+        barra->addWidget(pulsante);
+    }
+}
+
+search::RicercaNumeri* Container::Ricerca() {
+    return qobject_cast<search::RicercaNumeri*>(ApriStrumento("RicercaNumeri", [this] {
+        return new search::RicercaNumeri(applicazione_, dialoghi_, *pb1_, this);
+    }));
+}
+
+void Container::ApriRicerca(const search::ParametriRicerca& p) {
+    Ricerca()->ImpostaEdElaboraTutte(p);
+}
+
+QWidget* Container::ApriClassifica() {
+    return ApriStrumento("ClassificaCombinazioni", [this] {
+        auto* finestra = new search::ClassificaCombinazioni(applicazione_, dialoghi_, guida_, this);
+        connect(finestra, &search::ClassificaCombinazioni::apriRicerca, this, &Container::ApriRicerca);
+        return finestra;
+    });
+}
+
+QWidget* Container::ApriSpie() {
+    return ApriStrumento("Spie", [this] {
+        auto* finestra = new tools::Spie(applicazione_, dialoghi_, guida_, this);
+        connect(finestra, &tools::Spie::apriRicerca, this, &Container::ApriRicerca);
+        return finestra;
+    });
+}
+
+QWidget* Container::ApriGruppi() {
+    return ApriStrumento("Gruppi", [this] {
+        auto* finestra = new tools::Gruppi(applicazione_, dialoghi_, guida_, this);
+        connect(finestra, &tools::Gruppi::apriRicerca, this, &Container::ApriRicerca);
+        return finestra;
+    });
+}
+
+QWidget* Container::ApriGiocate() {
+    return ApriStrumento(
+        "Giocate", [this] { return new play::Giocate(applicazione_, dialoghi_, guida_, nullptr, this); });
+}
+
+QWidget* Container::ApriSistemi() {
+    return ApriStrumento("Sistemi", [this] {
+        auto* finestra = new play::Sistemi(dialoghi_, guida_, nullptr, this);
+        // The columns of a system played go to the bets window.
+        connect(finestra, &play::Sistemi::gioca, this, [this](const std::vector<play::Giocata>& g) {
+            qobject_cast<play::Giocate*>(ApriGiocate())->AggiungiGiocate(g);
+        });
+        return finestra;
+    });
+}
+
+QWidget* Container::ApriMetodi() {
+    return ApriStrumento("Metodi", [this] {
+        auto* finestra = new play::Metodi(applicazione_, dialoghi_, guida_, nullptr, this);
+        // A double click on a case: the number search of its ambata up to the draw that closed it.
+        connect(finestra, &play::Metodi::apriRicerca, this,
+                [this](int numero, const std::array<bool, model::NumeroRuote>& ruote, int fine) {
+                    const model::Archivio& a = applicazione_.archivio();
+                    search::ParametriRicerca p;
+                    p.NumeriScelti[static_cast<std::size_t>(numero)] = true;
+                    p.SorteMinima = 1;
+                    p.RuoteSelezionate = ruote;
+                    // The search's positions are places in the model archive.
+                    p.PosizioneInizio = 1;
+                    p.PosizioneFine = std::max(1, fine - a.InizioArchivioModello + 1);
+                    Ricerca()->ImpostaEdElabora(p);
+                });
+        return finestra;
+    });
+}
+
+QWidget* Container::ApriGestione() {
+    return ApriStrumento("archivio", [this] {
+        return new maintenance::GestioneArchivio(applicazione_, dialoghi_, guida_, *pb1_, *avvisoArchivio_,
+                                                 this);
+    });
+}
+
+void Container::setCambioArchivio(std::function<void()> cambia) {
+    cambia_ = std::move(cambia);
+    cambioArchivio_->setEnabled(static_cast<bool>(cambia_));
+}
+
+void Container::CambiaArchivio() {
+    if (!cambia_ ||
+        !dialoghi_.domanda(
+            "Per scegliere un altro archivio si chiudono questa finestra e gli strumenti aperti e "
+            "si torna alla finestra di avvio.\nContinuare?",
+            "Cambia archivio")) {
+        return;
+    }
+    cambia_();
+}
+
+void Container::Informazioni() {
+    dialoghi_.messaggio(
+        QStringLiteral("Numerario versione " NUMERARIO_VERSIONE
+                       "\nArchivio e statistiche delle estrazioni del Lotto.\n\n"
+                       "Copyright © 2026 Gli sviluppatori di Numerario\n\n"
+                       "Numerario è software libero: si può ridistribuire e modificare secondo i termini "
+                       "della GNU General Public License pubblicata dalla Free Software Foundation, "
+                       "versione 3 della licenza o (a scelta) una qualsiasi versione successiva.\n\n"
+                       "Numerario è distribuito nella speranza che sia utile, ma SENZA ALCUNA GARANZIA, "
+                       "neppure la garanzia implicita di COMMERCIABILITÀ o di IDONEITÀ A UN PARTICOLARE "
+                       "SCOPO. Il testo della licenza è nel file /usr/share/common-licenses/GPL-3 e "
+                       "all'indirizzo https://www.gnu.org/licenses/gpl-3.0.html.\n\n"
+                       "Le librerie che il programma usa e le loro licenze sono nella pagina «Programmi "
+                       "disponibili» della guida."),
+        "Informazioni su Numerario", platform::Icona::Informazione);
+}
+
+void Container::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    // Laid out at last under the menu bar, the list shows its last draw.
+    if (!mostrata_) {
+        mostrata_ = true;
+        fgpa_->setRigaInCima(fgpa_->righe() - 1);
+    }
+}
+
+void Container::closeEvent(QCloseEvent* evento) {
+    for (auto& [nome, finestra] : strumenti_) {
+        if (finestra) {
+            finestra->close();
+        }
+    }
+    QMainWindow::closeEvent(evento);
 }
 
 void Container::CaricaElenco() {
@@ -357,22 +453,13 @@ void Container::ImpostazioniArchivioModello() {
     lblEv_->setText(QString::number(lblFineNE_->text().toInt() - lblInizioNE_->text().toInt() + 1));
 }
 
-search::RicercaNumeri* Container::Ricerca() {
-    return qobject_cast<search::RicercaNumeri*>(ApriStrumento("RicercaNumeri", [this] {
-        return new search::RicercaNumeri(applicazione_, dialoghi_, *pb1_, this);
-    }));
-}
-
-void Container::ApriRicerca(const search::ParametriRicerca& p) {
-    Ricerca()->ImpostaEdElaboraTutte(p);
-}
-
 QWidget* Container::ApriStrumento(const QString& nome, const std::function<QWidget*()>& crea) {
     QPointer<QWidget>& finestra = strumenti_[nome];
     if (!finestra) {
         finestra = crea();
         finestra->setWindowFlag(Qt::Window, true);
         finestra->setAttribute(Qt::WA_DeleteOnClose, true);
+        memoria_->segui(*finestra);
     }
     finestra->show();
     finestra->raise();

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QColor>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QToolButton;
@@ -14,6 +19,8 @@ namespace platform {
 class Dialoghi;
 class Griglia;
 class Guida;
+class MemoriaFinestre;
+class Stampante;
 } // namespace platform
 
 namespace search {
@@ -28,13 +35,22 @@ class AvvisoArchivio;
 
 namespace app {
 
-// The main window: the tool buttons, the list of every loaded draw, the model-archive summary and the
-// progress bar the tools share.
+// The main window: the menu bar and the tool buttons, made from one table of commands, the list of every
+// loaded draw, the model-archive summary and the progress bar the tools share. Every window it opens keeps
+// its size and place between runs.
 class Container : public QMainWindow {
     Q_OBJECT
 public:
+    // The menus whose items the commands are.
+    enum class Menu { Archivio, Statistiche, Gioco, Aiuto };
+
     Container(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
               QWidget* genitore = nullptr);
+    ~Container() override;
+
+    // What "Cambia archivio…" does: closes this window and goes back to the start-up window. Without it the
+    // item is disabled.
+    void setCambioArchivio(std::function<void()> cambia);
 
     // Rewrites the five summary labels from the model archive.
     void ImpostazioniArchivioModello();
@@ -56,9 +72,34 @@ public:
     // The number search, created if needed and brought to the front.
     search::RicercaNumeri* Ricerca();
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+    // The tool windows close first, so that each remembers where it was.
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
-    QToolButton* Pulsante(const QString& nome, const QString& suggerimento, const QString& simbolo,
-                          const QColor& colore);
+    // One command of the program: a menu item named in words and, when it has a symbol, its tile on the
+    // tool bar, with the same tool tip. A row without an item is a separator of its menu.
+    struct Comando {
+        Menu menu;
+        const char* pulsante = nullptr; // object name of the tile; of the item, "Voce" + it
+        const char* voce = nullptr;
+        const char* suggerimento = nullptr;
+        const char* simbolo = nullptr; // none: only in the menu
+        QColor colore;
+        QKeySequence scorciatoia;
+        std::function<void()> esegui;
+    };
+    void CreaComandi(const std::vector<Comando>& comandi);
+    QWidget* ApriClassifica();
+    QWidget* ApriSpie();
+    QWidget* ApriGruppi();
+    QWidget* ApriGiocate();
+    QWidget* ApriSistemi();
+    QWidget* ApriMetodi();
+    QWidget* ApriGestione();
+    void CambiaArchivio();
+    void Informazioni();
 
     session::Applicazione& applicazione_;
     platform::Dialoghi& dialoghi_;
@@ -72,6 +113,11 @@ private:
     QLabel* lblEv_;
     std::map<QString, QPointer<QWidget>> strumenti_;
     session::AvvisoArchivio* avvisoArchivio_ = nullptr;
+    std::unique_ptr<platform::Stampante> stampante_;
+    platform::MemoriaFinestre* memoria_ = nullptr;
+    QAction* cambioArchivio_ = nullptr;
+    std::function<void()> cambia_;
+    bool mostrata_ = false;
 };
 
 } // namespace app

@@ -411,6 +411,10 @@ void GestioneArchivio::Apertura() {
     }
 }
 
+void GestioneArchivio::MostraScheda(int scheda) {
+    schede_->setCurrentIndex(scheda);
+}
+
 void GestioneArchivio::CaricaTabellaArchivio() {
     std::vector<model::RigaEstrazione> righe;
     try {

@@ -68,6 +68,8 @@ public:
     void CollegaAlSito();
 
     int EstrazioneCorrente() const { return estrazioneCorrente_; }
+    // Brings the tab forward: 0 draws, 1 list, 2 exports ("Salvataggi"), 3 update ("Aggiornamenti").
+    void MostraScheda(int scheda);
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;

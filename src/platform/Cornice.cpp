@@ -93,13 +93,17 @@ QWidget* ColonnaScorrevole(QLayout* colonna) {
     return area;
 }
 
+QSize SpazioFinestra(const QScreen& schermo) {
+    return schermo.availableGeometry().size() - Decorazioni;
+}
+
 void DimensionaPerLoSchermo(QWidget& finestra, QSize preferita) {
     const QScreen* schermo = finestra.screen();
     if (schermo == nullptr) {
         schermo = QGuiApplication::primaryScreen();
     }
     if (schermo != nullptr) {
-        preferita = preferita.boundedTo(schermo->availableGeometry().size() - Decorazioni);
+        preferita = preferita.boundedTo(SpazioFinestra(*schermo));
     }
     finestra.resize(preferita.expandedTo(finestra.minimumSizeHint()));
 }

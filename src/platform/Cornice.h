@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLayout;
+class QScreen;
 class QVBoxLayout;
 class QWidget;
 
@@ -24,8 +25,10 @@ QVBoxLayout* CorniceStrumento(QWidget& finestra, const char* nome, const QString
 // rather than laying one control over another.
 QWidget* ColonnaScorrevole(QLayout* colonna);
 
-// Resizes the window to `preferita`, within the room of the screen it opens on: its free area less a title
-// bar and borders.
+// The room a window's contents may take on a screen: its free area less a title bar and borders.
+QSize SpazioFinestra(const QScreen& schermo);
+
+// Resizes the window to `preferita`, within the room of the screen it opens on.
 void DimensionaPerLoSchermo(QWidget& finestra, QSize preferita);
 
 } // namespace platform

@@ -18,6 +18,7 @@ public:
         QString testo;   // message, question or prompt
         QString titolo;
         Icona icona = Icona::Nessuna;
+        QString percorso; // the folder or file a file dialog proposed
     };
 
     void rispondiSiNo(bool si) { risposte_.push_back(si); }

@@ -1,11 +1,15 @@
 #include "platform/Griglia.h"
 
+#include "platform/Appunti.h"
+#include "platform/Documenti.h"
 #include "platform/ModelloGriglia.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -212,6 +216,7 @@ protected:
         rigaPremuta = rigaA(e->position().toPoint().y());
         QHeaderView::mouseDoubleClickEvent(e);
     }
+    void contextMenuEvent(QContextMenuEvent* e) override { griglia_.mostraMenu(e->globalPos()); }
 
 private:
     Griglia& griglia_;
@@ -805,6 +810,44 @@ QString Griglia::testoIntervallo(int riga1, int colonna1, int riga2, int colonna
 
 QString Griglia::testoTutto() const {
     return testoIntervallo(0, 0, righe() - 1, colonne() - 1);
+}
+
+QByteArray Griglia::testoCsv() const {
+    QByteArray csv;
+    csv.reserve(static_cast<qsizetype>(righe()) * colonne() * 6);
+    for (int r = 0; r < righe(); ++r) {
+        if (modello_->riga(r).nascosta) {
+            continue;
+        }
+        for (int c = 0; c < colonne(); ++c) {
+            if (c > 0) {
+                csv += ',';
+            }
+            const QString& testo = modello_->cella(r, c).testo;
+            if (testo.contains(QLatin1Char(',')) || testo.contains(QLatin1Char('"')) ||
+                testo.contains(QLatin1Char('\n')) || testo.contains(QLatin1Char('\r'))) {
+                csv += '"';
+                csv += QString(testo).replace(QLatin1Char('"'), QLatin1String("\"\"")).toUtf8();
+                csv += '"';
+            } else {
+                csv += testo.toUtf8();
+            }
+        }
+        csv += "\r\n";
+    }
+    return csv;
+}
+
+void Griglia::contextMenuEvent(QContextMenuEvent* evento) {
+    mostraMenu(evento->globalPos());
+}
+
+void Griglia::mostraMenu(const QPoint& dove) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Copia"), this, [this] { CopiaNegliAppunti(testoTutto()); });
+    menu.addAction(QStringLiteral("Salva come CSV…"), this, [this] { SalvaCsv(*this); });
+    menu.addAction(QStringLiteral("Stampa…"), this, [this] { StampaGriglia(*this); });
+    menu.exec(dove);
 }
 
 void Griglia::stampa(const QString& titolo, QPagedPaintDevice& dispositivo) const {

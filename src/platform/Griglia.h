@@ -2,6 +2,7 @@
 
 #include "model/Colori.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QTableView>
 
@@ -95,6 +96,9 @@ public:
     // The texts of a range: cells separated by TAB, rows by CR.
     QString testoIntervallo(int riga1, int colonna1, int riga2, int colonna2) const;
     QString testoTutto() const;
+    // Every row in sight, the fixed ones first, as a CSV file (UTF-8, cells separated by commas, rows by
+    // CR LF, a cell quoted when it holds a comma, a quote or a line end).
+    QByteArray testoCsv() const;
 
     // Prints every row and column with a title on top, one or more pages.
     void stampa(const QString& titolo, QPagedPaintDevice& dispositivo) const;
@@ -128,7 +132,12 @@ signals:
     void cliccata(int riga, int colonna);
     void doppioClic(int riga, int colonna);
 
+protected:
+    // "Copia", "Salva come CSV…" and "Stampa…", on the cells and on the fixed rows alike.
+    void contextMenuEvent(QContextMenuEvent* evento) override;
+
 private:
+    void mostraMenu(const QPoint& dove);
     friend class IntestazioneGriglia;
     // After a reset of the model the view forgets widths, heights, hidden rows and merges: put them back.
     void ripristinaVista();

@@ -3,6 +3,7 @@
 #include "platform/Griglia.h"
 #include "platform/NomeFile.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,7 +26,13 @@ void Imposta(QPagedPaintDevice& dispositivo, const Impaginazione& pagina) {
 
 } // namespace
 
-bool StampanteQt::stampa(const Griglia& griglia, const QString& titolo, const Impaginazione& pagina) {
+bool Stampante::stampa(const Griglia& griglia, const QString& titolo, const Impaginazione& pagina) {
+    return stampaPagine(titolo, pagina,
+                        [&](QPagedPaintDevice& dispositivo) { griglia.stampa(titolo, dispositivo); });
+}
+
+bool StampanteQt::stampaPagine(const QString& titolo, const Impaginazione& pagina,
+                               const std::function<void(QPagedPaintDevice&)>& disegna) {
     QPrinter stampante(QPrinter::HighResolution);
     // The dialog makes the name of a PDF from the document's name: a title with a date in it would be a
     // path of folders that do not exist. It proposes a valid name in the documents folder instead, and a
@@ -39,22 +46,23 @@ bool StampanteQt::stampa(const Griglia& griglia, const QString& titolo, const Im
         stampante.setPrinterName(nomeStampante);
     }
     Imposta(stampante, pagina);
-    QPrintDialog dialogo(&stampante, genitore_);
+    QPrintDialog dialogo(&stampante, genitore_ != nullptr ? genitore_ : QApplication::activeWindow());
     dialogo.setWindowTitle(QStringLiteral("Stampa"));
     if (dialogo.exec() != QDialog::Accepted) {
         return false;
     }
-    griglia.stampa(titolo, stampante);
+    disegna(stampante);
     return true;
 }
 
-bool StampantePdf::stampa(const Griglia& griglia, const QString& titolo, const Impaginazione& pagina) {
+bool StampantePdf::stampaPagine(const QString& titolo, const Impaginazione& pagina,
+                                const std::function<void(QPagedPaintDevice&)>& disegna) {
     QPdfWriter pdf(file_);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setResolution(300);
     pdf.setTitle(titolo);
     Imposta(pdf, pagina);
-    griglia.stampa(titolo, pdf);
+    disegna(pdf);
     return QFileInfo(file_).size() > 0;
 }
 

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QPagedPaintDevice;
 class QWidget;
 
 namespace platform {
@@ -15,19 +18,25 @@ struct Impaginazione {
     int marginiTwips = -1;
 };
 
-// Where the windows print a grid: the printer the user picks, or a PDF file in the tests.
+// Where the windows print a grid or a chart: the printer the user picks, or a PDF file in the tests.
 class Stampante {
 public:
     virtual ~Stampante() = default;
-    // False when the user cancelled the print dialog or the output could not be opened.
-    virtual bool stampa(const Griglia& griglia, const QString& titolo, const Impaginazione& pagina = {}) = 0;
+    // Prints what `disegna` draws on the pages of the device, laid out as `pagina` says. False when the
+    // user cancelled the print dialog or the output could not be opened.
+    virtual bool stampaPagine(const QString& titolo, const Impaginazione& pagina,
+                              const std::function<void(QPagedPaintDevice&)>& disegna) = 0;
+    // Every row and column of the grid under the title.
+    bool stampa(const Griglia& griglia, const QString& titolo, const Impaginazione& pagina = {});
 };
 
-// The system print dialog, then the chosen printer.
+// The system print dialog (its PDF file among the printers), then the chosen printer.
 class StampanteQt : public Stampante {
 public:
+    // The dialog opens over `genitore`, or over the active window when none is given.
     explicit StampanteQt(QWidget* genitore = nullptr) : genitore_(genitore) {}
-    bool stampa(const Griglia& griglia, const QString& titolo, const Impaginazione& pagina = {}) override;
+    bool stampaPagine(const QString& titolo, const Impaginazione& pagina,
+                      const std::function<void(QPagedPaintDevice&)>& disegna) override;
 
 private:
     QWidget* genitore_;
@@ -37,7 +46,8 @@ private:
 class StampantePdf : public Stampante {
 public:
     explicit StampantePdf(QString file) : file_(std::move(file)) {}
-    bool stampa(const Griglia& griglia, const QString& titolo, const Impaginazione& pagina = {}) override;
+    bool stampaPagine(const QString& titolo, const Impaginazione& pagina,
+                      const std::function<void(QPagedPaintDevice&)>& disegna) override;
     const QString& file() const { return file_; }
 
 private:

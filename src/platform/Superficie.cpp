@@ -1,5 +1,8 @@
 #include "platform/Superficie.h"
 
+#include "platform/Documenti.h"
+
+#include <QContextMenuEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -73,6 +76,10 @@ void Superficie::paintEvent(QPaintEvent*) {
             p.drawText(QPointF(ingombro.left(), ingombro.top() + sopra), QString::fromStdString(t->testo));
         }
     }
+}
+
+void Superficie::contextMenuEvent(QContextMenuEvent* evento) {
+    MenuGrafico(*this, evento->globalPos());
 }
 
 } // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 
 // The picture surface of the charts: draws a display list scaled from its user coordinates to the widget,
 // light lines and texts on a dark background. A text is always drawn whole inside the surface: one that
-// would cross an edge is moved in just enough.
+// would cross an edge is moved in just enough. Its context menu saves the picture or prints it.
 class Superficie : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +21,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:
     ListaDisegno lista_;

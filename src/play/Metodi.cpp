@@ -9,6 +9,7 @@
 #include "platform/Guida.h"
 #include "platform/Stampante.h"
 #include "platform/Stile.h"
+#include "platform/VistaGrafico.h"
 #include "play/GiocateSalvate.h"
 #include "play/PartiGioco.h"
 #include "session/Applicazione.h"
@@ -17,7 +18,6 @@
 #include "session/GriglieScelta.h"
 
 #include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -236,7 +236,7 @@ Metodi::Metodi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
         serie->attachAxis(asseCasi_);
         serie->attachAxis(asseEuro_);
     }
-    auto* vista = new QChartView(grafico_);
+    auto* vista = new platform::VistaGrafico(grafico_);
     vista->setObjectName("GraficoSaldo");
     vista->setRenderHint(QPainter::Antialiasing);
     vista->setMinimumHeight(160);

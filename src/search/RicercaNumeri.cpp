@@ -81,6 +81,7 @@ RicercaNumeri::RicercaNumeri(session::Applicazione& applicazione, platform::Dial
     regole.data = session::RicercaData::TutteLeEstrazioni;
     regole.indiceMinimo = 1;
     regole.indiceMassimo = session::LimiteIndice::NumeroEstrazioni;
+    regole.calcoloSuRichiesta = true;
     intervallo_ = new session::ControlliIntervallo(applicazione_, dialoghi_, regole, this);
 
     schede_ = new QTabWidget;
@@ -371,6 +372,7 @@ ParametriRicerca RicercaNumeri::LeggiScelte() {
     }
     p.PosizioneInizio = intervallo_->inizio();
     p.PosizioneFine = intervallo_->fine();
+    intervallo_->segnaIntervallo();
     return p;
 }
 

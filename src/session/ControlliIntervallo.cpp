@@ -1,6 +1,7 @@
 #include "session/ControlliIntervallo.h"
 
 #include "platform/Dialoghi.h"
+#include "platform/Documenti.h"
 #include "platform/Griglia.h"
 #include "session/Applicazione.h"
 
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QWidget>
 
 namespace session {
 
@@ -166,6 +168,9 @@ void ControlliIntervallo::apri() {
         }
         scriviDidascalia(lato);
     }
+    if (!regole_.calcoloSuRichiesta) {
+        segnaIntervallo();
+    }
 }
 
 int ControlliIntervallo::estrazione(int posizione) const {
@@ -185,6 +190,29 @@ QString ControlliIntervallo::didascalia(int posizione) const {
         d > 0 ? QString::fromStdString(applicazione_.archivio().DateEstrazioni[static_cast<std::size_t>(d)])
               : QString();
     return QStringLiteral("%1 %2").arg(posizione).arg(data);
+}
+
+QString ControlliIntervallo::descrizione() const {
+    const auto data = [this](int posizione) {
+        const int d = estrazione(posizione);
+        return d > 0 ? QString::fromStdString(
+                           applicazione_.archivio().DateEstrazioni[static_cast<std::size_t>(d)])
+                     : QStringLiteral("-");
+    };
+    if (barraInizio_.controlli.barra == nullptr) {
+        return QStringLiteral("estrazione %1 del %2").arg(fine_).arg(data(fine_));
+    }
+    return QStringLiteral("estrazioni dalla %1 del %2 alla %3 del %4")
+        .arg(inizio_)
+        .arg(data(inizio_))
+        .arg(fine_)
+        .arg(data(fine_));
+}
+
+void ControlliIntervallo::segnaIntervallo() {
+    if (auto* finestra = qobject_cast<QWidget*>(parent())) {
+        platform::SegnaIntervallo(*finestra, descrizione());
+    }
 }
 
 void ControlliIntervallo::scriviDidascalia(Lato lato) {
@@ -207,6 +235,9 @@ void ControlliIntervallo::barraCambiata(Lato lato, int valore) {
         if (barraInizio_.controlli.barra != nullptr && valore < inizio_) {
             barraInizio_.controlli.barra->setValue(valore);
         }
+    }
+    if (!regole_.calcoloSuRichiesta) {
+        segnaIntervallo();
     }
 }
 

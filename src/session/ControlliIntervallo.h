@@ -47,6 +47,9 @@ struct RegoleIntervallo {
     LimiteIndice indiceMassimo = LimiteIndice::NumeroEstrazioni;
     // The bars' maximum when the window opens: UltimaEstrazione, or NumeroEstrazioniModello when true.
     bool massimoModello = false;
+    // The window computes on a button, not at every move of a bar: it names the range of its results
+    // itself (segnaIntervallo) when it computes.
+    bool calcoloSuRichiesta = false;
 };
 
 // The widgets of one bar, made by the window with its own object names; any of them may be missing.
@@ -93,6 +96,12 @@ public:
     int estrazione(int posizione) const;
     // The caption text of a position: "1234 12/03/2005".
     QString didascalia(int posizione) const;
+    // The range of the bars in words: "estrazioni dalla 1 del 03/01/1939 alla 7370 del 12/12/2026", or
+    // "estrazione 7370 del 12/12/2026" for a one-bar window.
+    QString descrizione() const;
+    // The range of the bars becomes the one named in the titles of the tables and charts the window saves
+    // and prints. Done at every move of a bar, unless the window computes on request.
+    void segnaIntervallo();
 
     // The helpers, also callable by the window itself.
     void primaEstrazione(Lato lato);

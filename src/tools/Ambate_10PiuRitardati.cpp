@@ -11,6 +11,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/Stile.h"
+#include "platform/VistaGrafico.h"
 #include "session/Applicazione.h"
 #include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
@@ -244,7 +245,7 @@ QWidget* Ambate_10PiuRitardati::CreaGrafico() {
     serie->attachAxis(asseRitardi_);
     connect(barre_, &QBarSet::clicked, this, &Ambate_10PiuRitardati::BarraCliccata);
 
-    vista_ = new QChartView(chart_);
+    vista_ = new platform::VistaGrafico(chart_);
     vista_->setObjectName("MSChart1");
     vista_->setRenderHint(QPainter::Antialiasing);
     // A change of wheel moves the axis labels: repainting only what changed would leave pieces of the old

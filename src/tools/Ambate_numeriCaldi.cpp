@@ -1,6 +1,7 @@
 #include "tools/Ambate_numeriCaldi.h"
 
 #include "model/Filtri.h"
+#include "model/Ruote.h"
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
@@ -8,6 +9,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/Stile.h"
+#include "platform/VistaGrafico.h"
 #include "session/Applicazione.h"
 #include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
@@ -16,16 +18,27 @@
 #include "tools/PartiClassifica.h"
 #include "tools/Presenze.h"
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
 
 namespace tools {
 
@@ -34,6 +47,13 @@ namespace {
 using platform::Figura;
 
 constexpr int LarghezzaTotali = 500;
+const QColor ColoreBarre("#e07b39");
+const QColor ColoreAttese("#c0392b");
+
+// A count with one decimal and a decimal comma: "409,4".
+QString Decimale(double valore) {
+    return QString::number(valore, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
 } // namespace
 
@@ -47,7 +67,28 @@ Ambate_numeriCaldi::Ambate_numeriCaldi(session::Applicazione& applicazione, plat
     regole.posizione = session::PosizioneEstrazione::Diretta;
     regole.data = session::RicercaData::TutteLeEstrazioni;
     regole.indiceMassimo = session::LimiteIndice::NumeroEstrazioni;
+    regole.calcoloSuRichiesta = true;
     intervallo_ = new session::ControlliIntervallo(applicazione_, dialoghi_, regole, this);
+
+    schede_ = new QTabWidget;
+    schede_->setObjectName("SSTab1");
+    schede_->addTab(CreaTabella(), "Tabella");
+    schede_->addTab(CreaGrafico(), "Grafico");
+
+    layout->addWidget(CreaComandi());
+    layout->addWidget(schede_, 1);
+
+    applicazione_.filtri.PosizioniSelezionate.fill(true);
+    intervallo_->apri();
+    platform::DimensionaPerLoSchermo(*this, QSize(1120, 860));
+    Elabora();
+}
+
+QWidget* Ambate_numeriCaldi::CreaTabella() {
+    auto* scheda = new QWidget;
+    auto* layout = new QVBoxLayout(scheda);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(6);
 
     fgT_ = new platform::Griglia;
     fgT_->setObjectName("FgT");
@@ -55,25 +96,98 @@ Ambate_numeriCaldi::Ambate_numeriCaldi(session::Applicazione& applicazione, plat
     auto* command24 = platform::PulsanteFigura("Command24", Figura::Copia, "Copia la tabella negli appunti");
     connect(command24, &QToolButton::clicked, this,
             [this] { platform::CopiaNegliAppunti(fgT_->testoTutto()); });
-
-    auto* tabella = platform::Riquadro();
-    auto* layoutTabella = new QVBoxLayout(tabella);
-    layoutTabella->setContentsMargins(10, 8, 10, 10);
     auto* barra = new QHBoxLayout;
     barra->addWidget(
         platform::Etichetta("Presenze di ogni numero nell'intervallo, dal più frequente", "Titolo"));
     barra->addStretch(1);
     barra->addWidget(command24);
-    layoutTabella->addLayout(barra);
-    layoutTabella->addWidget(fgT_, 1);
+    layout->addLayout(barra);
+    layout->addWidget(fgT_, 1);
+    return scheda;
+}
 
-    layout->addWidget(CreaComandi());
-    layout->addWidget(tabella, 1);
+QWidget* Ambate_numeriCaldi::CreaGrafico() {
+    auto* scheda = new QWidget;
+    auto* layout = new QVBoxLayout(scheda);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(8);
 
-    applicazione_.filtri.PosizioniSelezionate.fill(true);
-    intervallo_->apri();
-    platform::DimensionaPerLoSchermo(*this, QSize(1120, 860));
-    Elabora();
+    comboR_ = new QComboBox;
+    comboR_->setObjectName("ComboR");
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        const auto sigla = model::SigleRuote[static_cast<std::size_t>(w)];
+        comboR_->addItem(QString::fromUtf8(sigla.data(), static_cast<qsizetype>(sigla.size())));
+    }
+    comboR_->addItem("SEL");
+    comboR_->addItem("TUT");
+    comboR_->setToolTip("La ruota del grafico; SEL le ruote segnate, TUT le dieci ruote da Bari a Venezia");
+    connect(comboR_, &QComboBox::activated, this, [this] { AggiornaGrafico(); });
+    lblAttese_ = platform::Etichetta({}, "Didascalia", "LblAttese");
+    lblAttese_->setWordWrap(true);
+
+    auto* testata = new QHBoxLayout;
+    testata->setSpacing(8);
+    testata->addWidget(platform::Etichetta("Ruota", "Titolo"));
+    testata->addWidget(comboR_);
+    testata->addSpacing(16);
+    testata->addWidget(lblAttese_, 1);
+    layout->addLayout(testata);
+
+    barre_ = new QBarSet("Presenze");
+    barre_->setColor(ColoreBarre);
+    barre_->setBorderColor(ColoreBarre.darker(120));
+    for (int n = 1; n <= 90; ++n) {
+        barre_->append(0);
+    }
+    auto* serie = new QBarSeries;
+    serie->append(barre_);
+    serie->setBarWidth(0.8);
+    lineaAttese_ = new QLineSeries;
+    lineaAttese_->setName("Presenze attese con estrazioni eque");
+    lineaAttese_->setPen(QPen(ColoreAttese, 2, Qt::DashLine));
+    chart_ = new QChart;
+    chart_->addSeries(serie);
+    chart_->addSeries(lineaAttese_);
+    chart_->legend()->setAlignment(Qt::AlignTop);
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->setBackgroundRoundness(0);
+    chart_->setMargins(QMargins(6, 6, 6, 6));
+    // The bars stand at 0..89: every fifth number is named under its bar, with a line up the chart.
+    auto* asseNumeri = new QCategoryAxis;
+    asseNumeri->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    asseNumeri->setRange(-0.5, 89.5);
+    asseNumeri->append("1", 0);
+    for (int n = 5; n <= 90; n += 5) {
+        asseNumeri->append(QString::number(n), n - 1);
+    }
+    asseNumeri->setTitleText("Numero");
+    asseValori_ = new QValueAxis;
+    asseValori_->setLabelFormat("%d");
+    asseValori_->setTitleText("Presenze");
+    chart_->addAxis(asseNumeri, Qt::AlignBottom);
+    chart_->addAxis(asseValori_, Qt::AlignLeft);
+    for (QAbstractSeries* s :
+         {static_cast<QAbstractSeries*>(serie), static_cast<QAbstractSeries*>(lineaAttese_)}) {
+        s->attachAxis(asseNumeri);
+        s->attachAxis(asseValori_);
+    }
+    connect(barre_, &QBarSet::hovered, this, [this](bool sopra, int indice) {
+        if (sopra) {
+            QToolTip::showText(
+                QCursor::pos(),
+                QStringLiteral("Numero %1: %2 presenze").arg(indice + 1).arg(barre_->at(indice)));
+        } else {
+            QToolTip::hideText();
+        }
+    });
+
+    auto* vista = new platform::VistaGrafico(chart_);
+    vista->setObjectName("GraficoPresenze");
+    vista->setRenderHint(QPainter::Antialiasing);
+    vista->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    vista->setMinimumHeight(300);
+    layout->addWidget(vista, 1);
+    return scheda;
 }
 
 QWidget* Ambate_numeriCaldi::CreaComandi() {
@@ -152,11 +266,48 @@ void Ambate_numeriCaldi::RicavaPresenzeNumeri() {
     std::copy_n(applicazione_.filtri.RuoteSelezionate.begin(), model::NumeroRuote,
                 p.RuoteSelezionate.begin());
     p.PosizioniSelezionate = applicazione_.filtri.PosizioniSelezionate;
-    const ValoriGruppi presenze = applicazione_.HaArchivio()
-                                      ? tools::RicavaPresenzeNumeri(applicazione_.archivio(), p)
-                                      : ValoriGruppi{};
+    presenze_ = applicazione_.HaArchivio() ? tools::RicavaPresenzeNumeri(applicazione_.archivio(), p)
+                                           : ValoriGruppi{};
+    attese_ = applicazione_.HaArchivio() ? tools::PresenzeAttese(applicazione_.archivio(), p)
+                                         : std::array<double, NumeroGruppi>{};
+    intervallo_->segnaIntervallo();
     RiempiTabellaClassifica(*fgT_,
-                            TestoTabellaClassifica(presenze, check1_->isChecked(), "Pre", TuttiINumeri()));
+                            TestoTabellaClassifica(presenze_, check1_->isChecked(), "Pre", TuttiINumeri()));
+    AggiornaGrafico();
+}
+
+void Ambate_numeriCaldi::AggiornaGrafico() {
+    const int gruppo = comboR_->currentIndex();
+    const Valori& valori = presenze_[static_cast<std::size_t>(gruppo)];
+    const double attesa = attese_[static_cast<std::size_t>(gruppo)];
+    QList<qreal> altezze;
+    for (int n = 1; n <= 90; ++n) {
+        altezze << valori[static_cast<std::size_t>(n)];
+    }
+    barre_->remove(0, barre_->count());
+    barre_->append(altezze);
+    lineaAttese_->replace(QList<QPointF>{{-0.5, attesa}, {89.5, attesa}});
+    const double massimo = std::max(*std::max_element(altezze.begin(), altezze.end()), attesa);
+    asseValori_->setRange(0, std::max(5.0, massimo * 1.05));
+    asseValori_->applyNiceNumbers();
+
+    QString dove;
+    if (gruppo == GruppoSelezionate) {
+        dove = "sulle ruote segnate";
+    } else if (gruppo == GruppoTutte) {
+        dove = "sulle dieci ruote da Bari a Venezia";
+    } else {
+        const auto nome = model::NomiRuote[static_cast<std::size_t>(gruppo)];
+        dove = "su " + QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()));
+    }
+    const auto& posizioni = applicazione_.filtri.PosizioniSelezionate;
+    const auto estratti = std::count(posizioni.begin() + 1, posizioni.begin() + 6, true);
+    lblAttese_->setText(
+        QStringLiteral("Linea rossa: %1 presenze, quante ne dà il caso in media a ogni numero %2 "
+                       "(%3 numeri su 90 a ogni estrazione). Un numero sopra la linea non ha "
+                       "per questo più probabilità di uscire.")
+            .arg(Decimale(attesa), dove)
+            .arg(estratti));
 }
 
 void Ambate_numeriCaldi::UltimeEstrazioni(int lunghezza) {

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "tools/Classifiche.h"
+
 #include <QWidget>
 
+#include <array>
+
+class QBarSet;
+class QChart;
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLineSeries;
 class QScrollBar;
+class QTabWidget;
+class QValueAxis;
 
 namespace session {
 class Applicazione;
@@ -20,7 +30,8 @@ class Guida;
 namespace tools {
 
 // The hot-numbers window: how many times each number came out on each wheel over a range of draws, ranked
-// from the most frequent, with the marked wheels and the ten classic wheels added together.
+// from the most frequent, with the marked wheels and the ten classic wheels added together; and, on the
+// chart tab, the presences of the 90 numbers of one group as bars beside the line of what chance gives.
 class Ambate_numeriCaldi : public QWidget {
     Q_OBJECT
 public:
@@ -38,8 +49,12 @@ private:
     void RicavaPresenzeNumeri();
     // The range becomes the last `lunghezza` draws up to the end draw (from draw 1 when there are fewer).
     void UltimeEstrazioni(int lunghezza);
+    // The chart of the group chosen in `ComboR`, from the last computation.
+    void AggiornaGrafico();
 
     QWidget* CreaComandi();
+    QWidget* CreaTabella();
+    QWidget* CreaGrafico();
 
     session::Applicazione& applicazione_;
     platform::Dialoghi& dialoghi_;
@@ -51,6 +66,16 @@ private:
     QCheckBox* check1_ = nullptr;
     QComboBox* posizione_ = nullptr;
     QScrollBar* hsInizio_ = nullptr;
+    QTabWidget* schede_ = nullptr;
+
+    ValoriGruppi presenze_{};
+    std::array<double, NumeroGruppi> attese_{};
+    QComboBox* comboR_ = nullptr;
+    QLabel* lblAttese_ = nullptr;
+    QChart* chart_ = nullptr;
+    QBarSet* barre_ = nullptr;
+    QLineSeries* lineaAttese_ = nullptr;
+    QValueAxis* asseValori_ = nullptr;
 };
 
 } // namespace tools

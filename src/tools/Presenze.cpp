@@ -4,10 +4,18 @@
 
 namespace tools {
 
+namespace {
+
+// The draws of the range, brought within the archive.
+std::pair<int, int> Intervallo(const model::Archivio& archivio, const ParametriPresenze& p) {
+    return {std::max(1, p.EstrazioneInizio), std::min<int>(p.EstrazioneFine, archivio.NumeroEstrazioni)};
+}
+
+} // namespace
+
 ValoriGruppi RicavaPresenzeNumeri(const model::Archivio& archivio, const ParametriPresenze& p) {
     ValoriGruppi presenze{};
-    const int inizio = std::max(1, p.EstrazioneInizio);
-    const int fine = std::min<int>(p.EstrazioneFine, archivio.NumeroEstrazioni);
+    const auto [inizio, fine] = Intervallo(archivio, p);
     for (int d = inizio; d <= fine; ++d) {
         const auto& estrazione = archivio.Estrazioni[static_cast<std::size_t>(d)];
         for (std::size_t w = 0; w < estrazione.size(); ++w) {
@@ -35,6 +43,31 @@ ValoriGruppi RicavaPresenzeNumeri(const model::Archivio& archivio, const Paramet
         }
     }
     return presenze;
+}
+
+std::array<double, NumeroGruppi> PresenzeAttese(const model::Archivio& archivio, const ParametriPresenze& p) {
+    std::array<int, model::NumeroRuote> estratte{};
+    const auto [inizio, fine] = Intervallo(archivio, p);
+    for (int d = inizio; d <= fine; ++d) {
+        const auto& estrazione = archivio.Estrazioni[static_cast<std::size_t>(d)];
+        for (std::size_t w = 0; w < estratte.size(); ++w) {
+            if (estrazione[w][0] >= 1 && estrazione[w][0] <= 90) {
+                ++estratte[w];
+            }
+        }
+    }
+    const auto posizioni = std::count(p.PosizioniSelezionate.begin() + 1, p.PosizioniSelezionate.end(), true);
+    std::array<double, NumeroGruppi> attese{};
+    for (std::size_t w = 0; w < estratte.size(); ++w) {
+        attese[w] = static_cast<double>(estratte[w] * posizioni) / 90.0;
+        if (p.RuoteSelezionate[w]) {
+            attese[GruppoSelezionate] += attese[w];
+        }
+        if (w != model::RuotaNazionale) {
+            attese[GruppoTutte] += attese[w];
+        }
+    }
+    return attese;
 }
 
 } // namespace tools

@@ -21,4 +21,10 @@ struct ParametriPresenze {
 // a start after the end counts nothing.
 ValoriGruppi RicavaPresenzeNumeri(const model::Archivio& archivio, const ParametriPresenze& p);
 
+// The presences a fair draw gives each number over the same range, group by group: on a wheel, one
+// number in 90 at each selected position of every draw where that wheel was drawn (the Nazionale only on
+// its own draws); "SEL" and "TUT" the sums over their wheels. It is the mean of the group's presences,
+// worked out from the draws alone.
+std::array<double, NumeroGruppi> PresenzeAttese(const model::Archivio& archivio, const ParametriPresenze& p);
+
 } // namespace tools

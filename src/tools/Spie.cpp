@@ -10,6 +10,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/Stile.h"
+#include "platform/VistaGrafico.h"
 #include "session/Applicazione.h"
 #include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
@@ -21,7 +22,6 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -239,7 +239,7 @@ QWidget* Spie::CreaGrafico() {
     caso_->attachAxis(asseNumeri_);
     caso_->attachAxis(assePercentuali_);
 
-    auto* vista = new QChartView(chart);
+    auto* vista = new platform::VistaGrafico(chart);
     vista->setObjectName("GraficoSpie");
     vista->setRenderHint(QPainter::Antialiasing);
     vista->setMinimumSize(380, 260);

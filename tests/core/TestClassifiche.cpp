@@ -211,6 +211,34 @@ TEST(Presenze, InizioUgualeFine_UnaSolaEstrazione) {
     EXPECT_EQ(totale, 0) << "Nazionale not drawn in draw 3";
 }
 
+TEST(Presenze, AtteseConEstrazioniEque_CinqueSuNovantaDelleEstrazioniDiOgniRuota) {
+    const auto archivio = Archivio();
+    tools::ParametriPresenze p;
+    p.EstrazioneInizio = 1;
+    p.EstrazioneFine = 5;
+    p.RuoteSelezionate = Ruote({BA, NZ});
+    auto attese = tools::PresenzeAttese(*archivio, p);
+    EXPECT_DOUBLE_EQ(attese[BA], 25.0 / 90);
+    EXPECT_DOUBLE_EQ(attese[NZ], 10.0 / 90) << "the Nazionale only on the two draws it has";
+    EXPECT_DOUBLE_EQ(attese[2], 0.0) << "Firenze never drawn";
+    EXPECT_DOUBLE_EQ(attese[GruppoSelezionate], 35.0 / 90);
+    EXPECT_DOUBLE_EQ(attese[GruppoTutte], 50.0 / 90) << "Bari and Cagliari, never the Nazionale";
+    const auto presenze = tools::RicavaPresenzeNumeri(*archivio, p);
+    for (int g = 0; g < tools::NumeroGruppi; ++g) {
+        double somma = 0;
+        for (int n = 1; n <= 90; ++n) {
+            somma += presenze[static_cast<std::size_t>(g)][static_cast<std::size_t>(n)];
+        }
+        EXPECT_DOUBLE_EQ(attese[static_cast<std::size_t>(g)], somma / 90) << "the mean of group " << g;
+    }
+
+    p.EstrazioneInizio = 4;
+    p.PosizioniSelezionate = {false, true, true, true, false, false};
+    attese = tools::PresenzeAttese(*archivio, p);
+    EXPECT_DOUBLE_EQ(attese[BA], 6.0 / 90) << "two draws, three positions";
+    EXPECT_DOUBLE_EQ(attese[NZ], 3.0 / 90);
+}
+
 // The delay counted the plain way: walk back from the end until the number shows up on the wheel.
 int RitardoContato(const model::Archivio& a, int fine, int ruota, int numero) {
     for (int d = fine; d >= 1; --d) {

@@ -7,6 +7,7 @@
 #include "model/Colori.h"
 #include "platform/Appunti.h"
 #include "platform/DialoghiScriptati.h"
+#include "platform/Documenti.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "session/Applicazione.h"
@@ -24,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -358,4 +360,52 @@ TEST(Ambate_numeriCaldi, UltimeEstrazioniFinoAllaFine) {
     f.premi("Command2_3");
     EXPECT_EQ(f.trova<QScrollBar>("HsInizio").value(), 1) << "the start stops at draw 1";
     EXPECT_EQ(f.trova<QPushButton>("Command2_3").text(), "360");
+}
+
+TEST(Ambate_numeriCaldi, GraficoDellePresenzeConLaLineaDelCaso) {
+    Caldi f;
+    f.mostraScheda(1);
+    auto& vista = f.trova<QChartView>("GraficoPresenze");
+    EXPECT_TRUE(vista.isVisible()) << "on the tab beside the table";
+    const auto serie = vista.chart()->series();
+    ASSERT_EQ(serie.size(), 2);
+    const QBarSet* barre = static_cast<QAbstractBarSeries*>(serie[0])->barSets().front();
+    const auto* linea = static_cast<QLineSeries*>(serie[1]);
+    // The presences of 1..90 on the wheel chosen, in number order; the line at 5/90 of its draws.
+    const auto barra = [&](int numero) { return barre->at(numero - 1); };
+    const auto attesa = [&] { return linea->at(0).y(); };
+    ASSERT_EQ(barre->count(), 90);
+    EXPECT_EQ(barra(1), 2);
+    EXPECT_EQ(barra(20), 1);
+    EXPECT_EQ(barra(90), 0);
+    EXPECT_DOUBLE_EQ(attesa(), 25.0 / 90);
+    EXPECT_EQ(linea->at(1).y(), attesa()) << "a level line";
+    EXPECT_TRUE(f.testo("LblAttese").startsWith("Linea rossa: 0,3 presenze"))
+        << f.testo("LblAttese").toStdString();
+    EXPECT_TRUE(f.testo("LblAttese").contains("su Bari"));
+
+    auto& combo = f.trova<QComboBox>("ComboR");
+    combo.setCurrentIndex(NZ);
+    emit combo.activated(NZ);
+    EXPECT_EQ(barra(11), 1);
+    EXPECT_DOUBLE_EQ(attesa(), 10.0 / 90) << "the Nazionale only on the two draws it has";
+    combo.setCurrentIndex(tools::GruppoTutte);
+    emit combo.activated(tools::GruppoTutte);
+    EXPECT_EQ(barra(1), 4);
+    EXPECT_DOUBLE_EQ(attesa(), 50.0 / 90);
+
+    // The chart follows ELABORA, as the table; the titles name the range of the results, not the bars.
+    const QString titolo =
+        "Presenze dei 90 numeri (Numeri caldi ) - estrazioni dalla 1 del 01/03/2005 alla 5 "
+        "del 05/03/2005";
+    EXPECT_EQ(platform::TitoloDocumento(f.griglia("FgT")), titolo);
+    f.trova<QScrollBar>("HsInizio").setValue(4);
+    EXPECT_EQ(barra(1), 4);
+    EXPECT_EQ(platform::TitoloDocumento(vista), titolo);
+    f.premi("Command1");
+    EXPECT_EQ(barra(1), 1);
+    EXPECT_DOUBLE_EQ(attesa(), 20.0 / 90);
+    EXPECT_EQ(
+        platform::TitoloDocumento(vista),
+        "Presenze dei 90 numeri (Numeri caldi ) - estrazioni dalla 4 del 04/03/2005 alla 5 del 05/03/2005");
 }

@@ -12,6 +12,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -410,4 +411,34 @@ TEST(Avvio, SceltaRifiutataDalDatabaseDelProgrammaNonCambiaNulla) {
         ASSERT_NE(p.avvio.principale(), nullptr) << "the archive in use still loads";
         EXPECT_EQ(p.avvio.principale()->findChild<platform::Griglia*>("fgpa")->righe(), 11);
     }
+}
+
+// "Cambia archivio…" of the main window: after the question, back to the start-up window, where the new
+// archive is chosen and "PROCEDI" opens a main window on it.
+TEST(Avvio, CambiaArchivioTornaAllaFinestraDiAvvio) {
+    Partenza p;
+    p.CreaDatabase();
+    const auto vecchio = p.cartella / "vecchio.db";
+    const auto nuovo = p.cartella / "nuovo.db";
+    storage::ArchivioEstrazioni::Crea(vecchio, supporto::EstrazioniConsecutive(10));
+    storage::ArchivioEstrazioni::Crea(nuovo, supporto::EstrazioniConsecutive(20));
+    storage::DatabaseProgramma(p.dati()).ScriviParametro("PercorsoArchivio", vecchio.string());
+    ASSERT_EQ(p.Avvia(), 0);
+    QTest::mouseClick(p.avvio.inizio()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    ASSERT_NE(p.avvio.principale(), nullptr);
+    EXPECT_FALSE(p.avvio.inizio()->isVisible());
+    EXPECT_EQ(p.avvio.principale()->findChild<platform::Griglia*>("fgpa")->righe(), 11);
+
+    p.dialoghi.rispondiSiNo(true);
+    p.dialoghi.rispondiScelta(0);
+    p.dialoghi.rispondiFile(QString::fromStdString(nuovo.string()));
+    p.avvio.principale()->findChild<QAction*>("VoceCambiaArchivio")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(p.avvio.principale(), nullptr) << "the main window and its tools closed";
+    EXPECT_TRUE(p.avvio.inizio()->isVisible());
+    EXPECT_TRUE(p.dialoghi.risposteEsaurite());
+
+    QTest::mouseClick(p.avvio.inizio()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    ASSERT_NE(p.avvio.principale(), nullptr);
+    EXPECT_EQ(p.avvio.principale()->findChild<platform::Griglia*>("fgpa")->righe(), 21) << "the new archive";
 }
