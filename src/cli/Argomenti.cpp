@@ -1,10 +1,10 @@
 #include "cli/Argomenti.h"
 
-#include "cli/Comandi.h"
+#include "model/Date.h"
 #include "model/Testo.h"
 
+#include <algorithm>
 #include <charconv>
-#include <ostream>
 
 namespace cli {
 
@@ -35,9 +35,9 @@ std::optional<std::string> Opzioni::valore(const std::string& nome) const {
     return it->second;
 }
 
-void Opzioni::RichiediPosizionali(std::size_t quanti, const std::string& uso) const {
+void Opzioni::RichiediPosizionali(std::size_t quanti, std::string_view uso) const {
     if (posizionali_.size() != quanti) {
-        throw ErroreUso("uso: numerario-cli " + uso);
+        throw ErroreUso("uso: numerario-cli " + std::string(uso));
     }
 }
 
@@ -53,6 +53,9 @@ int LeggiIntero(const std::string& testo, int minimo, int massimo, const std::st
 
 int LeggiPosizione(const model::Archivio& archivio, const std::string& testo) {
     if (testo.find('/') != std::string::npos) {
+        if (!model::LeggiData(testo)) {
+            throw ErroreUso("\"" + testo + "\" non è una data valida (GG/MM/AAAA).");
+        }
         for (int i = 1; i <= archivio.NumeroEstrazioni; ++i) {
             if (archivio.DateEstrazioni[i] == testo) {
                 return i;
@@ -66,7 +69,11 @@ int LeggiPosizione(const model::Archivio& archivio, const std::string& testo) {
 std::vector<int> LeggiNumeri(const std::string& testo) {
     std::vector<int> numeri;
     for (const std::string_view parte : model::Dividi(testo, ',')) {
-        numeri.push_back(LeggiIntero(std::string(parte), 1, 90, "numero"));
+        const int n = LeggiIntero(std::string(parte), 1, 90, "numero");
+        if (std::find(numeri.begin(), numeri.end(), n) != numeri.end()) {
+            throw ErroreUso("il numero " + std::to_string(n) + " è ripetuto.");
+        }
+        numeri.push_back(n);
     }
     return numeri;
 }
@@ -92,18 +99,6 @@ std::array<bool, 11> LeggiRuote(const std::string& testo) {
         }
     }
     return ruote;
-}
-
-void StampaTabella(std::ostream& out, const std::vector<std::vector<std::string>>& tabella) {
-    for (const auto& riga : tabella) {
-        for (std::size_t c = 0; c < riga.size(); ++c) {
-            if (c > 0) {
-                out << '\t';
-            }
-            out << riga[c];
-        }
-        out << '\n';
-    }
 }
 
 } // namespace cli

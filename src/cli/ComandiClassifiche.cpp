@@ -1,8 +1,8 @@
 // numerario-cli ritardi and presenze: the tables of the ten-most-delayed and the hot-numbers windows.
 
 #include "cli/Argomenti.h"
-#include "cli/Comandi.h"
-#include "session/Applicazione.h"
+#include "cli/ComandiStatistici.h"
+#include "model/Testo.h"
 #include "tools/Presenze.h"
 #include "tools/Ritardi.h"
 
@@ -10,8 +10,8 @@ namespace cli {
 
 namespace {
 
-const char* const UsoRitardi = "ritardi [--fine P] [--ruote W] [--crescente] [--solo-numeri L]";
-const char* const UsoPresenze = "presenze [--inizio P] [--fine P] [--ruote W] [--crescente]";
+constexpr std::string_view UsoRitardi = "ritardi [--fine P] [--ruote W] [--crescente] [--solo-numeri L]";
+constexpr std::string_view UsoPresenze = "presenze [--inizio P] [--fine P] [--ruote W] [--crescente]";
 
 int Posizione(const Opzioni& opzioni, const std::string& nome, const model::Archivio& archivio,
               int predefinita) {
@@ -19,13 +19,31 @@ int Posizione(const Opzioni& opzioni, const std::string& nome, const model::Arch
     return testo ? LeggiPosizione(archivio, *testo) : predefinita;
 }
 
-} // namespace
+// The rankings side by side in the copy layout; one record per group and rank in the records (group
+// BA … NZ, SEL or TUT), leaving out the numbers not shown.
+Tabella TabellaClassifiche(const tools::ValoriGruppi& valori, bool crescente, std::string_view etichetta,
+                           const std::string& nomeValore, const std::array<bool, 100>& mostrati) {
+    const auto codici = model::Dividi(tools::FormatoTabellaClassifica, '|');
+    std::vector<Tabella::Riga> righe;
+    for (int g = 0; g < tools::NumeroGruppi; ++g) {
+        const std::string gruppo(codici[static_cast<std::size_t>(tools::ColonnaNumero(g))]);
+        const tools::Classifica classifica = tools::Ordina(valori[static_cast<std::size_t>(g)], crescente);
+        for (std::size_t i = 0; i < classifica.size(); ++i) {
+            if (mostrati[static_cast<std::size_t>(classifica[i].numero)]) {
+                righe.push_back({gruppo, static_cast<std::int64_t>(i + 1), std::int64_t{classifica[i].numero},
+                                 std::int64_t{classifica[i].valore}});
+            }
+        }
+    }
+    return Tabella(
+        {{"Ruota", Tipo::Testo}, {"Pos", Tipo::Intero}, {"Numero", Tipo::Intero}, {nomeValore, Tipo::Intero}},
+        std::move(righe), CopiaDi(tools::TestoTabellaClassifica(valori, crescente, etichetta, mostrati)));
+}
 
-void ComandoRitardi(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {"--fine", "--ruote", "--solo-numeri"}, {"--crescente"});
+Tabella CalcolaRitardi(Richiesta& r) {
+    const Opzioni opzioni(r.argomenti(), {"--fine", "--ruote", "--solo-numeri"}, {"--crescente"});
     opzioni.RichiediPosizionali(0, UsoRitardi);
-    const auto applicazione = CaricaApplicazione(c);
-    const model::Archivio& archivio = applicazione->archivio();
+    const model::Archivio& archivio = r.archivio();
     tools::ParametriRitardi p;
     p.EstrazioneFine = Posizione(opzioni, "--fine", archivio, archivio.UltimaEstrazione);
     p.RuoteSelezionate = LeggiRuote(opzioni.valore("--ruote").value_or("BA"));
@@ -36,15 +54,14 @@ void ComandoRitardi(Contesto& c) {
             mostrati[static_cast<std::size_t>(n)] = true;
         }
     }
-    StampaTabella(c.out, tools::TestoTabellaClassifica(tools::RicavaRitardi(archivio, p),
-                                                       opzioni.presente("--crescente"), "Rit", mostrati));
+    return TabellaClassifiche(tools::RicavaRitardi(archivio, p), opzioni.presente("--crescente"), "Rit",
+                              "Ritardo", mostrati);
 }
 
-void ComandoPresenze(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {"--inizio", "--fine", "--ruote"}, {"--crescente"});
+Tabella CalcolaPresenze(Richiesta& r) {
+    const Opzioni opzioni(r.argomenti(), {"--inizio", "--fine", "--ruote"}, {"--crescente"});
     opzioni.RichiediPosizionali(0, UsoPresenze);
-    const auto applicazione = CaricaApplicazione(c);
-    const model::Archivio& archivio = applicazione->archivio();
+    const model::Archivio& archivio = r.archivio();
     tools::ParametriPresenze p;
     p.EstrazioneInizio = Posizione(opzioni, "--inizio", archivio, 1);
     p.EstrazioneFine = Posizione(opzioni, "--fine", archivio, archivio.UltimaEstrazione);
@@ -53,9 +70,21 @@ void ComandoPresenze(Contesto& c) {
                         " supera quella finale " + std::to_string(p.EstrazioneFine) + ".");
     }
     p.RuoteSelezionate = LeggiRuote(opzioni.valore("--ruote").value_or("BA"));
-    StampaTabella(c.out, tools::TestoTabellaClassifica(tools::RicavaPresenzeNumeri(archivio, p),
-                                                       opzioni.presente("--crescente"), "Pre",
-                                                       tools::TuttiINumeri()));
+    return TabellaClassifiche(tools::RicavaPresenzeNumeri(archivio, p), opzioni.presente("--crescente"),
+                              "Pre", "Presenze", tools::TuttiINumeri());
 }
+
+} // namespace
+
+const ComandoStatistico ComandoRitardi{
+    "ritardi", UsoRitardi,
+    "i ritardi attuali dei 90 numeri su ogni ruota, sulle ruote scelte (SEL) e sulle dieci ruote classiche "
+    "(TUT), dal più ritardato",
+    "--ruote BA,NA --fine 21/08/2026", CalcolaRitardi};
+
+const ComandoStatistico ComandoPresenze{
+    "presenze", UsoPresenze,
+    "le presenze dei 90 numeri su ogni ruota in un intervallo di estrazioni, dal più presente",
+    "--inizio 7000 --ruote TU", CalcolaPresenze};
 
 } // namespace cli

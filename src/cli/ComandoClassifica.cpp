@@ -1,19 +1,20 @@
 // numerario-cli classifica: every ambo or terno ranked by current delay on the chosen wheels.
 
 #include "cli/Argomenti.h"
-#include "cli/Comandi.h"
+#include "cli/ComandiStatistici.h"
 #include "model/Testo.h"
 #include "search/Classifica.h"
-#include "session/Applicazione.h"
 
 #include <charconv>
+#include <memory>
 #include <ostream>
 
 namespace cli {
 
 namespace {
 
-const char* const UsoClassifica = "classifica [--sorte 2|3] [--ruote W] [--unite] [--fine P] [--primi N]";
+constexpr std::string_view UsoClassifica =
+    "classifica [--sorte 2|3] [--ruote W] [--unite] [--fine P] [--primi N]";
 
 int LeggiSorte(const std::string& testo) {
     if (testo != "2" && testo != "3") {
@@ -46,10 +47,8 @@ void StampaRiga(std::ostream& out, const auto& celle) {
     out << '\n';
 }
 
-} // namespace
-
-void ComandoClassifica(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {"--sorte", "--ruote", "--fine", "--primi"}, {"--unite"});
+Tabella CalcolaClassifica(Richiesta& r) {
+    const Opzioni opzioni(r.argomenti(), {"--sorte", "--ruote", "--fine", "--primi"}, {"--unite"});
     opzioni.RichiediPosizionali(0, UsoClassifica);
     // Every choice is checked before the archive is even opened.
     search::ParametriClassifica p;
@@ -65,16 +64,48 @@ void ComandoClassifica(Contesto& c) {
         throw ErroreUso(errore);
     }
 
-    const auto applicazione = CaricaApplicazione(c);
-    const model::Archivio& archivio = applicazione->archivio();
+    const model::Archivio& archivio = r.archivio();
     p.PosizioneFine = opzioni.valore("--fine") ? LeggiPosizione(archivio, *opzioni.valore("--fine"))
                                                : archivio.UltimaEstrazione;
-    const search::Classifica classifica = search::CalcolaClassifica(archivio, p);
-    // Row by row: every terno on every wheel is more than a million lines.
-    StampaRiga(c.out, model::Dividi(search::IntestazioneClassifica, '|'));
-    for (std::size_t i = 0; i < classifica.size() && i < primi; ++i) {
-        StampaRiga(c.out, search::CelleClassifica(classifica, i));
-    }
+    const auto classifica =
+        std::make_shared<const search::Classifica>(search::CalcolaClassifica(archivio, p));
+    // Row by row, in both layouts: every terno on every wheel is more than a million lines.
+    const std::size_t righe = std::min(primi, classifica->size());
+    return Tabella(
+        {{"Pos", Tipo::Intero},
+         {"Combinazione", Tipo::Testo},
+         {"Ruota", Tipo::Testo},
+         {"Rit.Att", Tipo::Intero},
+         {"Data Ultima", Tipo::Data},
+         {"Rit.Max", Tipo::Intero},
+         {"Data Max", Tipo::Data},
+         {"Presenze", Tipo::Intero}},
+        righe,
+        [classifica](std::size_t i, Tabella::Riga& riga) {
+            const search::RigaClassifica c = (*classifica)[i];
+            riga = {static_cast<std::int64_t>(i + 1),
+                    search::TestoCombinazione(classifica->Sorte(), c.Rango),
+                    std::string(search::Classifica::NomeRuota(c.Ruota)),
+                    std::int64_t{c.RitardoAttuale},
+                    CellaData(classifica->Data(c.EstrazioneUltima)),
+                    std::int64_t{c.RitardoMassimo},
+                    CellaData(classifica->Data(c.EstrazioneMassimo)),
+                    std::int64_t{c.Presenze}};
+        },
+        [classifica, righe](std::ostream& out) {
+            StampaRiga(out, model::Dividi(search::IntestazioneClassifica, '|'));
+            for (std::size_t i = 0; i < righe; ++i) {
+                StampaRiga(out, search::CelleClassifica(*classifica, i));
+            }
+        });
 }
+
+} // namespace
+
+const ComandoStatistico ComandoClassifica{
+    "classifica", UsoClassifica,
+    "la classifica di tutti gli ambi (o terni) per ritardo attuale, su ogni ruota scelta o sulle ruote "
+    "scelte insieme",
+    "--sorte 2 --ruote TU --fine 7000 --primi 100", CalcolaClassifica};
 
 } // namespace cli
