@@ -251,6 +251,8 @@ int main(int argc, char** argv) {
             uscita.Controlla();
             return cli::Fatto;
         }
+        // Whatever the command, even a wrong one, the provisional files of runs that were killed go first.
+        storage::RimuoviProvvisoriAbbandonati(contesto.dati);
         const ComandoArchivio* archivio = CercaComandoArchivio(comando);
         const cli::ComandoStatistico* statistico = cli::CercaComandoStatistico(comando);
         if (archivio == nullptr && statistico == nullptr) {
@@ -267,8 +269,6 @@ int main(int argc, char** argv) {
             uscita.Controlla();
             return cli::Fatto;
         }
-        // Whatever the command, the provisional files of runs that were killed go first.
-        storage::RimuoviProvvisoriAbbandonati(contesto.dati);
         if (archivio != nullptr) {
             contesto.uso = archivio->Uso;
             archivio->Esegui(contesto);
