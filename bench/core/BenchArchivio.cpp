@@ -54,4 +54,25 @@ void CaricaArchivioRealeInMemoria(benchmark::State& stato) {
 }
 BENCHMARK(CaricaArchivioRealeInMemoria)->Unit(benchmark::kMillisecond);
 
+// The same load as the start does it: row by row into the new archive, no list of every row in between.
+void CaricaArchivioRealeRigaPerRiga(benchmark::State& stato) {
+    if (!std::filesystem::exists(supporto::Storico)) {
+        stato.SkipWithError("dati di riferimento assenti");
+        return;
+    }
+    const auto cartella = CartellaProvvisoria();
+    const auto percorso = cartella / "reale.db";
+    storage::ArchivioEstrazioni::Crea(percorso, storage::LeggiFileEstrazioni(supporto::Storico));
+    for (auto _ : stato) {
+        const storage::ArchivioEstrazioni archivio(percorso);
+        model::CostruttoreArchivio costruttore;
+        archivio.LeggiEstrazioni(
+            [&costruttore](const model::RigaEstrazione& riga) { costruttore.Aggiungi(riga); });
+        auto caricato = costruttore.Completa(1);
+        benchmark::DoNotOptimize(caricato);
+    }
+    std::filesystem::remove_all(cartella);
+}
+BENCHMARK(CaricaArchivioRealeRigaPerRiga)->Unit(benchmark::kMillisecond);
+
 } // namespace
