@@ -54,11 +54,21 @@ class Archivio:
     parametri, come con ``numerario-cli --dati``. L'archivio viene solo letto. Se non si apre, solleva
     ``numerario.Errore`` con il messaggio del programma.
 
-    ``len(a)`` è il numero di estrazioni; ``a.numeri`` e ``a.date`` le mostrano come array di numpy;
-    ogni comando statistico è un metodo (vedere ``help(numerario.Archivio.ritardi)``)::
+    ``len(a)`` è il numero di estrazioni; ``a.numeri`` e ``a.date`` le mostrano come array di numpy.
+
+    Ogni statistica di ``numerario-cli`` è un metodo. Le sue opzioni sono parole chiave
+    (``--solo-numeri`` diventa ``solo_numeri``), con i valori scritti come nella riga di comando
+    (``numeri="5,53"``, ``fine="21/08/2026"``) o come valori di Python (``numeri=[5, 53]``,
+    ``fine=datetime.date(2026, 8, 21)``); un'opzione senza valore vale ``True``. Il metodo restituisce
+    un ``pandas.DataFrame`` con le colonne e i valori di ``--formato csv``; le cifre che la riga di
+    comando stampa dopo la tabella (un totale, un riepilogo) sono in ``tabella.attrs["riepilogo"]``. Un
+    comando o un valore sbagliati sollevano ``numerario.Errore`` con il messaggio della riga di
+    comando, un valore di tipo sbagliato ``TypeError``. Il calcolo lascia libero l'interprete: altri
+    thread lavorano nel frattempo::
 
         >>> a = numerario.Archivio("/home/io/Lotto.db")
         >>> a.ritardi(ruote="BA,NA").head()
+        >>> a.ricerca(numeri=[5, 53], tutte=True).attrs["riepilogo"]
     """
 
     def __init__(self, percorso=None, dati=None):
@@ -104,12 +114,14 @@ class Archivio:
         return tuple(sigla for sigla, _ in RUOTE)
 
 
-def _data(valore):
+def _data(nome, valore):
     if isinstance(valore, _np.datetime64):
         valore = valore.astype("datetime64[D]").item()
     elif hasattr(valore, "to_pydatetime"):  # pandas.Timestamp
         valore = valore.to_pydatetime()
-    return valore.strftime("%d/%m/%Y")
+    if not isinstance(valore, _datetime.date):  # NaT
+        raise Errore("%s: la data è vuota." % nome)
+    return "%02d/%02d/%04d" % (valore.day, valore.month, valore.year)
 
 
 def _testo(nome, valore):
@@ -121,7 +133,7 @@ def _testo(nome, valore):
     if isinstance(valore, _numbers.Integral):
         return str(int(valore))
     if isinstance(valore, (_datetime.date, _np.datetime64)) or hasattr(valore, "to_pydatetime"):
-        return _data(valore)
+        return _data(nome, valore)
     if isinstance(valore, (list, tuple, range, _np.ndarray)):
         return ",".join(_testo(nome, v) for v in valore)
     raise TypeError(
@@ -210,21 +222,15 @@ def _metodo(nome, uso, descrizione, esempio):
     metodo.__qualname__ = "Archivio." + nome
     metodo.__doc__ = """%s.
 
-Le opzioni sono quelle di ``numerario-cli %s``, come parole chiave (``--solo-numeri`` diventa
-``solo_numeri``), con i valori scritti come nella riga di comando (``numeri="5,53"``) o come valori di
-Python (``numeri=[5, 53]``, ``fine=datetime.date(2026, 8, 21)``); un'opzione senza valore vale
-``True``. Restituisce un ``pandas.DataFrame`` con le colonne di ``--formato csv``; le cifre che la
-riga di comando stampa dopo la tabella sono in ``tabella.attrs["riepilogo"]``. Un'opzione o un valore
-sbagliati sollevano ``numerario.Errore`` (``TypeError`` per un tipo sbagliato).
+Le opzioni, come parole chiave, e la tabella che restituisce sono quelle del comando (vedere
+``help(numerario.Archivio)``)::
+
+    numerario-cli %s
 
 Esempio::
 
     >>> %s
-""" % (
-        descrizione[0].upper() + descrizione[1:],
-        uso,
-        _chiamata(nome, esempio),
-    )
+""" % (descrizione[0].upper() + descrizione[1:], uso, _chiamata(nome, esempio))
     return metodo
 
 
