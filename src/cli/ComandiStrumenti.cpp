@@ -106,15 +106,16 @@ Tabella CalcolaQuadrature(Richiesta& r) {
         const auto& celle = griglia[i + 1];
         righe.push_back({celle[0], celle[1], celle[2], std::int64_t{i < 6 ? q.Somme[i] : q.Distanze[i - 6]}});
     }
+    std::vector<Voce> riepilogo{{"Totale", std::int64_t{q.Totale}}};
     Tabella tabella({{"Somma / Distanza", Tipo::Testo},
                      {"Elementi", Tipo::Testo},
                      {"Numeri", Tipo::Testo},
                      {"Valore", Tipo::Intero}},
-                    std::move(righe), [griglia = std::move(griglia), totale = q.Totale](std::ostream& out) {
+                    std::move(righe), [griglia = std::move(griglia), riepilogo](std::ostream& out) {
                         StampaTabella(out, griglia);
-                        out << "Totale\t" << totale << '\n';
+                        StampaRiepilogo(out, riepilogo);
                     });
-    tabella.Riepilogo = {{"Totale", std::int64_t{q.Totale}}};
+    tabella.Riepilogo = std::move(riepilogo);
     return tabella;
 }
 

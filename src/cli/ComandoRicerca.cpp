@@ -18,10 +18,6 @@ constexpr std::string_view UsoRicerca =
     "ricerca --numeri L [--ruote W] [--sorte S] [--capogioco N] [--inizio P] "
     "[--fine P] [--tutte]";
 
-std::string Valore(const std::optional<int>& v) {
-    return v ? std::to_string(*v) : std::string();
-}
-
 search::ParametriRicerca LeggiParametri(const Opzioni& opzioni, const model::Archivio& archivio) {
     search::ParametriRicerca p;
     const auto numeri = opzioni.valore("--numeri");
@@ -71,25 +67,25 @@ Tabella Elenco(const model::Archivio& archivio, const search::ParametriRicerca& 
     if (!elenco->Interrotto && !elenco->Record.empty()) {
         sorti = search::CalcolaSorti(elenco->Record);
     }
-    Tabella tabella(std::move(colonne), std::move(righe), [&archivio, elenco, sorti](std::ostream& out) {
-        StampaTabella(out, search::TestoGrigliaUscite(archivio, *elenco));
-        if (elenco->Interrotto) {
-            return;
-        }
-        out << '\n';
-        StampaTabella(out, search::TestoTabellaSorti(sorti));
-        out << '\n'
-            << "Ritardo Max\t" << Valore(search::RitardoMassimoElenco(*elenco)) << '\n'
-            << "Ritardo Att\t" << Valore(search::RitardoCorrente(*elenco)) << '\n'
-            << "Presenze\t" << Valore(search::NumeroUscite(*elenco)) << '\n';
-    });
+    std::vector<Voce> riepilogo{{"Ritardo Max", CellaIntero(search::RitardoMassimoElenco(*elenco))},
+                                {"Ritardo Att", CellaIntero(search::RitardoCorrente(*elenco))},
+                                {"Presenze", CellaIntero(search::NumeroUscite(*elenco))}};
+    Tabella tabella(std::move(colonne), std::move(righe),
+                    [&archivio, elenco, sorti, riepilogo](std::ostream& out) {
+                        StampaTabella(out, search::TestoGrigliaUscite(archivio, *elenco));
+                        if (elenco->Interrotto) {
+                            return;
+                        }
+                        out << '\n';
+                        StampaTabella(out, search::TestoTabellaSorti(sorti));
+                        out << '\n';
+                        StampaRiepilogo(out, riepilogo);
+                    });
     if (elenco->Interrotto) {
         // The window leaves the partial list and derives nothing else.
         tabella.Interruzione = search::MessaggioTroppeRighe;
     }
-    tabella.Riepilogo = {{"Ritardo Max", CellaIntero(search::RitardoMassimoElenco(*elenco))},
-                         {"Ritardo Att", CellaIntero(search::RitardoCorrente(*elenco))},
-                         {"Presenze", CellaIntero(search::NumeroUscite(*elenco))}};
+    tabella.Riepilogo = std::move(riepilogo);
     return tabella;
 }
 

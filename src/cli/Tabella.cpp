@@ -165,6 +165,20 @@ Tabella::ScrittoreCopia CopiaDi(std::vector<std::vector<std::string>> testo) {
     return [testo = std::move(testo)](std::ostream& out) { StampaTabella(out, testo); };
 }
 
+void StampaRiepilogo(std::ostream& out, const std::vector<Voce>& voci) {
+    for (const Voce& v : voci) {
+        out << v.Nome << '\t';
+        if (const auto* d = std::get_if<Decimale>(&v.Valore)) {
+            out << TestoDecimale(*d, ',');
+        } else if (const auto* data = std::get_if<std::chrono::year_month_day>(&v.Valore)) {
+            out << model::TestoData(*data);
+        } else {
+            out << TestoMacchina(v.Valore);
+        }
+        out << '\n';
+    }
+}
+
 Formato LeggiFormato(const std::string& testo) {
     if (testo == "tsv") {
         return Formato::Tsv;

@@ -81,6 +81,9 @@ private:
 void StampaTabella(std::ostream& out, const std::vector<std::vector<std::string>>& testo);
 // The copy layout of a table of cell texts computed beforehand.
 Tabella::ScrittoreCopia CopiaDi(std::vector<std::vector<std::string>> testo);
+// Prints figures as the copy layout shows them after a table: "Nome<TAB>valore" lines, numbers with a
+// decimal comma, dates GG/MM/AAAA, an empty cell as nothing.
+void StampaRiepilogo(std::ostream& out, const std::vector<Voce>& voci);
 
 enum class Formato { Tsv, Csv, Json };
 

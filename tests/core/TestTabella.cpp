@@ -56,6 +56,15 @@ TEST(Tabella, Tsv_ELaCopiaDellaFinestra) {
     EXPECT_EQ(Scritto(Esempio(), cli::Formato::Tsv), "copia\n");
 }
 
+TEST(Tabella, RiepilogoComeLoScriveLaFinestra) {
+    std::ostringstream out;
+    cli::StampaRiepilogo(out, {{"Casi", std::int64_t{12}},
+                               {"Percentuale attesa", cli::Decimale{405, 1}},
+                               {"Ultima", cli::CellaData("21/08/2026")},
+                               {"Ritardo Max", cli::CellaIntero(std::nullopt)}});
+    EXPECT_EQ(out.str(), "Casi\t12\nPercentuale attesa\t40,5\nUltima\t21/08/2026\nRitardo Max\t\n");
+}
+
 // A result cut short by a limit: the copy layout shows the part done, as the window does, then the
 // message; the records are no answer, so nothing else is printed.
 TEST(Tabella, Interrotta_CopiaPoiErrore_AltriFormatiNulla) {
