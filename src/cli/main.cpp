@@ -3,6 +3,7 @@
 #include "Versione.h"
 #include "cli/Comandi.h"
 #include "cli/ComandiStatistici.h"
+#include "cli/UscitaStandard.h"
 #include "session/Applicazione.h"
 #include "storage/DescrizioneErrori.h"
 #include "storage/ErroriArchivio.h"
@@ -10,11 +11,8 @@
 #include "storage/FileProvvisorio.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cerrno>
 #include <iostream>
-#include <unistd.h>
 
 namespace {
 
@@ -127,15 +125,14 @@ void StampaAiutoComando(std::ostream& out, std::string_view uso, std::string_vie
 // Takes `--formato X` out of a statistics command's arguments.
 cli::Formato TogliFormato(std::vector<std::string>& argomenti) {
     cli::Formato formato = cli::Formato::Tsv;
-    for (std::size_t i = 0; i < argomenti.size(); ++i) {
-        if (argomenti[i] == "--formato") {
-            if (i + 1 >= argomenti.size()) {
-                throw cli::ErroreUso("manca il valore dell'opzione --formato.");
-            }
-            formato = cli::LeggiFormato(argomenti[i + 1]);
-            argomenti.erase(argomenti.begin() + static_cast<std::ptrdiff_t>(i),
-                            argomenti.begin() + static_cast<std::ptrdiff_t>(i + 2));
-            --i;
+    for (auto it = argomenti.begin(); it != argomenti.end();) {
+        if (*it != "--formato") {
+            ++it;
+        } else if (it + 1 == argomenti.end()) {
+            throw cli::ErroreUso("manca il valore dell'opzione --formato.");
+        } else {
+            formato = cli::LeggiFormato(*(it + 1));
+            it = argomenti.erase(it, it + 2);
         }
     }
     return formato;
@@ -156,55 +153,6 @@ void EseguiStatistica(const cli::ComandoStatistico& comando, cli::Contesto& cont
     cli::ScriviTabella(contesto.out, comando.Calcola(richiesta), formato);
 }
 
-// Standard output, written with write(2) so that the first failure and its reason are kept: after it
-// the stream fails and writes nothing more, and the failure is told once at the end.
-class UscitaStandard : public std::streambuf {
-public:
-    UscitaStandard() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
-
-    // Flushes what is left; throws model::Errore when some write failed.
-    void Controlla() {
-        Svuota();
-        if (errore_ != 0) {
-            throw model::Errore(
-                "Impossibile scrivere sull'uscita standard: " +
-                storage::DescriviErroreSistema(std::error_code(errore_, std::generic_category())) + ".");
-        }
-    }
-
-protected:
-    int overflow(int c) override {
-        if (!Svuota()) {
-            return traits_type::eof();
-        }
-        if (!traits_type::eq_int_type(c, traits_type::eof())) {
-            sputc(traits_type::to_char_type(c));
-        }
-        return traits_type::not_eof(c);
-    }
-    int sync() override { return Svuota() ? 0 : -1; }
-
-private:
-    bool Svuota() {
-        for (const char* p = pbase(); errore_ == 0 && p < pptr();) {
-            const ssize_t scritti = ::write(STDOUT_FILENO, p, static_cast<std::size_t>(pptr() - p));
-            if (scritti < 0 && errno == EINTR) {
-                continue;
-            }
-            if (scritti <= 0) {
-                errore_ = scritti < 0 ? errno : EIO;
-            } else {
-                p += scritti;
-            }
-        }
-        setp(buffer_.data(), buffer_.data() + buffer_.size());
-        return errore_ == 0;
-    }
-
-    std::array<char, 1 << 16> buffer_{};
-    int errore_ = 0;
-};
-
 int Uscita(const model::Errore& e) {
     if (dynamic_cast<const cli::ErroreUso*>(&e) != nullptr) {
         return cli::UsoErrato;
@@ -222,7 +170,7 @@ int Uscita(const model::Errore& e) {
 } // namespace
 
 int main(int argc, char** argv) {
-    UscitaStandard uscita;
+    cli::UscitaStandard uscita;
     std::ostream out(&uscita);
     cli::Contesto contesto{session::Applicazione::CartellaDatiPredefinita(), std::nullopt, {}, {}, out};
     std::string comando;
