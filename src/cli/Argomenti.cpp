@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ostream>
 
 namespace cli {
 
@@ -99,6 +100,18 @@ std::array<bool, 11> LeggiRuote(const std::string& testo) {
         }
     }
     return ruote;
+}
+
+void StampaTabella(std::ostream& out, const std::vector<std::vector<std::string>>& tabella) {
+    for (const auto& riga : tabella) {
+        for (std::size_t c = 0; c < riga.size(); ++c) {
+            if (c > 0) {
+                out << '\t';
+            }
+            out << riga[c];
+        }
+        out << '\n';
+    }
 }
 
 } // namespace cli

@@ -4,6 +4,7 @@
 #include "model/Errore.h"
 
 #include <array>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <set>
@@ -47,5 +48,8 @@ std::vector<int> LeggiNumeri(const std::string& testo);
 std::array<bool, 11> LeggiRuote(const std::string& testo);
 // A whole number within limits. Throws ErroreUso naming the option.
 int LeggiIntero(const std::string& testo, int minimo, int massimo, const std::string& nome);
+
+// Prints a table as the copy buttons put it on the clipboard, with LF line ends.
+void StampaTabella(std::ostream& out, const std::vector<std::vector<std::string>>& tabella);
 
 } // namespace cli

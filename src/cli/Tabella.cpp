@@ -149,18 +149,6 @@ Tabella::Tabella(std::vector<Colonna> colonne, std::size_t righe, LettoreRighe l
     Controlla(colonne_);
 }
 
-void StampaTabella(std::ostream& out, const std::vector<std::vector<std::string>>& testo) {
-    for (const auto& riga : testo) {
-        for (std::size_t c = 0; c < riga.size(); ++c) {
-            if (c > 0) {
-                out << '\t';
-            }
-            out << riga[c];
-        }
-        out << '\n';
-    }
-}
-
 Tabella::ScrittoreCopia CopiaDi(std::vector<std::vector<std::string>> testo) {
     return [testo = std::move(testo)](std::ostream& out) { StampaTabella(out, testo); };
 }

@@ -77,8 +77,6 @@ private:
     ScrittoreCopia copia_;
 };
 
-// Prints cell texts as the copy buttons put them on the clipboard, with LF line ends.
-void StampaTabella(std::ostream& out, const std::vector<std::vector<std::string>>& testo);
 // The copy layout of a table of cell texts computed beforehand.
 Tabella::ScrittoreCopia CopiaDi(std::vector<std::vector<std::string>> testo);
 // Prints figures as the copy layout shows them after a table: "Nome<TAB>valore" lines, numbers with a
