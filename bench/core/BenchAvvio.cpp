@@ -1,5 +1,6 @@
 // Start of numerario-cli against sqlite3, process against process: `info` (start, program database, the
 // whole archive read into memory) beside sqlite3 dumping the same table, and the two bare starts.
+// Needs the sqlite3 program (package sqlite3).
 
 #include "Supporto.h"
 
@@ -8,10 +9,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -39,9 +43,15 @@ const Cartella& Dati() {
     return cartella;
 }
 
-// Runs the program with its standard output on /dev/null and waits for it; false when it cannot run or
+// Time of one run of a program: wall and processor (user and system of the child), in milliseconds.
+struct Tempo {
+    double parete = 0;
+    double processore = 0;
+};
+
+// Runs the program with its standard output on /dev/null and waits for it; nothing when it cannot run or
 // does not end well.
-bool Esegui(std::vector<std::string> argomenti) {
+std::optional<Tempo> Esegui(std::vector<std::string> argomenti) {
     std::vector<char*> argv;
     for (auto& a : argomenti) {
         argv.push_back(a.data());
@@ -50,46 +60,64 @@ bool Esegui(std::vector<std::string> argomenti) {
     posix_spawn_file_actions_t azioni;
     posix_spawn_file_actions_init(&azioni);
     posix_spawn_file_actions_addopen(&azioni, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto inizio = std::chrono::steady_clock::now();
     pid_t figlio = 0;
     const int errore = posix_spawnp(&figlio, argv[0], &azioni, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&azioni);
     int stato = 0;
-    return errore == 0 && waitpid(figlio, &stato, 0) == figlio && WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+    rusage uso{};
+    if (errore != 0 || wait4(figlio, &stato, 0, &uso) != figlio || !WIFEXITED(stato) ||
+        WEXITSTATUS(stato) != 0) {
+        return std::nullopt;
+    }
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    return Tempo{std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count(),
+                 ms(uso.ru_utime) + ms(uso.ru_stime)};
 }
 
-void Processo(benchmark::State& stato, const std::vector<std::string>& argomenti) {
+// numerario-cli and sqlite3 in turns, each iteration one run of each, so that both meet the same state of
+// the machine; the counters are their mean times and the ratios numerario-cli / sqlite3.
+void ControSqlite3(benchmark::State& stato, const std::vector<std::string>& cli,
+                   const std::vector<std::string>& sqlite3) {
     if (!std::filesystem::exists(Dati().archivio)) {
         stato.SkipWithError("dati di riferimento assenti");
         return;
     }
-    if (!Esegui(argomenti)) {
-        stato.SkipWithError(("non si avvia: " + argomenti[0]).c_str());
+    if (!Esegui(cli) || !Esegui(sqlite3)) {
+        stato.SkipWithError("numerario-cli o sqlite3 (pacchetto sqlite3) non si avviano");
         return;
     }
+    Tempo a;
+    Tempo b;
     for (auto _ : stato) {
-        Esegui(argomenti);
+        const auto uno = Esegui(cli);
+        const auto due = Esegui(sqlite3);
+        a.parete += uno->parete;
+        a.processore += uno->processore;
+        b.parete += due->parete;
+        b.processore += due->processore;
     }
+    const auto n = static_cast<double>(stato.iterations());
+    stato.counters["cli_ms"] = a.parete / n;
+    stato.counters["sqlite3_ms"] = b.parete / n;
+    stato.counters["rapporto"] = a.parete / b.parete;
+    stato.counters["rapporto_cpu"] = a.processore / b.processore;
 }
 
-void AvvioCliInfo(benchmark::State& stato) {
-    Processo(stato, {NUMERARIO_CLI, "--dati", (Dati().percorso / "dati").string(), "--archivio",
-                     Dati().archivio.string(), "info"});
+// `info`: the start, the program database and the whole archive read into memory, against sqlite3
+// printing the same table.
+void AvvioInfoControSqlite3(benchmark::State& stato) {
+    ControSqlite3(stato,
+                  {NUMERARIO_CLI, "--dati", (Dati().percorso / "dati").string(), "--archivio",
+                   Dati().archivio.string(), "info"},
+                  {"sqlite3", Dati().archivio.string(), "SELECT * FROM EstrazioniLotto"});
 }
-BENCHMARK(AvvioCliInfo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AvvioInfoControSqlite3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-void AvvioSqlite3Tabella(benchmark::State& stato) {
-    Processo(stato, {"sqlite3", Dati().archivio.string(), "SELECT * FROM EstrazioniLotto"});
+// The bare start: the libraries loaded and the program's own start, nothing read.
+void AvvioNudoControSqlite3(benchmark::State& stato) {
+    ControSqlite3(stato, {NUMERARIO_CLI, "--version"}, {"sqlite3", "--version"});
 }
-BENCHMARK(AvvioSqlite3Tabella)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void AvvioCliVersione(benchmark::State& stato) {
-    Processo(stato, {NUMERARIO_CLI, "--version"});
-}
-BENCHMARK(AvvioCliVersione)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void AvvioSqlite3Versione(benchmark::State& stato) {
-    Processo(stato, {"sqlite3", "--version"});
-}
-BENCHMARK(AvvioSqlite3Versione)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AvvioNudoControSqlite3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 } // namespace

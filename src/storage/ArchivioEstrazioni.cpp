@@ -124,7 +124,9 @@ SQLite::Database ApriArchivio(const std::filesystem::path& percorso) {
         throw ErroreDatabase("Il percorso " + percorso.string() + " non è un file di archivio.");
     }
     try {
-        SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE);
+        // An archive object is used by one thread at a time: SQLite need not lock at every call, which
+        // would cost a fair part of reading every draw.
+        SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
         if (!db.tableExists("EstrazioniLotto")) {
             throw ErroreDatabase("Il file " + percorso.string() +
                                  " non è un archivio di estrazioni: manca la tabella EstrazioniLotto.");
