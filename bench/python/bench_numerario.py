@@ -3,9 +3,9 @@
 Usage, from the project root after a build:
     /usr/bin/python3 bench/python/bench_numerario.py [BUILD]      (BUILD: the build folder, default build)
 
-Prints the time of opening the archive, of reading a.numeri (a view: the same time whatever the size, no
-copy), of a.classifica(sorte=3, ruote="TU") beside ClassificaTerniUndiciRuote of bench_core (the same
-ranking, engine only), and their ratio. Each figure is the best of several runs."""
+Prints the time of opening the archive and of reading a.numeri (a view: the same time whatever the size,
+no copy), best of several runs; and a.classifica(sorte=3, ruote="TU") beside ClassificaTerniUndiciRuote of
+bench_core (the same ranking, engine only), in turns, with the median of their ratios."""
 
 import json
 import pathlib
@@ -46,18 +46,24 @@ with tempfile.TemporaryDirectory() as cartella:
     numeri = migliore(lambda: a.numeri, 10000)
     assert np.shares_memory(a.numeri, a.numeri) and not a.numeri.flags.writeable
 
-    # The package and the engine's benchmark take turns, so that both see the same state of the machine.
-    classifica, motore = float("inf"), float("inf")
+    # The package and the engine's benchmark take turns, so that both meet the same state of the machine;
+    # both figures are processor time (what a busy machine changes least), means over the runs of a turn
+    # as Google Benchmark gives them.
+    turni = []
     for _ in range(5):
-        classifica = min(classifica, migliore(lambda: a.classifica(sorte=3, ruote="TU"), 5))
+        inizio = time.process_time()
+        for _ in range(10):
+            a.classifica(sorte=3, ruote="TU")
+        pacchetto = (time.process_time() - inizio) / 10
         esito = json.loads(subprocess.run(
             [build / "bench" / "bench_core", "--benchmark_filter=^ClassificaTerniUndiciRuote$",
-             "--benchmark_format=json", "--benchmark_min_time=0.2"], check=True, capture_output=True,
+             "--benchmark_format=json", "--benchmark_min_time=0.3"], check=True, capture_output=True,
             text=True).stdout)
-        motore = min(motore, esito["benchmarks"][0]["real_time"] / 1e3)  # milliseconds to seconds
+        turni.append((pacchetto, esito["benchmarks"][0]["cpu_time"] / 1e3))  # milliseconds to seconds
+    classifica, motore = sorted(turni, key=lambda t: t[0] / t[1])[len(turni) // 2]  # the median ratio
 
 print("Archivio(...) aperto e caricato:           %8.2f ms" % (apertura * 1e3))
 print("a.numeri (%d × 11 × 5, vista):           %8.2f µs" % (len(a), numeri * 1e6))
-print("a.classifica(sorte=3, ruote=\"TU\"):          %8.2f ms" % (classifica * 1e3))
-print("ClassificaTerniUndiciRuote (bench_core):     %8.2f ms" % (motore * 1e3))
+print("a.classifica(sorte=3, ruote=\"TU\"), processore: %8.2f ms" % (classifica * 1e3))
+print("ClassificaTerniUndiciRuote, processore:      %8.2f ms" % (motore * 1e3))
 print("rapporto:                                    %8.2f" % (classifica / motore))
