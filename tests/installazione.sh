@@ -40,7 +40,7 @@ riga-di-comando)
     pagina="$prefisso/share/man/man1/numerario-cli.1"
     test -f "$pagina" || { echo "pagina di manuale assente"; exit 1; }
     for comando in $("$prefisso/bin/numerario-cli" --help | sed -n 's/^  \([a-z][a-z-]*\)  .*/\1/p'); do
-        grep -qE "^\.BI? \"?$comando( |$)" "$pagina" || { echo "comando $comando assente dalla pagina"; exit 1; }
+        grep -qE "^\.BI? \"?$comando( |$)" "$pagina" || { echo "manca nel manuale: $comando"; exit 1; }
     done
     if command -v groff >/dev/null; then
         avvisi=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$pagina" 2>&1)
@@ -49,8 +49,8 @@ riga-di-comando)
     completamento="$prefisso/share/bash-completion/completions/numerario-cli"
     test -f "$completamento" || { echo "completamento assente"; exit 1; }
     completa() {
-        bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _numerario_cli; echo "${COMPREPLY[*]}"' \
-            - "$completamento" "$prefisso/bin/numerario-cli" "$@"
+        local programma='source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _numerario_cli'
+        bash -c "$programma"'; echo "${COMPREPLY[*]}"' - "$completamento" "$prefisso/bin/numerario-cli" "$@"
     }
     grep -qw classifica <<<"$(completa cl)" || { echo "comandi non completati: $(completa cl)"; exit 1; }
     grep -qw -- --formato <<<"$(completa ritardi --f)" || { echo "opzioni non completate"; exit 1; }
@@ -64,7 +64,8 @@ assert numerario.__file__.startswith("'"$prefisso"'"), numerario.__file__
 assert callable(numerario.Archivio.classifica) and "Esempio" in numerario.Archivio.ritardi.__doc__
 '
     for esempio in ritardi_e_caso classifica_ambi prova_ritardatari; do
-        test -f "$prefisso/share/doc/numerario/examples/$esempio.py" || { echo "esempio $esempio assente"; exit 1; }
+        esempio="$prefisso/share/doc/numerario/examples/$esempio.py"
+        test -f "$esempio" || { echo "manca l'esempio $esempio"; exit 1; }
     done
     ;;
 *)

@@ -104,6 +104,21 @@ template <typename T> py::array_t<T> Vettore(const std::vector<T>& valori) {
     return py::array_t<T>(static_cast<py::ssize_t>(valori.size()), valori.data());
 }
 
+cli::Tipo TipoCella(const cli::Cella& cella) {
+    if (std::holds_alternative<std::int64_t>(cella)) {
+        return cli::Tipo::Intero;
+    }
+    if (std::holds_alternative<cli::Decimale>(cella)) {
+        return cli::Tipo::Decimale;
+    }
+    if (std::holds_alternative<std::chrono::year_month_day>(cella)) {
+        return cli::Tipo::Data;
+    }
+    return cli::Tipo::Testo;
+}
+
+// A figure of the summary as a Python value; a date as its AAAA-MM-GG text, which the package turns into
+// a pandas.Timestamp.
 py::object ValorePython(const cli::Cella& cella) {
     if (const auto* n = std::get_if<std::int64_t>(&cella)) {
         return py::int_(*n);
@@ -203,7 +218,7 @@ public:
         }
         py::list voci;
         for (const cli::Voce& v : riepilogo) {
-            voci.append(py::make_tuple(v.Nome, ValorePython(v.Valore)));
+            voci.append(py::make_tuple(v.Nome, NomeTipo(TipoCella(v.Valore)), ValorePython(v.Valore)));
         }
         py::dict tabella;
         tabella["colonne"] = uscita;

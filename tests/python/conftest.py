@@ -38,7 +38,8 @@ def archivio(reale, cartella):
 
 def esegui(*argomenti, dati, archivio=None):
     """numerario-cli as a shell runs it; its standard output (text), failing the test on a bad exit."""
-    comando = [CLI, "--dati", str(dati)] + (["--archivio", str(archivio)] if archivio else []) + list(argomenti)
+    comando = [CLI, "--dati", str(dati)] + (["--archivio", str(archivio)] if archivio else [])
+    comando += argomenti
     esito = subprocess.run(comando, capture_output=True, check=False)
     assert esito.returncode == 0, esito.stderr.decode()
     return esito.stdout.decode()

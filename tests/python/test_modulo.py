@@ -18,7 +18,8 @@ from conftest import esegui
 # One case per command or way of using it: the method's arguments and the same options as typed.
 CASI = [
     ("ricerca", (), dict(numeri=[5, 53], ruote="BA,NA"), "--numeri 5,53 --ruote BA,NA"),
-    ("ricerca", (), dict(numeri="53", ruote=["TU"], inizio=3000, tutte=True), "--numeri 53 --ruote TU --inizio 3000 --tutte"),
+    ("ricerca", (), dict(numeri="53", ruote=["TU"], inizio=3000, tutte=True),
+     "--numeri 53 --ruote TU --inizio 3000 --tutte"),
     ("ritardi", (), dict(ruote="BA,NZ", fine=7000, solo_numeri=[5, 53, 90], crescente=True),
      "--ruote BA,NZ --fine 7000 --solo-numeri 5,53,90 --crescente"),
     ("presenze", (), dict(inizio=7000, fine=datetime.date(2026, 8, 21), ruote="TU"),
@@ -27,8 +28,10 @@ CASI = [
     ("trova", (), dict(posizione=np.int64(40)), "--posizione 40"),
     ("quadrature", (5, 53, 12, 88), {}, "5 53 12 88"),
     ("ambetti", ([5, 53, 12],), dict(ordinati=True), "5 53 12 --ordinati"),
-    ("classifica", (), dict(sorte=2, ruote="TU", fine=7000, primi=100), "--sorte 2 --ruote TU --fine 7000 --primi 100"),
-    ("classifica", (), dict(sorte=3, ruote="BA,NA", unite=True, primi=50), "--sorte 3 --ruote BA,NA --unite --primi 50"),
+    ("classifica", (), dict(sorte=2, ruote="TU", fine=7000, primi=100),
+     "--sorte 2 --ruote TU --fine 7000 --primi 100"),
+    ("classifica", (), dict(sorte=3, ruote="BA,NA", unite=True, primi=50),
+     "--sorte 3 --ruote BA,NA --unite --primi 50"),
 ]
 
 
@@ -53,7 +56,8 @@ def test_ogni_comando_ha_un_metodo_e_un_caso():
 
 
 @pytest.mark.parametrize("comando, posizionali, parole, opzioni", CASI, ids=[c[3] for c in CASI])
-def test_metodo_uguale_al_csv_della_riga_di_comando(archivio, reale, cartella, comando, posizionali, parole, opzioni):
+def test_metodo_uguale_al_csv_della_riga_di_comando(archivio, reale, cartella, comando, posizionali, parole,
+                                                   opzioni):
     tabella = getattr(archivio, comando)(*posizionali, **parole)
     cli = lambda formato: esegui(comando, *opzioni.split(), "--formato", formato, dati=cartella / "dati",
                                  archivio=reale)
@@ -89,7 +93,7 @@ def test_numeri_e_date_sono_l_archivio_senza_copie(archivio, reale):
         numeri[0, 0, 0] = 1
 
     # The same draws, counted again from the official history.
-    codici = {"BA": 0, "CA": 1, "FI": 2, "GE": 3, "MI": 4, "NA": 5, "PA": 6, "RM": 7, "TO": 8, "VE": 9, "RN": 10}
+    codici = {c: w for w, c in enumerate(["BA", "CA", "FI", "GE", "MI", "NA", "PA", "RM", "TO", "VE", "RN"])}
     attesi, giorni = np.zeros_like(numeri), []
     for riga in open(DATI_RIFERIMENTO / "storico.txt", encoding="ascii"):
         data, ruota, *cinque = riga.split()

@@ -39,7 +39,8 @@ for ruota in range(10):
 chiusi = np.concatenate(chiusi)
 
 figura, (sinistra, destra) = plt.subplots(1, 2, figsize=(12, 4.5))
-for asse, ritardi, titolo in ((sinistra, oggi, "Ritardi di oggi"), (destra, chiusi, "Tutti i ritardi chiusi")):
+for asse, ritardi, titolo in ((sinistra, oggi, "Ritardi di oggi"),
+                              (destra, chiusi, "Tutti i ritardi chiusi")):
     k = np.arange(0, 120)
     osservati = np.bincount(ritardi[ritardi < len(k)], minlength=len(k))  # i più lunghi restano fuori
     attesi = len(ritardi) * p * (1 - p) ** k

@@ -178,8 +178,7 @@ def _tabella(grezza):
             colonne[nome] = _np.array(valori, dtype=object)
     tabella = pd.DataFrame(colonne)
     tabella.attrs["riepilogo"] = {
-        nome: pd.Timestamp(valore) if isinstance(valore, str) and _re.fullmatch(r"\d{4}-\d\d-\d\d", valore) else valore
-        for nome, valore in grezza["riepilogo"]
+        nome: pd.Timestamp(valore) if tipo == "data" else valore for nome, tipo, valore in grezza["riepilogo"]
     }
     return tabella
 
@@ -194,7 +193,8 @@ def _chiamata(nome, esempio):
             posizionali.append(parte)
         elif i + 1 < len(parti) and not parti[i + 1].startswith("--"):
             valore = parti[i + 1]
-            parole.append("%s=%s" % (parte[2:].replace("-", "_"), valore if valore.isdigit() else repr(valore)))
+            valore = valore if valore.isdigit() else repr(valore)
+            parole.append("%s=%s" % (parte[2:].replace("-", "_"), valore))
             i += 1
         else:
             parole.append("%s=True" % parte[2:].replace("-", "_"))
@@ -214,9 +214,8 @@ def _metodo(nome, uso, descrizione, esempio):
     parametri = [_inspect.Parameter("self", _inspect.Parameter.POSITIONAL_OR_KEYWORD)]
     if con_posizionali:
         parametri.append(_inspect.Parameter("argomenti", _inspect.Parameter.VAR_POSITIONAL))
-    parametri += [
-        _inspect.Parameter(o.replace("-", "_"), _inspect.Parameter.KEYWORD_ONLY, default=None) for o in opzioni
-    ]
+    parametri += [_inspect.Parameter(o.replace("-", "_"), _inspect.Parameter.KEYWORD_ONLY, default=None)
+                  for o in opzioni]
     metodo.__signature__ = _inspect.Signature(parametri)
     metodo.__name__ = nome
     metodo.__qualname__ = "Archivio." + nome
