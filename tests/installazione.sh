@@ -70,6 +70,7 @@ riga-di-comando)
     grep -qw classifica <<<"$(completa cl)" || { echo "comandi non completati: $(completa cl)"; exit 1; }
     grep -qw -- --formato <<<"$(completa ritardi --f)" || { echo "opzioni non completate"; exit 1; }
     test "$(completa ritardi --formato '')" = "tsv csv json" || { echo "formati non completati"; exit 1; }
+    test "$(completa metodo --tipo '')" = "somma ritardatario" || { echo "tipi non completati"; exit 1; }
     ;;
 python)
     # Debian's python3 imports the package from where it is installed, and the examples come with it.

@@ -47,10 +47,5 @@ void ComandoInfo(Contesto& c);
 void ComandoUsa(Contesto& c);
 void ComandoAggiorna(Contesto& c);
 void ComandoEsporta(Contesto& c);
-void ComandoVerifica(Contesto& c);
-void ComandoSistema(Contesto& c);
-void ComandoSpia(Contesto& c);
-void ComandoGruppi(Contesto& c);
-void ComandoMetodo(Contesto& c);
 
 } // namespace cli

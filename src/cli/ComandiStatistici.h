@@ -69,5 +69,10 @@ extern const ComandoStatistico ComandoTrova;
 extern const ComandoStatistico ComandoQuadrature;
 extern const ComandoStatistico ComandoAmbetti;
 extern const ComandoStatistico ComandoClassifica;
+extern const ComandoStatistico ComandoSpia;
+extern const ComandoStatistico ComandoGruppi;
+extern const ComandoStatistico ComandoVerifica;
+extern const ComandoStatistico ComandoSistema;
+extern const ComandoStatistico ComandoMetodo;
 
 } // namespace cli

@@ -3,6 +3,7 @@
 #include "cli/Argomenti.h"
 #include "model/Date.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <set>
@@ -130,6 +131,15 @@ Cella CellaData(std::string_view data) {
         return *giorno;
     }
     return {};
+}
+
+Decimale DecimaleArrotondato(double valore, int cifre) {
+    double scala = 1;
+    for (int i = 0; i < cifre; ++i) {
+        scala *= 10;
+    }
+    const std::int64_t intero = std::llround(std::abs(valore) * scala);
+    return {valore < 0 ? -intero : intero, cifre};
 }
 
 Tabella::Tabella(std::vector<Colonna> colonne, std::vector<Riga> righe, ScrittoreCopia copia)

@@ -44,6 +44,9 @@ struct Voce {
 Cella CellaTesto(std::string testo);
 Cella CellaIntero(std::optional<std::int64_t> valore);
 Cella CellaData(std::string_view data);
+// A figure computed in floating point with `cifre` decimals, rounded half away from zero as the tables
+// print it (model::TestoDecimale): 40.24 with one decimal is {402, 1}.
+Decimale DecimaleArrotondato(double valore, int cifre);
 
 class Tabella {
 public:

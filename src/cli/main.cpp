@@ -44,21 +44,6 @@ constexpr ComandoArchivio ComandiArchivio[] = {
     {"esporta", "esporta iii|tombolino|nazionale FILE",
      "esporta l'archivio nel formato scelto; con - come FILE lo scrive sull'uscita standard",
      cli::ComandoEsporta},
-    // Commands that print their tables only as the windows copy them, not yet with --formato.
-    {"verifica", "verifica FILE [--inizio P] [--colpi K] [--fino-alla-vincita]",
-     "controlla le giocate di FILE sulle estrazioni, con i premi", cli::ComandoVerifica},
-    {"sistema", "sistema --numeri L --colonna C [--garanzia G/T]", "sviluppa un sistema integrale o ridotto",
-     cli::ComandoSistema},
-    {"spia",
-     "spia --numeri S[,S2] --ruota W [--bersaglio WL] [--colpi K] [--posizione N] [--inizio P] "
-     "[--fine P] [--primi N]",
-     "i numeri che escono dopo una spia", cli::ComandoSpia},
-    {"gruppi",
-     "gruppi --tipo figure|cadenze|decine|decine-naturali [--ruote W] [--inizio P] [--fine P] "
-     "[--minimo 1|2]",
-     "ritardi e frequenze di figure, cadenze e decine", cli::ComandoGruppi},
-    {"metodo", "metodo --tipo somma|ritardatario ...", "la verifica di un metodo, caso per caso",
-     cli::ComandoMetodo},
 };
 
 const ComandoArchivio* CercaComandoArchivio(std::string_view nome) {

@@ -18,7 +18,20 @@ using supporto::Righe;
 
 class CliFormati : public supporto::ArchivioCli {
 protected:
-    void SetUp() override { CreaArchivio(supporto::QuattroEstrazioni); }
+    void SetUp() override {
+        CreaArchivio(supporto::QuattroEstrazioni);
+        cartella_.Scrivi("giocate.txt", "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\n"
+                                        "53\tBA\t1\t\t\t\t\n");
+    }
+    // The options of a command with GIOCATE standing for the bets file above.
+    std::string ConGiocate(std::string opzioni) const {
+        if (const auto dove = opzioni.find("GIOCATE"); dove != std::string::npos) {
+            std::string file(1, '\'');
+            file += (cartella_ / "giocate.txt").string();
+            opzioni.replace(dove, 7, file += '\'');
+        }
+        return opzioni;
+    }
 
     // The command on the archive with its standard output sent to `uscita` (a shell redirection); the exit
     // status and standard error.
@@ -43,6 +56,11 @@ const std::map<std::string, std::string> OpzioniProva{
     {"quadrature", "5 53 12 88"},
     {"ambetti", "5 53 12"},
     {"classifica", "--primi 5"},
+    {"spia", "--numeri 53 --ruota BA --colpi 1"},
+    {"gruppi", "--tipo figure --ruote BA,CA"},
+    {"verifica", "GIOCATE --inizio 1 --colpi 4"},
+    {"sistema", "--numeri 5,53,12 --colonna 2"},
+    {"metodo", "--tipo somma --da BA:1,CA:1 --colpi 1"},
 };
 
 TEST(CliAiuto, ProgrammaEComandi_SullUscitaStandard) {
@@ -76,7 +94,8 @@ TEST(CliAiuto, ProgrammaEComandi_SullUscitaStandard) {
 TEST_F(CliFormati, OgniStatistica_TsvCsvJson) {
     for (const cli::ComandoStatistico* c : cli::ComandiStatistici()) {
         SCOPED_TRACE(c->Nome);
-        const std::string comando = std::string(c->Nome) + " " + OpzioniProva.at(std::string(c->Nome));
+        const std::string comando =
+            std::string(c->Nome) + " " + ConGiocate(OpzioniProva.at(std::string(c->Nome)));
         const auto tsv = Esegui(comando);
         ASSERT_EQ(tsv.uscita, 0) << tsv.err;
         EXPECT_EQ(Esegui(comando + " --formato tsv").out, tsv.out);
@@ -121,6 +140,24 @@ TEST_F(CliFormati, Ricerca_CsvEJson) {
     EXPECT_EQ(righe[12],
               "{\"Ruota\":\"Selezionate\",\"Rit.Att\":0,\"Data Ultima\":\"2000-01-11\",\"Rit.Max\":1,"
               "\"Data Max\":\"2000-01-11\",\"Presenze\":3}");
+}
+
+// Euro and percentages with a decimal point, a lost case's colpo as an empty cell, a system's numbers both
+// as the copy layout writes them and one a column.
+TEST_F(CliFormati, GiocoSpiaEMetodo_CsvEJson) {
+    EXPECT_EQ(Esegui(ConGiocate("verifica GIOCATE --inizio 1 --colpi 4 --formato csv")).out,
+              "Giocata,Estrazione,Data,Ruota,Sorte,Presi,Lordo,Netto\r\n"
+              "1,1,2000-01-04,Bari,Estratto,53,11.23,10.33\r\n"
+              "1,4,2000-01-11,Bari,Estratto,53,11.23,10.33\r\n");
+    EXPECT_EQ(Esegui("sistema --numeri 5,53,12 --colonna 2 --formato csv").out,
+              "Colonna,Numeri,N1,N2\r\n1,05-12,5,12\r\n2,05-53,5,53\r\n3,12-53,12,53\r\n");
+    EXPECT_EQ(Esegui("spia --numeri 53 --ruota BA --colpi 1 --primi 2 --formato csv").out,
+              "Pos,Numero,Ruota,Casi,Uscite,Percentuale\r\n1,10,Bari,1,1,100.0\r\n2,11,Bari,1,1,100.0\r\n");
+    const auto metodo = Righe(Esegui("metodo --tipo somma --da BA:1,CA:1 --colpi 1 --formato json").out);
+    ASSERT_EQ(metodo.size(), 5U);
+    EXPECT_EQ(metodo[1],
+              "{\"Caso\":1,\"Estrazione\":1,\"Data\":\"2000-01-04\",\"Ambata\":58,\"Esito\":null},");
+    EXPECT_EQ(metodo[2], "{\"Caso\":2,\"Estrazione\":2,\"Data\":\"2000-01-06\",\"Ambata\":22,\"Esito\":1},");
 }
 
 // Standard output that refuses the writes (a full device, a closed descriptor) is a failure, told once.

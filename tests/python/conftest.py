@@ -2,10 +2,12 @@
 the package opened on that archive. ctest gives the paths (NUMERARIO_CLI, DATI_RIFERIMENTO) and puts the
 package as built on PYTHONPATH."""
 
+import io
 import os
 import pathlib
 import subprocess
 
+import pandas as pd
 import pytest
 
 CLI = os.environ.get("NUMERARIO_CLI", "")
@@ -34,6 +36,27 @@ def archivio(reale, cartella):
     import numerario
 
     return numerario.Archivio(reale, dati=cartella / "dati")
+
+
+@pytest.fixture(scope="session")
+def giocate(cartella):
+    """A bets file: an ambo on two numbers on the ten classic wheels, and an estratto on Bari."""
+    file = cartella / "giocate.txt"
+    file.write_text("Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\n"
+                    "05-53\tTU\t1\t0,50\t\t\t\n"
+                    "90\tBA\t2\n", encoding="utf-8")
+    return file
+
+
+def letta_dal_csv(testo, tabella):
+    """The csv as pandas reads it, told which columns are texts and dates (and that "NA" is Napoli)."""
+    tipi = tabella.dtypes
+    letta = pd.read_csv(io.StringIO(testo), keep_default_na=False, na_values=[""],
+                        dtype={c: object for c in tabella.columns if tipi[c] == object})
+    for c in tabella.columns:
+        if str(tipi[c]).startswith("datetime64"):
+            letta[c] = pd.to_datetime(letta[c])
+    return letta
 
 
 def esegui(*argomenti, dati, archivio=None):

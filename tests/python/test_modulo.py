@@ -13,7 +13,7 @@ import pandas as pd
 import pytest
 
 import numerario
-from conftest import esegui
+from conftest import esegui, letta_dal_csv
 
 # One case per command or way of using it: the method's arguments and the same options as typed.
 CASI = [
@@ -32,18 +32,23 @@ CASI = [
      "--sorte 2 --ruote TU --fine 7000 --primi 100"),
     ("classifica", (), dict(sorte=3, ruote="BA,NA", unite=True, primi=50),
      "--sorte 3 --ruote BA,NA --unite --primi 50"),
+    ("classifica", (), dict(inizio=7000, ordine="frequenza", uscite=True, ruote="NA"),
+     "--inizio 7000 --ordine frequenza --uscite --ruote NA"),
+    ("spia", (), dict(numeri=[5], ruota="BA", bersaglio=["BA", "NA"], colpi=9, primi=20),
+     "--numeri 5 --ruota BA --bersaglio BA,NA --colpi 9 --primi 20"),
+    ("spia", (), dict(numeri="5,53", ruota="NA", posizione=1, inizio=7000),
+     "--numeri 5,53 --ruota NA --posizione 1 --inizio 7000"),
+    ("gruppi", (), dict(tipo="decine", ruote="TU", minimo=2, inizio=7000),
+     "--tipo decine --ruote TU --minimo 2 --inizio 7000"),
+    ("verifica", ("GIOCATE",), dict(inizio=datetime.date(2024, 11, 12), colpi=100),
+     "GIOCATE --inizio 12/11/2024 --colpi 100"),
+    ("sistema", (), dict(numeri=range(1, 11), colonna=5, garanzia="3/5"),
+     "--numeri 1,2,3,4,5,6,7,8,9,10 --colonna 5 --garanzia 3/5"),
+    ("metodo", (), dict(tipo="somma", da="BA:1,NA:2", costante=10, bersaglio="BA,NA"),
+     "--tipo somma --da BA:1,NA:2 --costante 10 --bersaglio BA,NA"),
+    ("metodo", (), dict(tipo="ritardatario", ruota="NZ", bersaglio="TU", colpi=3, fine=7000),
+     "--tipo ritardatario --ruota NZ --bersaglio TU --colpi 3 --fine 7000"),
 ]
-
-
-def letta_dal_csv(testo, tabella):
-    """The csv as pandas reads it, told which columns are texts and dates (and that "NA" is Napoli)."""
-    tipi = tabella.dtypes
-    letta = pd.read_csv(io.StringIO(testo), keep_default_na=False, na_values=[""],
-                        dtype={c: object for c in tabella.columns if tipi[c] == object})
-    for c in tabella.columns:
-        if str(tipi[c]).startswith("datetime64"):
-            letta[c] = pd.to_datetime(letta[c])
-    return letta
 
 
 def test_ogni_comando_ha_un_metodo_e_un_caso():
@@ -56,8 +61,11 @@ def test_ogni_comando_ha_un_metodo_e_un_caso():
 
 
 @pytest.mark.parametrize("comando, posizionali, parole, opzioni", CASI, ids=[c[3] for c in CASI])
-def test_metodo_uguale_al_csv_della_riga_di_comando(archivio, reale, cartella, comando, posizionali, parole,
-                                                   opzioni):
+def test_metodo_uguale_al_csv_della_riga_di_comando(archivio, reale, cartella, giocate, comando, posizionali,
+                                                   parole, opzioni):
+    # GIOCATE stands for the bets file: a path, as Python and the shell write it.
+    posizionali = tuple(giocate if p == "GIOCATE" else p for p in posizionali)
+    opzioni = opzioni.replace("GIOCATE", str(giocate))
     tabella = getattr(archivio, comando)(*posizionali, **parole)
     cli = lambda formato: esegui(comando, *opzioni.split(), "--formato", formato, dati=cartella / "dati",
                                  archivio=reale)
@@ -69,7 +77,9 @@ def test_metodo_uguale_al_csv_della_riga_di_comando(archivio, reale, cartella, c
     righe_csv = list(csv.reader(io.StringIO(testo_csv)))
     oggetti = json.loads(cli("json"))
     assert [list(o) for o in oggetti] == [righe_csv[0]] * len(oggetti)
-    assert [["" if v is None else str(v) for v in o.values()] for o in oggetti] == righe_csv[1:]
+    testo = lambda v, cella: cella if isinstance(v, float) and float(cella) == v else str(v)  # 10.3 is 10.30
+    assert [["" if v is None else testo(v, c) for v, c in zip(o.values(), r)]
+            for o, r in zip(oggetti, righe_csv[1:])] == righe_csv[1:]
 
 
 def test_riepilogo_come_le_righe_dopo_la_tabella(archivio, reale, cartella):

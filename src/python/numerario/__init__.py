@@ -2,10 +2,10 @@
 
 Il pacchetto apre lo stesso archivio del programma Numerario e calcola le stesse statistiche, con gli
 stessi motori: ogni metodo di ``Archivio`` è un comando di ``numerario-cli`` (``ricerca``, ``ritardi``,
-``presenze``, ``tabellone``, ``trova``, ``quadrature``, ``ambetti``, ``classifica`` e quelli che si
-aggiungeranno), prende le opzioni lunghe del comando come parole chiave e restituisce una tabella
-``pandas.DataFrame`` con le stesse colonne e gli stessi valori di ``numerario-cli COMANDO --formato csv``
-(date come datetime, celle vuote come valori mancanti).
+``presenze``, ``tabellone``, ``trova``, ``quadrature``, ``ambetti``, ``classifica``, ``spia``,
+``gruppi``, ``verifica``, ``sistema``, ``metodo``), prende le opzioni lunghe del comando come parole
+chiave e restituisce una tabella ``pandas.DataFrame`` con le stesse colonne e gli stessi valori di
+``numerario-cli COMANDO --formato csv`` (date come datetime, celle vuote come valori mancanti).
 
 Le prime cinque righe::
 
@@ -128,6 +128,8 @@ def _testo(nome, valore):
     """Il valore di un'opzione come lo scrive la riga di comando."""
     if isinstance(valore, str):
         return valore
+    if isinstance(valore, _os.PathLike):
+        return _os.fspath(valore)
     if isinstance(valore, bool):
         raise TypeError("%s: serve un valore, non %r" % (nome, valore))
     if isinstance(valore, _numbers.Integral):
@@ -190,7 +192,7 @@ def _chiamata(nome, esempio):
     while i < len(parti):
         parte = parti[i]
         if not parte.startswith("--"):
-            posizionali.append(parte)
+            posizionali.append(parte if parte.isdigit() else repr(parte))
         elif i + 1 < len(parti) and not parti[i + 1].startswith("--"):
             valore = parti[i + 1]
             valore = valore if valore.isdigit() else repr(valore)
