@@ -79,7 +79,7 @@ import numerario
 assert numerario.__file__.startswith("'"$prefisso"'"), numerario.__file__
 assert callable(numerario.Archivio.classifica) and "Esempio" in numerario.Archivio.ritardi.__doc__
 '
-    for esempio in ritardi_e_caso classifica_ambi prova_ritardatari; do
+    for esempio in ritardi_e_caso classifica_ambi prova_ritardatari metodo_in_python; do
         esempio="$prefisso/share/doc/numerario/examples/$esempio.py"
         test -f "$esempio" || { echo "manca l'esempio $esempio"; exit 1; }
     done

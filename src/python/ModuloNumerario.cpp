@@ -3,6 +3,7 @@
 // of numerario-cli on it, handing each table to numerario/__init__.py as typed columns.
 
 #include "cli/ComandiStatistici.h"
+#include "cli/ComandoMetodo.h"
 #include "cli/Tabella.h"
 #include "model/Date.h"
 #include "model/Errore.h"
@@ -175,28 +176,88 @@ public:
     }
 
     // Runs the statistics command `nome` with its arguments as the command line reads them; the table as
-    // {"colonne": [(name, type, values, empty cells)], "riepilogo": [(name, type, value)]}.
+    // Dizionario gives it.
     py::dict Calcola(const std::string& nome, const std::vector<std::string>& argomenti) {
         const cli::ComandoStatistico* comando = cli::CercaComandoStatistico(nome);
         if (comando == nullptr) {
             throw model::Errore("comando sconosciuto: " + nome + ".");
         }
-        std::vector<ColonnaLetta> colonne;
-        std::vector<cli::Voce> riepilogo;
+        TabellaLetta letta;
         {
             py::gil_scoped_release libero;
             const Conteggio conteggio(inCalcolo_);
-            cli::Richiesta richiesta(argomenti,
-                                     [this]() -> session::Applicazione& { return *applicazione_; });
-            const cli::Tabella tabella = comando->Calcola(richiesta);
-            if (!tabella.Interruzione.empty()) {
-                throw model::Errore(tabella.Interruzione);
-            }
-            colonne = LeggiColonne(tabella);
-            riepilogo = tabella.Riepilogo;
+            cli::Richiesta richiesta = Richiesta(argomenti);
+            letta = Leggi(comando->Calcola(richiesta));
         }
+        return Dizionario(letta);
+    }
+
+    // The back-test of a rule written in Python: `regola(storia)` at each draw d of the range, with the
+    // draws 1..d only, names the ambata to play after d (None for none); the ambate are then checked as
+    // metodo checks those of its own rules, with its options --bersaglio, --colpi, --inizio and --fine in
+    // `argomenti`. The table is metodo's. Raises `errore` naming the draw when the rule raises or gives
+    // back anything but None or a whole number 1..90; nothing is checked then.
+    py::dict VerificaMetodo(const py::object& regola, const std::vector<std::string>& argomenti,
+                            const py::object& errore) {
+        if (!PyCallable_Check(regola.ptr())) {
+            throw py::type_error("la regola deve essere una funzione che riceve la storia e restituisce "
+                                 "l'ambata");
+        }
+        cli::Richiesta richiesta = Richiesta(argomenti);
+        play::ParametriMetodo p;
+        {
+            py::gil_scoped_release libero;
+            p = cli::ParametriVerificaMetodo(richiesta);
+        }
+        const model::Archivio& archivio = applicazione_->archivio();
+        const py::capsule custode = Custode();
+        std::vector<int> ambate(static_cast<std::size_t>(p.Fine) + 1, 0);
+        for (int d = p.Inizio; d <= p.Fine; ++d) {
+            py::object ambata;
+            try {
+                ambata = regola(Storia(d, custode));
+            } catch (py::error_already_set& e) {
+                if (!e.matches(PyExc_Exception)) {
+                    throw; // an interruption, an exit: not the rule's fault
+                }
+                const std::string messaggio = CasoDi(archivio, d) + ": la regola ha sollevato " +
+                                              std::string(py::str(e.type().attr("__name__"))) + ": " +
+                                              std::string(py::str(e.value()));
+                py::raise_from(e, errore.ptr(), messaggio.c_str());
+                throw py::error_already_set();
+            }
+            ambate[static_cast<std::size_t>(d)] = Ambata(ambata, archivio, d);
+        }
+        TabellaLetta letta;
+        {
+            py::gil_scoped_release libero;
+            const Conteggio conteggio(inCalcolo_);
+            letta = Leggi(cli::TabellaMetodo(richiesta, ambate, p));
+        }
+        return Dizionario(letta);
+    }
+
+    // How many computations run now, away from the interpreter's lock (what the tests look at).
+    int InCalcolo() const { return inCalcolo_.load(); }
+
+private:
+    // A table read out of its records, away from the interpreter's lock.
+    struct TabellaLetta {
+        std::vector<ColonnaLetta> colonne;
+        std::vector<cli::Voce> riepilogo;
+    };
+
+    static TabellaLetta Leggi(const cli::Tabella& tabella) {
+        if (!tabella.Interruzione.empty()) {
+            throw model::Errore(tabella.Interruzione);
+        }
+        return {LeggiColonne(tabella), tabella.Riepilogo};
+    }
+
+    // The table as {"colonne": [(name, type, values, empty cells)], "riepilogo": [(name, type, value)]}.
+    static py::dict Dizionario(const TabellaLetta& letta) {
         py::list uscita;
-        for (const ColonnaLetta& c : colonne) {
+        for (const ColonnaLetta& c : letta.colonne) {
             py::object valori;
             py::object vuote = py::none();
             switch (c.tipo) {
@@ -217,7 +278,7 @@ public:
             uscita.append(py::make_tuple(c.nome, NomeTipo(c.tipo), valori, vuote));
         }
         py::list voci;
-        for (const cli::Voce& v : riepilogo) {
+        for (const cli::Voce& v : letta.riepilogo) {
             voci.append(py::make_tuple(v.Nome, NomeTipo(TipoCella(v.Valore)), ValorePython(v.Valore)));
         }
         py::dict tabella;
@@ -226,10 +287,56 @@ public:
         return tabella;
     }
 
-    // How many computations run now, away from the interpreter's lock (what the tests look at).
-    int InCalcolo() const { return inCalcolo_.load(); }
+    cli::Richiesta Richiesta(const std::vector<std::string>& argomenti) {
+        return cli::Richiesta(argomenti, [this]() -> session::Applicazione& { return *applicazione_; });
+    }
 
-private:
+    // What keeps this archive's numbers alive for the histories handed to a rule: a capsule holding this
+    // archive, which shows nothing to Python.
+    py::capsule Custode() {
+        py::object proprietario = py::cast(this, py::return_value_policy::reference);
+        void (*libera)(void*) = [](void* p) { Py_DECREF(static_cast<PyObject*>(p)); };
+        return py::capsule(static_cast<const void*>(proprietario.release().ptr()), libera);
+    }
+
+    // The draws 1..d as a read-only array of their own, whose base is `custode`: a view sliced from the
+    // whole archive would keep it as its base, where a rule could read the later draws.
+    py::array Storia(int d, const py::capsule& custode) const {
+        py::array storia(py::dtype::of<std::uint8_t>(), {py::ssize_t{d}, py::ssize_t{11}, py::ssize_t{5}},
+                         {py::ssize_t{55}, py::ssize_t{5}, py::ssize_t{1}}, numeri_.data(), custode);
+        // numpy's own way of clearing a flag: setflags() would cost a call into Python at every draw.
+        py::detail::array_proxy(storia.ptr())->flags &= ~py::detail::npy_api::NPY_ARRAY_WRITEABLE_;
+        return storia;
+    }
+
+    static std::string CasoDi(const model::Archivio& archivio, int d) {
+        return "Estrazione " + std::to_string(d) + " del " +
+               archivio.DateEstrazioni[static_cast<std::size_t>(d)];
+    }
+
+    // The ambata a rule gave back at draw d: None (none) or a whole number 1..90, numpy's included.
+    static int Ambata(const py::object& ambata, const model::Archivio& archivio, int d) {
+        if (ambata.is_none()) {
+            return 0;
+        }
+        if (PyBool_Check(ambata.ptr()) || !PyIndex_Check(ambata.ptr())) {
+            throw model::Errore(CasoDi(archivio, d) + ": la regola ha restituito " +
+                                std::string(py::repr(ambata)) +
+                                ", che non è un numero intero: deve restituire l'ambata, da 1 a 90, o None.");
+        }
+        const auto numero = py::reinterpret_steal<py::object>(PyNumber_Index(ambata.ptr()));
+        if (!numero) {
+            throw py::error_already_set();
+        }
+        int fuori = 0;
+        const long long valore = PyLong_AsLongLongAndOverflow(numero.ptr(), &fuori);
+        if (fuori == 0 && valore >= 1 && valore <= 90) {
+            return static_cast<int>(valore);
+        }
+        throw model::Errore(CasoDi(archivio, d) + ": la regola ha restituito " +
+                            std::string(py::str(numero)) + ", che non è un numero da 1 a 90.");
+    }
+
     // Counts a computation for as long as it lives.
     struct Conteggio {
         explicit Conteggio(std::atomic<int>& n) : n_(n) { ++n_; }
@@ -285,6 +392,12 @@ PYBIND11_MODULE(_numerario, m) {
         .def_property_readonly("date",
                                [](py::object self) { return self.cast<const ArchivioPython&>().Date(self); })
         .def("calcola", &ArchivioPython::Calcola, py::arg("comando"), py::arg("argomenti"))
+        .def(
+            "verifica_metodo",
+            [](ArchivioPython& a, const py::object& regola, const std::vector<std::string>& argomenti) {
+                return a.VerificaMetodo(regola, argomenti, *errore);
+            },
+            py::arg("regola"), py::arg("argomenti"))
         .def_property_readonly("_in_calcolo", &ArchivioPython::InCalcolo);
 
     m.def("comandi", [] {

@@ -40,3 +40,11 @@ def test_prova_ritardatari(reale, tmp_path):
     uscita = esegui("prova_ritardatari.py", reale, cartella=tmp_path)
     assert "il caso da solo dà il 64.3%" in uscita and "Saldo atteso dal solo caso: -42.6%" in uscita
     assert "Oggi la regola giocherebbe: BA " in uscita
+
+
+def test_metodo_in_python(reale, tmp_path):
+    uscita = esegui("metodo_in_python.py", reale, cartella=tmp_path).splitlines()
+    assert len(uscita) == 6
+    assert uscita[0].startswith("Bari 1° + Napoli 2° + 10: 7350 casi, vinti il ")
+    assert all("(il caso da solo dà il 40.2%)" in riga for riga in uscita[::2])
+    assert all(riga.startswith("  l'ambata di oggi: ") for riga in uscita[1::2])

@@ -6,6 +6,8 @@ stessi motori: ogni metodo di ``Archivio`` è un comando di ``numerario-cli`` (`
 ``gruppi``, ``verifica``, ``sistema``, ``metodo``), prende le opzioni lunghe del comando come parole
 chiave e restituisce una tabella ``pandas.DataFrame`` con le stesse colonne e gli stessi valori di
 ``numerario-cli COMANDO --formato csv`` (date come datetime, celle vuote come valori mancanti).
+``Archivio.verifica_metodo`` prova all'indietro una regola scritta in Python, come ``metodo`` prova le
+sue.
 
 Le prime cinque righe::
 
@@ -112,6 +114,43 @@ class Archivio:
     def ruote(self):
         """Le sigle delle ruote nell'ordine di ``numeri``: ``('BA', 'CA', …, 'VE', 'NZ')``."""
         return tuple(sigla for sigla, _ in RUOTE)
+
+    def verifica_metodo(self, regola, *, bersaglio=None, colpi=None, inizio=None, fine=None):
+        """La prova all'indietro di un metodo scritto in Python, caso per caso, accanto a ciò che dà il caso.
+
+        ``regola`` è una funzione chiamata una volta per ogni estrazione ``d`` da ``inizio`` a ``fine``, in
+        ordine, con ``storia``: le estrazioni da 1 a ``d`` e nessun'altra, come ``a.numeri[:d]``
+        (``storia[-1]`` è l'estrazione ``d``), in sola lettura. Restituisce l'ambata da giocare dopo
+        ``d`` (un numero intero da 1 a 90) o ``None`` per nessuna. Così nessuna regola vede il futuro:
+        ogni ambata è scelta solo con le estrazioni già uscite.
+
+        Le ambate si giocano come con ``numerario-cli metodo``: ogni estrazione ``d`` da ``inizio`` a
+        ``fine`` − ``colpi`` con un'ambata è un caso, vinto al primo colpo (1..``colpi``, predefiniti 9)
+        in cui l'ambata esce su una ruota di ``bersaglio`` (predefinita ``"BA"``); 1 euro di estratto a
+        colpo, diviso fra le ruote bersaglio, fino alla vincita. ``bersaglio``, ``colpi``, ``inizio`` e
+        ``fine`` si scrivono come nei metodi delle statistiche.
+
+        Restituisce due tabelle ``pandas.DataFrame``: i casi (``Caso``, ``Estrazione``, ``Data``,
+        ``Ambata``, ``Esito``: il colpo della vincita, mancante se perso), uguali a quelli di
+        ``a.metodo(...)`` per una regola che sceglie le stesse ambate, e il riepilogo in una riga
+        (``Casi``, ``Vinti``, ``Percentuale``, ``Percentuale attesa`` dal solo caso, ``Ritardo
+        massimo``, ``Ritardo attuale``, ``Spesa``, ``Vinto netto``, ``Saldo``, ``Previsione``: l'ambata
+        scelta all'estrazione ``fine``). Una regola che solleva un errore o restituisce qualcosa che non
+        è un numero da 1 a 90 né ``None`` ferma tutto con ``numerario.Errore``, che nomina l'estrazione.
+
+        Esempio: il primo estratto di Bari più il secondo di Napoli, più 10, giocato su Bari e Napoli::
+
+            >>> def regola(storia):
+            ...     bari, napoli = int(storia[-1, 0, 0]), int(storia[-1, 5, 1])
+            ...     return (bari + napoli + 10 - 1) % 90 + 1 if bari and napoli else None
+            >>> casi, riepilogo = a.verifica_metodo(regola, bersaglio="BA,NA", colpi=9)
+            >>> riepilogo[["Casi", "Percentuale", "Percentuale attesa", "Saldo", "Previsione"]]
+        """
+        import pandas as pd
+
+        argomenti = _argomenti((), dict(bersaglio=bersaglio, colpi=colpi, inizio=inizio, fine=fine), set())
+        casi = _tabella(self._archivio.verifica_metodo(regola, argomenti))
+        return casi, pd.DataFrame([casi.attrs["riepilogo"]])
 
 
 def _data(nome, valore):
