@@ -79,6 +79,20 @@ import numerario
 assert numerario.__file__.startswith("'"$prefisso"'"), numerario.__file__
 assert callable(numerario.Archivio.classifica) and "Esempio" in numerario.Archivio.ritardi.__doc__
 '
+    # The package finds the reader of old Access archives where it is installed: a file that only looks
+    # like one is refused by the reader itself.
+    cartella=$(mktemp -d)
+    trap 'rm -rf "$cartella"' EXIT
+    printf '\0\1\0\0Standard Jet DB\0\0\0spazzatura' >"$cartella/finto.mdb"
+    PYTHONPATH="$prefisso/lib/python3/dist-packages" /usr/bin/python3 -c '
+import sys, numerario
+try:
+    numerario.Archivio(sys.argv[1], dati=sys.argv[2])
+except numerario.Errore as e:
+    assert "non è un archivio Access leggibile" in str(e), e
+else:
+    raise AssertionError("archivio finto accettato")
+' "$cartella/finto.mdb" "$cartella/dati"
     for esempio in ritardi_e_caso classifica_ambi prova_ritardatari metodo_in_python; do
         esempio="$prefisso/share/doc/numerario/examples/$esempio.py"
         test -f "$esempio" || { echo "manca l'esempio $esempio"; exit 1; }

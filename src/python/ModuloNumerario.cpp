@@ -8,15 +8,18 @@
 #include "model/Date.h"
 #include "model/Errore.h"
 #include "session/Applicazione.h"
+#include "storage/ArchivioMdb.h"
 #include "storage/DescrizioneErrori.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 namespace py = pybind11;
@@ -136,6 +139,14 @@ py::object ValorePython(const cli::Cella& cella) {
     return py::none();
 }
 
+// True when the file starts as an Access database does.
+bool ArchivioAccess(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, 32> inizio{};
+    in.read(inizio.data(), inizio.size());
+    return storage::SembraArchivioMdb(std::string_view(inizio.data(), static_cast<std::size_t>(in.gcount())));
+}
+
 // The archive a script opened: the program folder and the archive loaded in memory as numerario-cli
 // loads them, and the draws laid out once as the arrays show them.
 class ArchivioPython {
@@ -146,8 +157,18 @@ public:
         if (percorso) {
             archivio = std::filesystem::path(*percorso);
         }
-        applicazione_ = cli::CaricaApplicazione(
-            dati ? std::filesystem::path(*dati) : session::Applicazione::CartellaDatiPredefinita(), archivio);
+        const auto cartella =
+            dati ? std::filesystem::path(*dati) : session::Applicazione::CartellaDatiPredefinita();
+        if (archivio && ArchivioAccess(*archivio)) {
+            // An archive of the old Access program is only read, so it needs no copy into a new archive:
+            // its draws come through the reader program, checked as the copy would check them.
+            applicazione_ = std::make_unique<session::Applicazione>(cartella, archivio);
+            applicazione_->ImpostaIniziali();
+            applicazione_->SostituisciArchivio(model::CaricaArchivioInMemoria(
+                storage::LeggiArchivioMdb(*archivio), applicazione_->InizioArchivioModello));
+        } else {
+            applicazione_ = cli::CaricaApplicazione(cartella, archivio);
+        }
         const model::Archivio& a = applicazione_->archivio();
         numeri_.reserve(static_cast<std::size_t>(a.NumeroEstrazioni) * model::NumeroRuote * 5);
         for (int d = 1; d <= a.NumeroEstrazioni; ++d) {

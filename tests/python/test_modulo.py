@@ -153,6 +153,28 @@ def test_archivio_che_non_si_apre(cartella):
         numerario.Archivio(dati=cartella / "vuota")
 
 
+def test_archivio_access_letto_dal_programma_lettore(cartella):
+    """An archive of the old Access program opens as it is, through the reader program found from the
+    package: the same draws as the archive made from it; a file that only looks like one is refused by the
+    reader itself, not for want of it."""
+    from conftest import DATI_RIFERIMENTO
+
+    vecchio = DATI_RIFERIMENTO / "ArchivioLotto2000.mdb"
+    if not vecchio.exists():
+        pytest.skip("dati di riferimento assenti: %s" % vecchio)
+    dati = cartella / "dati"
+    esegui("crea", str(cartella / "da_access.db"), "--da", str(vecchio), dati=dati)
+    a = numerario.Archivio(vecchio, dati=dati)
+    copia = numerario.Archivio(cartella / "da_access.db", dati=dati)
+    assert len(a) == 255 and (a.numeri == copia.numeri).all() and (a.date == copia.date).all()
+    pd.testing.assert_frame_equal(a.ritardi(ruote="TU"), copia.ritardi(ruote="TU"))
+
+    finto = cartella / "finto.mdb"
+    finto.write_bytes(b"\0\1\0\0Standard Jet DB\0\0\0spazzatura")
+    with pytest.raises(numerario.Errore, match="non è un archivio Access leggibile"):
+        numerario.Archivio(finto, dati=dati)
+
+
 def test_il_calcolo_lascia_girare_gli_altri_thread(archivio):
     """While a thread computes rankings, this one runs Python code: it sees the computation under way,
     which it could not if the computation kept the interpreter's lock."""

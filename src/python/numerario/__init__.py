@@ -51,10 +51,11 @@ della riga di comando::
 class Archivio:
     """L'archivio delle estrazioni, caricato in memoria come lo carica il programma.
 
-    ``percorso``: il file dell'archivio (``None``: quello scelto nella cartella del programma);
-    ``dati``: la cartella del programma (``None``: ``~/.local/share/numerario``), da cui vengono i
-    parametri, come con ``numerario-cli --dati``. L'archivio viene solo letto. Se non si apre, solleva
-    ``numerario.Errore`` con il messaggio del programma.
+    ``percorso``: il file dell'archivio (``None``: quello scelto nella cartella del programma), anche
+    un archivio Access del vecchio programma (``.mdb``), letto così com'è; ``dati``: la cartella del
+    programma (``None``: ``~/.local/share/numerario``), da cui vengono i parametri, come con
+    ``numerario-cli --dati``. L'archivio viene solo letto. Se non si apre, solleva ``numerario.Errore``
+    con il messaggio del programma.
 
     ``len(a)`` è il numero di estrazioni; ``a.numeri`` e ``a.date`` le mostrano come array di numpy.
 
