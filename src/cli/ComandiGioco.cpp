@@ -21,10 +21,6 @@ namespace {
 constexpr std::string_view UsoVerifica = "verifica FILE [--inizio P] [--colpi K] [--fino-alla-vincita]";
 constexpr std::string_view UsoSistema = "sistema --numeri L --colonna C [--garanzia G/T]";
 
-Decimale Euro(std::int64_t centesimi) {
-    return {centesimi, 2};
-}
-
 Tabella CalcolaVerifica(Richiesta& r) {
     const Opzioni opzioni(r.argomenti(), {"--inizio", "--colpi"}, {"--fino-alla-vincita"});
     opzioni.RichiediPosizionali(1, UsoVerifica);
@@ -63,8 +59,8 @@ Tabella CalcolaVerifica(Richiesta& r) {
                     std::string(model::NomiRuote[static_cast<std::size_t>(v.Ruota)]),
                     std::string(play::NomiSorti[static_cast<std::size_t>(v.Sorte - 1)]),
                     play::TestoNumeri(v.NumeriPresi()),
-                    Euro(premio.Lordo),
-                    Euro(premio.Netto)};
+                    Decimale{premio.Lordo, 2},
+                    Decimale{premio.Netto, 2}};
         },
         [&archivio, esito](std::ostream& out) {
             StampaTabella(out, {play::IntestazioneVincite()});
@@ -74,10 +70,10 @@ Tabella CalcolaVerifica(Richiesta& r) {
             out << '\n';
             StampaTabella(out, play::TestoTotali(*esito));
         });
-    tabella.Riepilogo = {{"Spesa", Euro(esito->Spesa)},
-                         {"Vinto lordo", Euro(esito->Lordo)},
-                         {"Vinto netto", Euro(esito->Netto)},
-                         {"Saldo", Euro(esito->Saldo())}};
+    tabella.Riepilogo = {{"Spesa", Decimale{esito->Spesa, 2}},
+                         {"Vinto lordo", Decimale{esito->Lordo, 2}},
+                         {"Vinto netto", Decimale{esito->Netto, 2}},
+                         {"Saldo", Decimale{esito->Saldo(), 2}}};
     return tabella;
 }
 

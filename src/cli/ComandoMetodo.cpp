@@ -73,10 +73,6 @@ play::ParametriMetodo LeggiGioco(const Opzioni& opzioni, Richiesta& r) {
     return p;
 }
 
-Decimale Euro(std::int64_t centesimi) {
-    return {centesimi, 2};
-}
-
 Tabella CalcolaMetodo(Richiesta& r) {
     const Opzioni opzioni(r.argomenti(), {"--tipo", "--da", "--costante", "--ruota", "--bersaglio", "--colpi",
                                           "--inizio", "--fine"});
@@ -124,9 +120,9 @@ Tabella TabellaMetodo(Richiesta& r, std::span<const int> ambate, const play::Par
         {"Percentuale attesa", DecimaleArrotondato(esito->PercentualeAttesa, 1)},
         {"Ritardo massimo", std::int64_t{esito->RitardoMassimo}},
         {"Ritardo attuale", std::int64_t{esito->RitardoAttuale}},
-        {"Spesa", Euro(esito->Spesa)},
-        {"Vinto netto", Euro(esito->Netto)},
-        {"Saldo", Euro(esito->Saldo())},
+        {"Spesa", Decimale{esito->Spesa, 2}},
+        {"Vinto netto", Decimale{esito->Netto, 2}},
+        {"Saldo", Decimale{esito->Saldo(), 2}},
         {"Previsione", esito->Previsione == 0 ? Cella() : Cella(std::int64_t{esito->Previsione})}};
     return tabella;
 }
