@@ -37,7 +37,8 @@ void ImportaStoricoInNuovoArchivio(benchmark::State& stato) {
 }
 BENCHMARK(ImportaStoricoInNuovoArchivio)->Unit(benchmark::kMillisecond);
 
-void CaricaArchivioRealeInMemoria(benchmark::State& stato) {
+// The real archive, written in a database first, loaded into memory by `carica` at each iteration.
+template <typename Carica> void CaricaArchivioReale(benchmark::State& stato, Carica carica) {
     if (!std::filesystem::exists(supporto::Storico)) {
         stato.SkipWithError("dati di riferimento assenti");
         return;
@@ -47,11 +48,28 @@ void CaricaArchivioRealeInMemoria(benchmark::State& stato) {
     storage::ArchivioEstrazioni::Crea(percorso, storage::LeggiFileEstrazioni(supporto::Storico));
     for (auto _ : stato) {
         const storage::ArchivioEstrazioni archivio(percorso);
-        auto caricato = model::CaricaArchivioInMemoria(archivio.LeggiEstrazioni(), 1);
+        auto caricato = carica(archivio);
         benchmark::DoNotOptimize(caricato);
     }
     std::filesystem::remove_all(cartella);
 }
+
+void CaricaArchivioRealeInMemoria(benchmark::State& stato) {
+    CaricaArchivioReale(stato, [](const storage::ArchivioEstrazioni& archivio) {
+        return model::CaricaArchivioInMemoria(archivio.LeggiEstrazioni(), 1);
+    });
+}
 BENCHMARK(CaricaArchivioRealeInMemoria)->Unit(benchmark::kMillisecond);
+
+// The same load as the start does it: row by row into the new archive, no list of every row in between.
+void CaricaArchivioRealeRigaPerRiga(benchmark::State& stato) {
+    CaricaArchivioReale(stato, [](const storage::ArchivioEstrazioni& archivio) {
+        model::CostruttoreArchivio costruttore;
+        archivio.LeggiEstrazioni(
+            [&costruttore](const model::RigaEstrazione& riga) { costruttore.Aggiungi(riga); });
+        return costruttore.Completa(1);
+    });
+}
+BENCHMARK(CaricaArchivioRealeRigaPerRiga)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "cli/Argomenti.h"
 
-#include "cli/Comandi.h"
+#include "model/Date.h"
 #include "model/Testo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ostream>
 
@@ -35,9 +36,9 @@ std::optional<std::string> Opzioni::valore(const std::string& nome) const {
     return it->second;
 }
 
-void Opzioni::RichiediPosizionali(std::size_t quanti, const std::string& uso) const {
+void Opzioni::RichiediPosizionali(std::size_t quanti, std::string_view uso) const {
     if (posizionali_.size() != quanti) {
-        throw ErroreUso("uso: numerario-cli " + uso);
+        throw ErroreUso("uso: numerario-cli " + std::string(uso));
     }
 }
 
@@ -64,6 +65,9 @@ std::size_t LeggiPrimi(const std::string& testo) {
 
 int LeggiPosizione(const model::Archivio& archivio, const std::string& testo) {
     if (testo.find('/') != std::string::npos) {
+        if (!model::LeggiData(testo)) {
+            throw ErroreUso("\"" + testo + "\" non è una data valida (GG/MM/AAAA).");
+        }
         for (int i = 1; i <= archivio.NumeroEstrazioni; ++i) {
             if (archivio.DateEstrazioni[i] == testo) {
                 return i;
@@ -77,7 +81,11 @@ int LeggiPosizione(const model::Archivio& archivio, const std::string& testo) {
 std::vector<int> LeggiNumeri(const std::string& testo) {
     std::vector<int> numeri;
     for (const std::string_view parte : model::Dividi(testo, ',')) {
-        numeri.push_back(LeggiIntero(std::string(parte), 1, 90, "numero"));
+        const int n = LeggiIntero(std::string(parte), 1, 90, "numero");
+        if (std::find(numeri.begin(), numeri.end(), n) != numeri.end()) {
+            throw ErroreUso("il numero " + std::to_string(n) + " è ripetuto.");
+        }
+        numeri.push_back(n);
     }
     return numeri;
 }

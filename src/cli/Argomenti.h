@@ -1,15 +1,24 @@
 #pragma once
 
 #include "model/Archivio.h"
+#include "model/Errore.h"
 
 #include <array>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
+
+// Wrong usage of the command line (unknown command or option, missing or bad value).
+class ErroreUso : public model::Errore {
+public:
+    using model::Errore::Errore;
+};
 
 // The options of one command: `--nome valore` pairs, `--nome` switches and the plain arguments.
 class Opzioni {
@@ -22,7 +31,7 @@ public:
     bool presente(const std::string& nome) const { return interruttori_.count(nome) > 0; }
     const std::vector<std::string>& posizionali() const { return posizionali_; }
     // Throws ErroreUso unless there are exactly `quanti` plain arguments.
-    void RichiediPosizionali(std::size_t quanti, const std::string& uso) const;
+    void RichiediPosizionali(std::size_t quanti, std::string_view uso) const;
 
 private:
     std::map<std::string, std::string> valori_;
@@ -30,9 +39,10 @@ private:
     std::vector<std::string> posizionali_;
 };
 
-// A position P: a draw position 1..N or a date GG/MM/AAAA matched exactly. Throws ErroreUso.
+// A position P: a draw position 1..N or a date GG/MM/AAAA matched exactly. Throws ErroreUso, telling a
+// date that does not exist (31/02/2026) from one that is not in the archive.
 int LeggiPosizione(const model::Archivio& archivio, const std::string& testo);
-// A comma-separated list of numbers 1..90 ("53,12"). Throws ErroreUso.
+// A comma-separated list of different numbers 1..90 ("53,12"). Throws ErroreUso.
 std::vector<int> LeggiNumeri(const std::string& testo);
 // A comma-separated list of wheel codes ("BA,NZ"; "TU" = every wheel). Throws ErroreUso.
 std::array<bool, 11> LeggiRuote(const std::string& testo);

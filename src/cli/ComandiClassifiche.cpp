@@ -1,9 +1,9 @@
 // numerario-cli ritardi and presenze: the tables of the ten-most-delayed and the hot-numbers windows.
 
 #include "cli/Argomenti.h"
-#include "cli/Comandi.h"
+#include "cli/ComandiStatistici.h"
 #include "model/Filtri.h"
-#include "session/Applicazione.h"
+#include "model/Testo.h"
 #include "tools/Presenze.h"
 #include "tools/Ritardi.h"
 
@@ -11,9 +11,10 @@ namespace cli {
 
 namespace {
 
-const char* const UsoRitardi =
+constexpr std::string_view UsoRitardi =
     "ritardi [--fine P] [--ruote W] [--posizione N] [--crescente] [--solo-numeri L]";
-const char* const UsoPresenze = "presenze [--inizio P] [--fine P] [--ruote W] [--posizione N] [--crescente]";
+constexpr std::string_view UsoPresenze =
+    "presenze [--inizio P] [--fine P] [--ruote W] [--posizione N] [--crescente]";
 
 int Posizione(const Opzioni& opzioni, const std::string& nome, const model::Archivio& archivio,
               int predefinita) {
@@ -27,15 +28,33 @@ std::array<bool, 6> Posizioni(const Opzioni& opzioni) {
     return model::PosizioniDi(testo ? LeggiIntero(*testo, 1, 5, "posizione") : 0);
 }
 
-} // namespace
+// The rankings side by side in the copy layout; one record per group and rank in the records (group
+// BA … NZ, SEL or TUT), leaving out the numbers not shown.
+Tabella TabellaClassifiche(const tools::ValoriGruppi& valori, bool crescente, std::string_view etichetta,
+                           const std::string& nomeValore, const std::array<bool, 100>& mostrati) {
+    const auto codici = model::Dividi(tools::FormatoTabellaClassifica, '|');
+    std::vector<Tabella::Riga> righe;
+    for (int g = 0; g < tools::NumeroGruppi; ++g) {
+        const std::string gruppo(codici[static_cast<std::size_t>(tools::ColonnaNumero(g))]);
+        const tools::Classifica classifica = tools::Ordina(valori[static_cast<std::size_t>(g)], crescente);
+        for (std::size_t i = 0; i < classifica.size(); ++i) {
+            if (mostrati[static_cast<std::size_t>(classifica[i].numero)]) {
+                righe.push_back({gruppo, static_cast<std::int64_t>(i + 1), std::int64_t{classifica[i].numero},
+                                 std::int64_t{classifica[i].valore}});
+            }
+        }
+    }
+    return Tabella(
+        {{"Ruota", Tipo::Testo}, {"Pos", Tipo::Intero}, {"Numero", Tipo::Intero}, {nomeValore, Tipo::Intero}},
+        std::move(righe), CopiaDi(tools::TestoTabellaClassifica(valori, crescente, etichetta, mostrati)));
+}
 
-void ComandoRitardi(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {"--fine", "--ruote", "--solo-numeri", "--posizione"},
+Tabella CalcolaRitardi(Richiesta& r) {
+    const Opzioni opzioni(r.argomenti(), {"--fine", "--ruote", "--solo-numeri", "--posizione"},
                           {"--crescente"});
     opzioni.RichiediPosizionali(0, UsoRitardi);
     const std::array<bool, 6> posizioni = Posizioni(opzioni);
-    const auto applicazione = CaricaApplicazione(c);
-    const model::Archivio& archivio = applicazione->archivio();
+    const model::Archivio& archivio = r.archivio();
     tools::ParametriRitardi p;
     p.EstrazioneFine = Posizione(opzioni, "--fine", archivio, archivio.UltimaEstrazione);
     p.RuoteSelezionate = LeggiRuote(opzioni.valore("--ruote").value_or("BA"));
@@ -47,16 +66,15 @@ void ComandoRitardi(Contesto& c) {
             mostrati[static_cast<std::size_t>(n)] = true;
         }
     }
-    StampaTabella(c.out, tools::TestoTabellaClassifica(tools::RicavaRitardi(archivio, p),
-                                                       opzioni.presente("--crescente"), "Rit", mostrati));
+    return TabellaClassifiche(tools::RicavaRitardi(archivio, p), opzioni.presente("--crescente"), "Rit",
+                              "Ritardo", mostrati);
 }
 
-void ComandoPresenze(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {"--inizio", "--fine", "--ruote", "--posizione"}, {"--crescente"});
+Tabella CalcolaPresenze(Richiesta& r) {
+    const Opzioni opzioni(r.argomenti(), {"--inizio", "--fine", "--ruote", "--posizione"}, {"--crescente"});
     opzioni.RichiediPosizionali(0, UsoPresenze);
     const std::array<bool, 6> posizioni = Posizioni(opzioni);
-    const auto applicazione = CaricaApplicazione(c);
-    const model::Archivio& archivio = applicazione->archivio();
+    const model::Archivio& archivio = r.archivio();
     tools::ParametriPresenze p;
     p.EstrazioneInizio = Posizione(opzioni, "--inizio", archivio, 1);
     p.EstrazioneFine = Posizione(opzioni, "--fine", archivio, archivio.UltimaEstrazione);
@@ -66,9 +84,21 @@ void ComandoPresenze(Contesto& c) {
     }
     p.RuoteSelezionate = LeggiRuote(opzioni.valore("--ruote").value_or("BA"));
     p.PosizioniSelezionate = posizioni;
-    StampaTabella(c.out, tools::TestoTabellaClassifica(tools::RicavaPresenzeNumeri(archivio, p),
-                                                       opzioni.presente("--crescente"), "Pre",
-                                                       tools::TuttiINumeri()));
+    return TabellaClassifiche(tools::RicavaPresenzeNumeri(archivio, p), opzioni.presente("--crescente"),
+                              "Pre", "Presenze", tools::TuttiINumeri());
 }
+
+} // namespace
+
+const ComandoStatistico ComandoRitardi{
+    "ritardi", UsoRitardi,
+    "i ritardi attuali dei 90 numeri su ogni ruota, sulle ruote scelte (SEL) e sulle dieci ruote classiche "
+    "(TUT), dal più ritardato",
+    "--ruote BA,NA --fine 21/08/2026", CalcolaRitardi};
+
+const ComandoStatistico ComandoPresenze{
+    "presenze", UsoPresenze,
+    "le presenze dei 90 numeri su ogni ruota in un intervallo di estrazioni, dal più presente",
+    "--inizio 7000 --ruote TU", CalcolaPresenze};
 
 } // namespace cli

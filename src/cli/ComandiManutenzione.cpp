@@ -13,7 +13,7 @@ namespace cli {
 
 void ComandoAggiorna(Contesto& c) {
     const Opzioni opzioni(c.argomenti, {}, {"--correggi"});
-    opzioni.RichiediPosizionali(1, "aggiorna FILE [--correggi]");
+    opzioni.RichiediPosizionali(1, c.uso);
     const session::Applicazione applicazione(c.dati, c.archivio);
     if (applicazione.PercorsoArchivio.empty()) {
         throw storage::ErroreDatabase("Non è ancora stato scelto nessun archivio.");
@@ -45,23 +45,39 @@ void ComandoAggiorna(Contesto& c) {
 
 void ComandoEsporta(Contesto& c) {
     const Opzioni opzioni(c.argomenti, {});
-    const std::string uso = "esporta iii|tombolino|nazionale FILE";
-    opzioni.RichiediPosizionali(2, uso);
+    opzioni.RichiediPosizionali(2, c.uso);
     const std::string& formato = opzioni.posizionali()[0];
-    const std::filesystem::path destinazione = opzioni.posizionali()[1];
+    const std::string& destinazione = opzioni.posizionali()[1];
     using Esporta = void (*)(const model::Archivio&, const std::filesystem::path&, const model::Progresso&);
+    using Record = std::string (*)(const model::Archivio&, int);
     Esporta esporta = nullptr;
+    Record record = nullptr;
     if (formato == "iii") {
         esporta = maintenance::EsportaDatiIii;
+        record = [](const model::Archivio& a, int i) {
+            const auto r = maintenance::RecordDatiIii(a, i);
+            return std::string(r.data(), r.size());
+        };
     } else if (formato == "tombolino") {
         esporta = maintenance::EsportaTombolino;
+        record = maintenance::RigaTombolino;
     } else if (formato == "nazionale") {
         esporta = maintenance::EsportaNazionale;
+        record = maintenance::RigaNazionale;
     } else {
-        throw ErroreUso("formato sconosciuto: " + formato + " (" + uso + ").");
+        throw ErroreUso("formato sconosciuto: " + formato + " (uso: numerario-cli " + std::string(c.uso) +
+                        ").");
     }
     const auto applicazione = CaricaApplicazione(c);
-    esporta(applicazione->archivio(), destinazione, {});
+    const model::Archivio& archivio = applicazione->archivio();
+    if (destinazione != "-") {
+        esporta(archivio, destinazione, {});
+        return;
+    }
+    // "-" is standard output: the same records, one draw after the other.
+    for (int i = 1; i <= archivio.NumeroEstrazioni; ++i) {
+        c.out << record(archivio, i);
+    }
 }
 
 } // namespace cli

@@ -2,8 +2,7 @@
 // figures, cadences and tens.
 
 #include "cli/Argomenti.h"
-#include "cli/Comandi.h"
-#include "session/Applicazione.h"
+#include "cli/ComandiStatistici.h"
 #include "tools/CalcoloGruppi.h"
 #include "tools/CalcoloSpie.h"
 
@@ -13,15 +12,15 @@ namespace cli {
 
 namespace {
 
-const char* const UsoSpia = "spia --numeri S[,S2] --ruota W [--bersaglio WL] [--colpi K] [--posizione N] "
-                            "[--inizio P] [--fine P] [--primi N]";
-const char* const UsoGruppi = "gruppi --tipo figure|cadenze|decine|decine-naturali [--ruote W] [--inizio P] "
-                              "[--fine P] [--minimo 1|2]";
+constexpr std::string_view UsoSpia = "spia --numeri S[,S2] --ruota W [--bersaglio WL] [--colpi K] "
+                                     "[--posizione N] [--inizio P] [--fine P] [--primi N]";
+constexpr std::string_view UsoGruppi = "gruppi --tipo figure|cadenze|decine|decine-naturali [--ruote W] "
+                                       "[--inizio P] [--fine P] [--minimo 1|2]";
 
-std::string Richiesta(const Opzioni& opzioni, const std::string& nome, const char* uso) {
+std::string Obbligatoria(const Opzioni& opzioni, const std::string& nome, std::string_view uso) {
     const auto valore = opzioni.valore(nome);
     if (!valore) {
-        throw ErroreUso("manca l'opzione " + nome + " (uso: numerario-cli " + uso + ").");
+        throw ErroreUso("manca l'opzione " + nome + " (uso: numerario-cli " + std::string(uso) + ").");
     }
     return *valore;
 }
@@ -65,16 +64,14 @@ std::pair<int, int> Intervallo(const Opzioni& opzioni, const model::Archivio& ar
     return intervallo;
 }
 
-} // namespace
-
-void ComandoSpia(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {"--numeri", "--ruota", "--bersaglio", "--colpi", "--posizione",
-                                        "--inizio", "--fine", "--primi"});
+Tabella CalcolaSpia(Richiesta& r) {
+    const Opzioni opzioni(r.argomenti(), {"--numeri", "--ruota", "--bersaglio", "--colpi", "--posizione",
+                                          "--inizio", "--fine", "--primi"});
     opzioni.RichiediPosizionali(0, UsoSpia);
     // Every choice but the range, which needs the archive, is checked before the archive is even opened.
     tools::ParametriSpia p;
-    p.Spia = LeggiNumeri(Richiesta(opzioni, "--numeri", UsoSpia));
-    p.RuotaSpia = LeggiRuota(Richiesta(opzioni, "--ruota", UsoSpia));
+    p.Spia = LeggiNumeri(Obbligatoria(opzioni, "--numeri", UsoSpia));
+    p.RuotaSpia = LeggiRuota(Obbligatoria(opzioni, "--ruota", UsoSpia));
     if (const auto bersaglio = opzioni.valore("--bersaglio")) {
         if (bersaglio->empty()) {
             throw ErroreUso(
@@ -93,17 +90,42 @@ void ComandoSpia(Contesto& c) {
         throw ErroreUso(errore);
     }
 
-    const auto applicazione = CaricaApplicazione(c);
-    const model::Archivio& archivio = applicazione->archivio();
+    const model::Archivio& archivio = r.archivio();
     std::tie(p.PosizioneInizio, p.PosizioneFine) = Intervallo(opzioni, archivio);
-    StampaTabella(c.out, tools::TestoSpia(archivio, tools::CalcolaSpia(archivio, p), primi));
+    const tools::RisultatoSpia risultato = tools::CalcolaSpia(archivio, p);
+    std::vector<Tabella::Riga> righe;
+    for (std::size_t i = 0; i < risultato.Righe.size() && i < primi; ++i) {
+        const tools::RigaSpia& riga = risultato.Righe[i];
+        righe.push_back(
+            {static_cast<std::int64_t>(i + 1), std::int64_t{riga.Numero},
+             std::string(model::NomiRuote[static_cast<std::size_t>(riga.Ruota)]),
+             std::int64_t{risultato.Casi}, std::int64_t{riga.Uscite},
+             risultato.Casi > 0 ? Cella(DecimaleArrotondato(risultato.Percentuale(riga), 1)) : Cella()});
+    }
+    Tabella tabella({{"Pos", Tipo::Intero},
+                     {"Numero", Tipo::Intero},
+                     {"Ruota", Tipo::Testo},
+                     {"Casi", Tipo::Intero},
+                     {"Uscite", Tipo::Intero},
+                     {"Percentuale", Tipo::Decimale}},
+                    std::move(righe), CopiaDi(tools::TestoSpia(archivio, risultato, primi)));
+    // The figures after the table; "-" there is an empty cell here.
+    const bool uscita = risultato.UltimaUscita > 0;
+    tabella.Riepilogo = {
+        {"Casi", std::int64_t{risultato.Casi}},
+        {"Percentuale attesa", DecimaleArrotondato(risultato.PercentualeAttesa(), 1)},
+        {"Ultima uscita della spia", uscita ? CellaData(archivio.DateEstrazioni[static_cast<std::size_t>(
+                                                  archivio.EstrazioneModello(risultato.UltimaUscita))])
+                                            : Cella()},
+        {"Colpi trascorsi", uscita ? Cella(std::int64_t{risultato.ColpiTrascorsi()}) : Cella()}};
+    return tabella;
 }
 
-void ComandoGruppi(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {"--tipo", "--ruote", "--inizio", "--fine", "--minimo"});
+Tabella CalcolaGruppi(Richiesta& r) {
+    const Opzioni opzioni(r.argomenti(), {"--tipo", "--ruote", "--inizio", "--fine", "--minimo"});
     opzioni.RichiediPosizionali(0, UsoGruppi);
     tools::ParametriGruppi p;
-    p.Tipo = LeggiTipo(Richiesta(opzioni, "--tipo", UsoGruppi));
+    p.Tipo = LeggiTipo(Obbligatoria(opzioni, "--tipo", UsoGruppi));
     p.Minimo = LeggiIntero(opzioni.valore("--minimo").value_or("1"), 1, 2, "minimo");
     const std::string testoRuote = opzioni.valore("--ruote").value_or("BA");
     if (testoRuote.empty()) {
@@ -111,10 +133,42 @@ void ComandoGruppi(Contesto& c) {
     }
     const std::array<bool, model::NumeroRuote> ruote = LeggiRuote(testoRuote);
 
-    const auto applicazione = CaricaApplicazione(c);
-    const model::Archivio& archivio = applicazione->archivio();
+    const model::Archivio& archivio = r.archivio();
     std::tie(p.PosizioneInizio, p.PosizioneFine) = Intervallo(opzioni, archivio);
-    StampaTabella(c.out, tools::TestoGruppi(tools::CalcolaGruppi(archivio, p), ruote));
+    const tools::RisultatoGruppi risultato = tools::CalcolaGruppi(archivio, p);
+    const auto& gruppi = tools::GruppiDelTipo(p.Tipo);
+    std::vector<Tabella::Riga> righe;
+    for (std::size_t g = 0; g < gruppi.size(); ++g) {
+        for (std::size_t w = 0; w < ruote.size(); ++w) {
+            if (ruote[w]) {
+                const tools::ValoriGruppo& v = risultato.Valori[g][w];
+                righe.push_back({gruppi[g].Nome, std::string(model::NomiRuote[w]),
+                                 std::int64_t{v.RitardoAttuale}, std::int64_t{v.RitardoMassimo},
+                                 std::int64_t{v.Presenze}, std::int64_t{v.Estratti}});
+            }
+        }
+    }
+    return Tabella({{"Gruppo", Tipo::Testo},
+                    {"Ruota", Tipo::Testo},
+                    {"Rit.Att", Tipo::Intero},
+                    {"Rit.Max", Tipo::Intero},
+                    {"Presenze", Tipo::Intero},
+                    {"Estratti", Tipo::Intero}},
+                   std::move(righe), CopiaDi(tools::TestoGruppi(risultato, ruote)));
 }
+
+} // namespace
+
+const ComandoStatistico ComandoSpia{
+    "spia", UsoSpia,
+    "il seguito di una spia (un numero o un ambo sulla ruota W): in quanti casi ogni numero è uscito entro "
+    "K colpi, accanto alla percentuale che dà il caso",
+    "--numeri 5 --ruota BA --bersaglio BA,NA --colpi 9 --primi 10", CalcolaSpia};
+
+const ComandoStatistico ComandoGruppi{
+    "gruppi", UsoGruppi,
+    "ritardo attuale e massimo, presenze ed estratti di figure, cadenze, decine o decine naturali su ogni "
+    "ruota scelta",
+    "--tipo figure --ruote BA,NA --inizio 7000", CalcolaGruppi};
 
 } // namespace cli

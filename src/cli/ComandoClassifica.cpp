@@ -2,19 +2,19 @@
 // wheels over a range of draws.
 
 #include "cli/Argomenti.h"
-#include "cli/Comandi.h"
+#include "cli/ComandiStatistici.h"
 #include "model/Testo.h"
 #include "search/Classifica.h"
-#include "session/Applicazione.h"
 
+#include <memory>
 #include <ostream>
 
 namespace cli {
 
 namespace {
 
-const char* const UsoClassifica = "classifica [--sorte 2|3] [--ruote W] [--unite] [--inizio P] [--fine P] "
-                                  "[--ordine ritardo|frequenza] [--uscite] [--primi N]";
+constexpr std::string_view UsoClassifica = "classifica [--sorte 2|3] [--ruote W] [--unite] [--inizio P] "
+                                           "[--fine P] [--ordine ritardo|frequenza] [--uscite] [--primi N]";
 
 int LeggiSorte(const std::string& testo) {
     if (testo != "2" && testo != "3") {
@@ -42,10 +42,8 @@ void StampaRiga(std::ostream& out, const auto& celle) {
     out << '\n';
 }
 
-} // namespace
-
-void ComandoClassifica(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {"--sorte", "--ruote", "--inizio", "--fine", "--ordine", "--primi"},
+Tabella CalcolaClassifica(Richiesta& r) {
+    const Opzioni opzioni(r.argomenti(), {"--sorte", "--ruote", "--inizio", "--fine", "--ordine", "--primi"},
                           {"--unite", "--uscite"});
     opzioni.RichiediPosizionali(0, UsoClassifica);
     // Every choice but the range, which needs the archive, is checked before the archive is even opened.
@@ -65,8 +63,7 @@ void ComandoClassifica(Contesto& c) {
         throw ErroreUso(errore);
     }
 
-    const auto applicazione = CaricaApplicazione(c);
-    const model::Archivio& archivio = applicazione->archivio();
+    const model::Archivio& archivio = r.archivio();
     p.PosizioneInizio =
         opzioni.valore("--inizio") ? LeggiPosizione(archivio, *opzioni.valore("--inizio")) : 1;
     p.PosizioneFine = opzioni.valore("--fine") ? LeggiPosizione(archivio, *opzioni.valore("--fine"))
@@ -74,12 +71,45 @@ void ComandoClassifica(Contesto& c) {
     if (const std::string errore = search::VerificaParametri(p); !errore.empty()) {
         throw ErroreUso(errore);
     }
-    const search::Classifica classifica = search::CalcolaClassifica(archivio, p);
-    // Row by row: every terno on every wheel is more than a million lines.
-    StampaRiga(c.out, model::Dividi(search::IntestazioneClassifica, '|'));
-    for (std::size_t i = 0; i < classifica.size() && i < primi; ++i) {
-        StampaRiga(c.out, search::CelleClassifica(classifica, i));
-    }
+    const auto classifica =
+        std::make_shared<const search::Classifica>(search::CalcolaClassifica(archivio, p));
+    // Row by row, in both layouts: every terno on every wheel is more than a million lines.
+    const std::size_t righe = std::min(primi, classifica->size());
+    return Tabella(
+        {{"Pos", Tipo::Intero},
+         {"Combinazione", Tipo::Testo},
+         {"Ruota", Tipo::Testo},
+         {"Rit.Att", Tipo::Intero},
+         {"Data Ultima", Tipo::Data},
+         {"Rit.Max", Tipo::Intero},
+         {"Data Max", Tipo::Data},
+         {"Presenze", Tipo::Intero}},
+        righe,
+        [classifica](std::size_t i, Tabella::Riga& riga) {
+            const search::RigaClassifica c = (*classifica)[i];
+            riga = {static_cast<std::int64_t>(i + 1),
+                    search::TestoCombinazione(classifica->Sorte(), c.Rango),
+                    std::string(search::Classifica::NomeRuota(c.Ruota)),
+                    std::int64_t{c.RitardoAttuale},
+                    CellaData(classifica->Data(c.EstrazioneUltima)),
+                    std::int64_t{c.RitardoMassimo},
+                    CellaData(classifica->Data(c.EstrazioneMassimo)),
+                    std::int64_t{c.Presenze}};
+        },
+        [classifica, righe](std::ostream& out) {
+            StampaRiga(out, model::Dividi(search::IntestazioneClassifica, '|'));
+            for (std::size_t i = 0; i < righe; ++i) {
+                StampaRiga(out, search::CelleClassifica(*classifica, i));
+            }
+        });
 }
+
+} // namespace
+
+const ComandoStatistico ComandoClassifica{
+    "classifica", UsoClassifica,
+    "la classifica di tutti gli ambi (o terni) per ritardo attuale o per frequenza, su ogni ruota scelta o "
+    "sulle ruote scelte insieme, in un intervallo di estrazioni",
+    "--sorte 2 --ruote TU --fine 7000 --primi 100", CalcolaClassifica};
 
 } // namespace cli

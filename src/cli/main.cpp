@@ -1,23 +1,158 @@
 // numerario-cli: the archive and the statistics of Numerario from a terminal.
 
+#include "Versione.h"
 #include "cli/Comandi.h"
+#include "cli/ComandiStatistici.h"
+#include "cli/UscitaStandard.h"
 #include "session/Applicazione.h"
 #include "storage/DescrizioneErrori.h"
 #include "storage/ErroriArchivio.h"
 #include "storage/FileEstrazioni.h"
 #include "storage/FileProvvisorio.h"
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
-#include <functional>
 #include <iostream>
-#include <map>
 
 namespace {
 
-const char* const Uso =
-    "uso: numerario-cli [--dati CARTELLA] [--archivio FILE] COMANDO [OPZIONI]; "
-    "comandi: crea, demo, info, ricerca, ritardi, presenze, tabellone, trova, quadrature, "
-    "ambetti, classifica, spia, gruppi, aggiorna, esporta, verifica, sistema, metodo";
+const char* const Uso = "uso: numerario-cli [--dati CARTELLA] [--archivio FILE] COMANDO [OPZIONI]";
+
+// A command that makes, chooses, updates or exports archives.
+struct ComandoArchivio {
+    std::string_view Nome;
+    std::string_view Uso;
+    std::string_view Descrizione;
+    void (*Esegui)(cli::Contesto&);
+};
+
+constexpr ComandoArchivio ComandiArchivio[] = {
+    {"crea", "crea ARCHIVIO [--da FILE]",
+     "crea un nuovo archivio, vuoto o con tutte le estrazioni di FILE (lo storico ufficiale, il file "
+     "dell'editore o un archivio Access); se non è ancora stato scelto un archivio, diventa quello in uso",
+     cli::ComandoCrea},
+    {"demo", "demo ARCHIVIO", "crea l'archivio dimostrativo (numeri casuali su un calendario vero)",
+     cli::ComandoDemo},
+    {"usa", "usa ARCHIVIO", "fa di ARCHIVIO l'archivio in uso, come la scelta dell'archivio nella finestra",
+     cli::ComandoUsa},
+    {"info", "info", "il numero di estrazioni dell'archivio, la prima e l'ultima", cli::ComandoInfo},
+    {"aggiorna", "aggiorna FILE [--correggi]",
+     "controlla FILE (il file pubblicato) con l'archivio e vi aggiunge le estrazioni nuove; con --correggi "
+     "corregge anche quelle diverse",
+     cli::ComandoAggiorna},
+    {"esporta", "esporta iii|tombolino|nazionale FILE",
+     "esporta l'archivio nel formato scelto; con - come FILE lo scrive sull'uscita standard",
+     cli::ComandoEsporta},
+};
+
+const ComandoArchivio* CercaComandoArchivio(std::string_view nome) {
+    for (const ComandoArchivio& c : ComandiArchivio) {
+        if (c.Nome == nome) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+// Writes `testo` from column `rientro`, breaking lines at blanks before column 100.
+void Avvolgi(std::ostream& out, std::string_view testo, std::size_t rientro) {
+    std::size_t colonna = rientro;
+    bool primaParola = true;
+    while (!testo.empty()) {
+        const std::size_t fine = std::min(testo.find(' '), testo.size());
+        const std::string_view parola = testo.substr(0, fine);
+        testo.remove_prefix(std::min(fine + 1, testo.size()));
+        // Columns, not bytes: the texts are Italian UTF-8.
+        const auto larghezza = static_cast<std::size_t>(
+            std::count_if(parola.begin(), parola.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+        if (!primaParola && colonna + 1 + larghezza > 100) {
+            out << '\n' << std::string(rientro, ' ');
+            colonna = rientro;
+        } else if (!primaParola) {
+            out << ' ';
+            ++colonna;
+        }
+        out << parola;
+        colonna += larghezza;
+        primaParola = false;
+    }
+    out << '\n';
+}
+
+void StampaVoce(std::ostream& out, std::string_view nome, std::string_view descrizione) {
+    out << "  " << nome << std::string(nome.size() < 17 ? 17 - nome.size() : 1, ' ');
+    Avvolgi(out, descrizione, 19);
+}
+
+void StampaAiuto(std::ostream& out) {
+    out << Uso << "\n\nComandi dell'archivio:\n";
+    for (const ComandoArchivio& c : ComandiArchivio) {
+        StampaVoce(out, c.Nome, c.Descrizione);
+    }
+    out << "\nStatistiche (come le finestre; --formato tsv|csv|json):\n";
+    for (const cli::ComandoStatistico* c : cli::ComandiStatistici()) {
+        StampaVoce(out, c->Nome, c->Descrizione);
+    }
+    out << "\nOpzioni generali:\n";
+    StampaVoce(out, "--dati CARTELLA", "la cartella del programma (predefinita: ~/.local/share/numerario)");
+    StampaVoce(out, "--archivio FILE", "l'archivio da usare questa volta al posto di quello scelto");
+    StampaVoce(out, "--help, -h", "questo aiuto; dopo un comando, l'uso di quel comando");
+    StampaVoce(out, "--version", "la versione del programma");
+    out << '\n';
+    Avvolgi(out,
+            "Le statistiche escono come le copia negli appunti il pulsante della finestra, colonne separate "
+            "da TAB (tsv); con --formato csv una riga di intestazione con nomi unici e una riga per record "
+            "(date AAAA-MM-GG, punto decimale), con --formato json un elenco di oggetti con gli stessi nomi. "
+            "P è una posizione 1..N o una data GG/MM/AAAA; L numeri diversi separati da virgole (5,53); W "
+            "sigle di ruota (BA,NZ; TU = tutte). Codici di uscita: 0 fatto, 1 uso errato, 2 archivio o "
+            "database del programma non apribili, 3 file rifiutato, 4 altro errore (anche una scrittura "
+            "non riuscita). Tutto in man numerario-cli.",
+            0);
+}
+
+void StampaAiutoComando(std::ostream& out, std::string_view uso, std::string_view descrizione,
+                        std::string_view esempio, bool statistico) {
+    out << "uso: numerario-cli [--dati CARTELLA] [--archivio FILE] " << uso
+        << (statistico ? " [--formato tsv|csv|json]" : "") << "\n\n";
+    std::string frase(descrizione);
+    frase[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(frase[0])));
+    Avvolgi(out, frase + ".", 0);
+    if (!esempio.empty()) {
+        out << "\nEsempio: numerario-cli " << uso.substr(0, uso.find(' ')) << ' ' << esempio << '\n';
+    }
+}
+
+// Takes `--formato X` out of a statistics command's arguments.
+cli::Formato TogliFormato(std::vector<std::string>& argomenti) {
+    cli::Formato formato = cli::Formato::Tsv;
+    for (auto it = argomenti.begin(); it != argomenti.end();) {
+        if (*it != "--formato") {
+            ++it;
+        } else if (it + 1 == argomenti.end()) {
+            throw cli::ErroreUso("manca il valore dell'opzione --formato.");
+        } else {
+            formato = cli::LeggiFormato(*(it + 1));
+            it = argomenti.erase(it, it + 2);
+        }
+    }
+    return formato;
+}
+
+bool ChiedeAiuto(const std::vector<std::string>& argomenti) {
+    return std::any_of(argomenti.begin(), argomenti.end(),
+                       [](const std::string& a) { return a == "--help" || a == "-h"; });
+}
+
+void EseguiStatistica(const cli::ComandoStatistico& comando, cli::Contesto& contesto) {
+    const cli::Formato formato = TogliFormato(contesto.argomenti);
+    std::unique_ptr<session::Applicazione> applicazione;
+    cli::Richiesta richiesta(contesto.argomenti, [&]() -> session::Applicazione& {
+        applicazione = cli::CaricaApplicazione(contesto);
+        return *applicazione;
+    });
+    cli::ScriviTabella(contesto.out, comando.Calcola(richiesta), formato);
+}
 
 int Uscita(const model::Errore& e) {
     if (dynamic_cast<const cli::ErroreUso*>(&e) != nullptr) {
@@ -39,28 +174,11 @@ int main(int argc, char** argv) {
     // A file-size limit of the shell (ulimit -f) makes a write fail with an error the program reports,
     // instead of ending it silently.
     std::signal(SIGXFSZ, SIG_IGN);
-    const std::map<std::string, std::function<void(cli::Contesto&)>> comandi{
-        {"crea", cli::ComandoCrea},
-        {"demo", cli::ComandoDemo},
-        {"info", cli::ComandoInfo},
-        {"ricerca", cli::ComandoRicerca},
-        {"aggiorna", cli::ComandoAggiorna},
-        {"esporta", cli::ComandoEsporta},
-        {"classifica", cli::ComandoClassifica},
-        {"tabellone", cli::ComandoTabellone},
-        {"trova", cli::ComandoTrova},
-        {"quadrature", cli::ComandoQuadrature},
-        {"ambetti", cli::ComandoAmbetti},
-        {"ritardi", cli::ComandoRitardi},
-        {"presenze", cli::ComandoPresenze},
-        {"verifica", cli::ComandoVerifica},
-        {"sistema", cli::ComandoSistema},
-        {"spia", cli::ComandoSpia},
-        {"gruppi", cli::ComandoGruppi},
-        {"metodo", cli::ComandoMetodo},
-    };
-    cli::Contesto contesto{session::Applicazione::CartellaDatiPredefinita(), std::nullopt, {}, std::cout};
+    cli::UscitaStandard uscita;
+    std::ostream out(&uscita);
+    cli::Contesto contesto{session::Applicazione::CartellaDatiPredefinita(), std::nullopt, {}, {}, out};
     std::string comando;
+    std::string aiuto = "numerario-cli --help"; // where a wrong usage is told to look
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string a = argv[i];
@@ -75,23 +193,52 @@ int main(int argc, char** argv) {
                 contesto.argomenti.push_back(a);
             }
         }
-        // Whatever the command, the provisional files of runs that were killed go first.
+        if (comando == "--help" || comando == "-h") {
+            StampaAiuto(out);
+            uscita.Controlla();
+            return cli::Fatto;
+        }
+        if (comando == "--version") {
+            out << "numerario-cli " << NUMERARIO_VERSIONE << '\n';
+            uscita.Controlla();
+            return cli::Fatto;
+        }
+        // Whatever the command, even a wrong one, the provisional files of runs that were killed go first.
         storage::RimuoviProvvisoriAbbandonati(contesto.dati);
-        const auto it = comandi.find(comando);
-        if (it == comandi.end()) {
+        const ComandoArchivio* archivio = CercaComandoArchivio(comando);
+        const cli::ComandoStatistico* statistico = cli::CercaComandoStatistico(comando);
+        if (archivio == nullptr && statistico == nullptr) {
             throw cli::ErroreUso(comando.empty() ? "manca il comando."
                                                  : "comando sconosciuto: " + comando + ".");
         }
-        it->second(contesto);
-        std::cout.flush();
+        aiuto = "numerario-cli " + comando + " --help";
+        if (ChiedeAiuto(contesto.argomenti)) {
+            if (archivio != nullptr) {
+                StampaAiutoComando(out, archivio->Uso, archivio->Descrizione, {}, false);
+            } else {
+                StampaAiutoComando(out, statistico->Uso, statistico->Descrizione, statistico->Esempio, true);
+            }
+            uscita.Controlla();
+            return cli::Fatto;
+        }
+        if (archivio != nullptr) {
+            contesto.uso = archivio->Uso;
+            archivio->Esegui(contesto);
+        } else {
+            EseguiStatistica(*statistico, contesto);
+        }
+        uscita.Controlla();
         return cli::Fatto;
     } catch (const cli::ErroreUso& e) {
-        std::cerr << "Uso errato: " << e.what() << " (" << Uso << ")\n";
+        out.flush(); // what was printed before the failure comes first
+        std::cerr << "Uso errato: " << e.what() << " (" << aiuto << " per l'aiuto)\n";
         return cli::UsoErrato;
     } catch (const model::Errore& e) {
+        out.flush();
         std::cerr << e.what() << '\n';
         return Uscita(e);
     } catch (const std::exception& e) {
+        out.flush();
         std::cerr << "Operazione non riuscita: " << storage::DescriviEccezione(e) << ".\n";
         return cli::AltroErrore;
     }

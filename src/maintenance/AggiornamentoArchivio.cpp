@@ -128,15 +128,6 @@ std::string IndirizzoAggiornamentoFtp(std::string_view host) {
     return "ftp://" + Host(host, schema) + std::string(PercorsoPubblicato);
 }
 
-std::string ScaricaAggiornamento(const std::string& indirizzo,
-                                 const platform::OpzioniTrasferimento& opzioni) {
-    try {
-        return platform::ScaricaTesto(indirizzo, opzioni);
-    } catch (const model::Errore& e) {
-        throw ErroreAggiornamento(Fase::CollegamentoAlSito, e.what());
-    }
-}
-
 std::filesystem::path CopiaLocale(const std::filesystem::path& cartellaDati) {
     return cartellaDati / std::string(NomeCopiaLocale);
 }

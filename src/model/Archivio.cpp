@@ -23,8 +23,12 @@ int NumeroDelTesto(const std::string& testo, std::size_t inizio, std::size_t lun
 }
 
 // The month (characters 4-5) or the year (7-10) of a GG/MM/AAAA date text.
-int Mese(const std::string& data) { return NumeroDelTesto(data, 3, 2); }
-int Anno(const std::string& data) { return NumeroDelTesto(data, 6, 4); }
+int Mese(const std::string& data) {
+    return NumeroDelTesto(data, 3, 2);
+}
+int Anno(const std::string& data) {
+    return NumeroDelTesto(data, 6, 4);
+}
 
 template <typename Chiave>
 void CalcolaProgressivi(Archivio& a, std::array<std::int16_t, CapacitaArchivio + 1>& progressivo,
@@ -44,57 +48,73 @@ void CalcolaProgressivi(Archivio& a, std::array<std::int16_t, CapacitaArchivio +
     }
 }
 
-std::unique_ptr<Archivio> CaricaEstrazioni(const std::vector<RigaEstrazione>& righe, const Progresso& progresso) {
-    const int totale = static_cast<int>(righe.size());
-    if (progresso) {
-        progresso(0, totale + 1);
-    }
-    if (totale == 0) {
-        throw ErroreCaricamento("L'archivio non contiene nessuna estrazione.");
-    }
-    if (totale > CapacitaArchivio) {
-        throw ErroreCaricamento("L'archivio contiene più di 9999 estrazioni: non può essere caricato.");
-    }
-    auto a = std::make_unique<Archivio>();
-    for (int r = 1; r <= totale; ++r) {
-        const RigaEstrazione& riga = righe[static_cast<std::size_t>(r - 1)];
-        if (progresso && (r % 256 == 0 || r == totale)) {
-            progresso(r, totale + 1);
-        }
-        a->DateEstrazioni[r] = riga.data;
-        for (int w = 0; w < NumeroRuote; ++w) {
-            for (int p = 0; p < 5; ++p) {
-                a->Estrazioni[r][w][p] = NumeroDelCampo(riga.ruote[w], static_cast<std::size_t>(3 * p));
-            }
-        }
-    }
-    a->NumeroEstrazioni = static_cast<std::int16_t>(totale);
-    CalcolaProgressivi(*a, a->ProgressivoMese, Mese);
-    CalcolaProgressivi(*a, a->ProgressivoAnno, Anno);
-    a->UltimaEstrazione = a->NumeroEstrazioni;
-    return a;
-}
-
 } // namespace
 
 std::int16_t NumeroDelCampo(const std::string& campo, std::size_t inizio) {
     return static_cast<std::int16_t>(NumeroDelTesto(campo, inizio, 2));
 }
 
+CostruttoreArchivio::CostruttoreArchivio(int attese, Progresso progresso)
+    : archivio_(std::make_unique<Archivio>()), attese_(attese), progresso_(std::move(progresso)) {
+    if (progresso_) {
+        progresso_(0, attese_ + 1);
+    }
+}
+
+void CostruttoreArchivio::Aggiungi(const RigaEstrazione& riga) {
+    Archivio& a = *archivio_;
+    if (a.NumeroEstrazioni >= CapacitaArchivio) {
+        throw ErroreCaricamento("L'archivio contiene più di 9999 estrazioni: non può essere caricato.");
+    }
+    const int r = ++a.NumeroEstrazioni;
+    if (progresso_ && (r % 256 == 0 || r == attese_)) {
+        progresso_(r, attese_ + 1);
+    }
+    a.DateEstrazioni[r] = riga.data;
+    for (int w = 0; w < NumeroRuote; ++w) {
+        for (int p = 0; p < 5; ++p) {
+            a.Estrazioni[r][w][p] = NumeroDelCampo(riga.ruote[w], static_cast<std::size_t>(3 * p));
+        }
+    }
+}
+
+std::unique_ptr<Archivio> CostruttoreArchivio::Completa(int inizioModello) {
+    Archivio& a = *archivio_;
+    if (a.NumeroEstrazioni == 0) {
+        throw ErroreCaricamento("L'archivio non contiene nessuna estrazione.");
+    }
+    CalcolaProgressivi(a, a.ProgressivoMese, Mese);
+    CalcolaProgressivi(a, a.ProgressivoAnno, Anno);
+    a.UltimaEstrazione = a.NumeroEstrazioni;
+    if (inizioModello < 1 || inizioModello > a.NumeroEstrazioni) {
+        throw ErroreCaricamento("L'estrazione iniziale dell'archivio modello (" +
+                                std::to_string(inizioModello) + ") è fuori dall'archivio (1-" +
+                                std::to_string(a.NumeroEstrazioni) + ").");
+    }
+    a.InizioArchivioModello = static_cast<std::int16_t>(inizioModello);
+    a.NumeroEstrazioniModello = static_cast<std::int16_t>(a.NumeroEstrazioni - inizioModello + 1);
+    a.ElencoModello.assign(static_cast<std::size_t>(a.NumeroEstrazioniModello) + 1, 0);
+    for (int k = 1; k <= a.NumeroEstrazioniModello; ++k) {
+        a.ElencoModello[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(inizioModello + k - 1);
+    }
+    return std::move(archivio_);
+}
+
 std::unique_ptr<Archivio> CaricaArchivioInMemoria(const std::vector<RigaEstrazione>& righe, int inizioModello,
                                                   const Progresso& progresso) {
-    auto a = CaricaEstrazioni(righe, progresso);
-    if (inizioModello < 1 || inizioModello > a->NumeroEstrazioni) {
-        throw ErroreCaricamento("L'estrazione iniziale dell'archivio modello (" + std::to_string(inizioModello) +
-                                ") è fuori dall'archivio (1-" + std::to_string(a->NumeroEstrazioni) + ").");
+    const int totale = static_cast<int>(righe.size());
+    // Too many rows are refused before any is read.
+    if (totale > CapacitaArchivio) {
+        if (progresso) {
+            progresso(0, totale + 1);
+        }
+        throw ErroreCaricamento("L'archivio contiene più di 9999 estrazioni: non può essere caricato.");
     }
-    a->InizioArchivioModello = static_cast<std::int16_t>(inizioModello);
-    a->NumeroEstrazioniModello = static_cast<std::int16_t>(a->NumeroEstrazioni - inizioModello + 1);
-    a->ElencoModello.assign(static_cast<std::size_t>(a->NumeroEstrazioniModello) + 1, 0);
-    for (int k = 1; k <= a->NumeroEstrazioniModello; ++k) {
-        a->ElencoModello[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(inizioModello + k - 1);
+    CostruttoreArchivio costruttore(totale, progresso);
+    for (const RigaEstrazione& riga : righe) {
+        costruttore.Aggiungi(riga);
     }
-    return a;
+    return costruttore.Completa(inizioModello);
 }
 
 std::unique_ptr<Archivio> CaricaArchivioInMemoria(const std::vector<RigaEstrazione>& righe,

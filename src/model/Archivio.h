@@ -53,6 +53,24 @@ struct Archivio {
 // skipped, 0 when there are none or the text is too short.
 std::int16_t NumeroDelCampo(const std::string& campo, std::size_t inizio);
 
+// Builds a new archive one row of the draws query at a time (date ascending), so that a reader never
+// holds every row at once. Reports progress every 256 rows when told how many rows to expect.
+class CostruttoreArchivio {
+public:
+    explicit CostruttoreArchivio(int attese = 0, Progresso progresso = {});
+
+    // Throws ErroreCaricamento past 9,999 draws.
+    void Aggiungi(const RigaEstrazione& riga);
+    // The archive with the model archive starting at draw `inizioModello`. Throws ErroreCaricamento when
+    // there is no draw or the model archive cannot be built.
+    std::unique_ptr<Archivio> Completa(int inizioModello);
+
+private:
+    std::unique_ptr<Archivio> archivio_;
+    int attese_;
+    Progresso progresso_;
+};
+
 // Builds a new archive from the draws query rows (date ascending) with the model archive starting at
 // draw `inizioModello`. Throws ErroreCaricamento when there is no draw, more than 9,999, or the model
 // archive cannot be built.

@@ -20,6 +20,13 @@ std::optional<int> Intero(const std::string& testo) {
     return valore;
 }
 
+storage::ArchivioEstrazioni ApriArchivio(const std::string& percorso) {
+    if (percorso.empty()) {
+        throw storage::ErroreDatabase("Non è ancora stato scelto nessun archivio.");
+    }
+    return storage::ArchivioEstrazioni(percorso);
+}
+
 } // namespace
 
 Applicazione::Applicazione(std::filesystem::path cartellaDati, std::optional<std::filesystem::path> archivio)
@@ -81,17 +88,24 @@ void Applicazione::ScegliArchivio(const std::filesystem::path& percorso) {
     PercorsoArchivio = percorso.string();
 }
 
-std::vector<model::RigaEstrazione> Applicazione::Carica(std::optional<int> inizioModello,
-                                                        const model::Progresso& progresso) {
-    if (PercorsoArchivio.empty()) {
-        throw storage::ErroreDatabase("Non è ancora stato scelto nessun archivio.");
-    }
+void Applicazione::CaricaArchivio(const model::Progresso& progresso) {
+    const storage::ArchivioEstrazioni file = ApriArchivio(PercorsoArchivio);
     // Taken before the read: a write that lands during it shows as a change at the next look.
     const auto firma = storage::ArchivioEstrazioni::FirmaDelFile(PercorsoArchivio);
-    const storage::ArchivioEstrazioni file(PercorsoArchivio);
+    // Row by row into the new archive: the rows are never held all together.
+    model::CostruttoreArchivio costruttore(progresso ? file.NumeroEstrazioni() : 0, progresso);
+    file.LeggiEstrazioni([&costruttore](const model::RigaEstrazione& riga) { costruttore.Aggiungi(riga); });
+    auto nuovo = costruttore.Completa(InizioArchivioModello);
+    dimostrativo_ = file.Dimostrativo();
+    archivio_ = std::move(nuovo);
+    firma_ = firma;
+}
+
+std::vector<model::RigaEstrazione> Applicazione::CaricaArchivioExNovo(const model::Progresso& progresso) {
+    const storage::ArchivioEstrazioni file = ApriArchivio(PercorsoArchivio);
+    const auto firma = storage::ArchivioEstrazioni::FirmaDelFile(PercorsoArchivio);
     auto righe = file.LeggiEstrazioni();
-    auto nuovo = inizioModello ? model::CaricaArchivioInMemoria(righe, *inizioModello, progresso)
-                               : model::CaricaArchivioInMemoria(righe, progresso);
+    auto nuovo = model::CaricaArchivioInMemoria(righe, progresso);
     dimostrativo_ = file.Dimostrativo();
     archivio_ = std::move(nuovo);
     firma_ = firma;
@@ -101,14 +115,6 @@ std::vector<model::RigaEstrazione> Applicazione::Carica(std::optional<int> inizi
 bool Applicazione::ArchivioCambiatoSulDisco() const {
     return archivio_ != nullptr && !PercorsoArchivio.empty() &&
            storage::ArchivioEstrazioni::FirmaDelFile(PercorsoArchivio) != firma_;
-}
-
-void Applicazione::CaricaArchivio(const model::Progresso& progresso) {
-    Carica(InizioArchivioModello, progresso);
-}
-
-std::vector<model::RigaEstrazione> Applicazione::CaricaArchivioExNovo(const model::Progresso& progresso) {
-    return Carica(std::nullopt, progresso);
 }
 
 } // namespace session

@@ -65,9 +65,6 @@ public:
     model::Filtri filtri;
 
 private:
-    std::vector<model::RigaEstrazione> Carica(std::optional<int> inizioModello,
-                                              const model::Progresso& progresso);
-
     std::filesystem::path cartellaDati_;
     storage::DatabaseProgramma programma_;
     std::unique_ptr<model::Archivio> archivio_;

@@ -51,13 +51,11 @@ Registrazione Adesso() {
     return {data, ora};
 }
 
-model::RigaEstrazione LeggiRiga(SQLite::Statement& q) {
-    model::RigaEstrazione riga;
+void LeggiRiga(SQLite::Statement& q, model::RigaEstrazione& riga) {
     riga.data = model::DataDaIso(q.getColumn(0).getString());
     for (int w = 0; w < model::NumeroRuote; ++w) {
         riga.ruote[static_cast<std::size_t>(w)] = q.getColumn(w + 1).getString();
     }
-    return riga;
 }
 
 void LegaRuote(SQLite::Statement& q, const model::RigaEstrazione& riga, int primo) {
@@ -127,7 +125,10 @@ SQLite::Database ApriArchivio(const std::filesystem::path& percorso) {
         throw ErroreDatabase("Il percorso " + percorso.string() + " non è un file di archivio.");
     }
     try {
-        SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE, AttesaFileInUsoMs);
+        // An archive object is used by one thread at a time: SQLite need not lock at every call, which
+        // would cost a fair part of reading every draw.
+        SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX,
+                            AttesaFileInUsoMs);
         if (!db.tableExists("EstrazioniLotto")) {
             throw ErroreDatabase("Il file " + percorso.string() +
                                  " non è un archivio di estrazioni: manca la tabella EstrazioniLotto.");
@@ -206,15 +207,35 @@ ErroreScrittura ArchivioEstrazioni::ErroreModifica(const SQLite::Exception& e) c
 }
 
 std::vector<model::RigaEstrazione> ArchivioEstrazioni::LeggiEstrazioni() const {
+    std::vector<model::RigaEstrazione> righe;
+    righe.reserve(static_cast<std::size_t>(NumeroEstrazioni()));
+    LeggiEstrazioni([&righe](const model::RigaEstrazione& riga) { righe.push_back(riga); });
+    return righe;
+}
+
+void ArchivioEstrazioni::LeggiEstrazioni(
+    const std::function<void(const model::RigaEstrazione&)>& ricevi) const {
     try {
+        const int cache = db_.execAndGet("PRAGMA cache_size").getInt();
+        db_.exec("PRAGMA cache_size = 16");
+        struct Ripristino {
+            SQLite::Database& db;
+            int cache;
+            ~Ripristino() {
+                try {
+                    db.exec("PRAGMA cache_size = " + std::to_string(cache));
+                } catch (const SQLite::Exception&) {
+                    // Only the speed of later reads on this connection depends on it.
+                }
+            }
+        } ripristino{db_, cache};
         SQLite::Statement q(db_, std::string("SELECT ") + Colonne +
                                      " FROM EstrazioniLotto ORDER BY \"DataEstrazione\"");
-        std::vector<model::RigaEstrazione> righe;
-        righe.reserve(static_cast<std::size_t>(NumeroEstrazioni()));
+        model::RigaEstrazione riga;
         while (q.executeStep()) {
-            righe.push_back(LeggiRiga(q));
+            LeggiRiga(q, riga);
+            ricevi(riga);
         }
-        return righe;
     } catch (const SQLite::Exception& e) {
         throw ErroreLettura(e);
     }
@@ -236,7 +257,9 @@ std::optional<model::RigaEstrazione> ArchivioEstrazioni::Cerca(const std::string
         if (!q.executeStep()) {
             return std::nullopt;
         }
-        return LeggiRiga(q);
+        model::RigaEstrazione riga;
+        LeggiRiga(q, riga);
+        return riga;
     } catch (const SQLite::Exception& e) {
         throw ErroreLettura(e);
     }

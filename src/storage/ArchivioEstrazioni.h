@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ public:
 
     // The draws query: every draw in date order.
     std::vector<model::RigaEstrazione> LeggiEstrazioni() const;
+    // The same draws handed one at a time to `ricevi`, which may throw to stop; the row is reused. Reads
+    // through a small page cache: one pass over the whole file needs no more, and a start touches less
+    // memory.
+    void LeggiEstrazioni(const std::function<void(const model::RigaEstrazione&)>& ricevi) const;
     int NumeroEstrazioni() const;
     // Seeks a draw by its GG/MM/AAAA date.
     std::optional<model::RigaEstrazione> Cerca(const std::string& data) const;

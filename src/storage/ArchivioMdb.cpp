@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <map>
 #include <poll.h>
@@ -223,16 +224,29 @@ bool SembraArchivioMdb(std::string_view inizio) {
 }
 
 std::filesystem::path PercorsoLettoreMdb() {
+    // The file holding this code: the program itself, or the Python package's module when the interpreter
+    // is the program that runs.
+    std::vector<std::filesystem::path> cartelle;
+    Dl_info questo{};
+    if (::dladdr(reinterpret_cast<void*>(&PercorsoLettoreMdb), &questo) != 0 && questo.dli_fname != nullptr) {
+        std::error_code errore;
+        const auto file = std::filesystem::canonical(questo.dli_fname, errore);
+        if (!errore) {
+            cartelle.push_back(file.parent_path());
+        }
+    }
     std::error_code errore;
     const auto programma = std::filesystem::read_symlink("/proc/self/exe", errore);
-    if (errore) {
-        return {};
+    if (!errore) {
+        cartelle.push_back(programma.parent_path());
     }
-    const auto cartella = programma.parent_path();
-    for (const auto& candidato :
-         {cartella / NomeLettoreMdb, cartella / NUMERARIO_CARTELLA_AIUTANTI / NomeLettoreMdb}) {
-        if (::access(candidato.c_str(), X_OK) == 0) {
-            return candidato.lexically_normal();
+    for (const auto& cartella : cartelle) {
+        for (const auto& candidato :
+             {cartella / NomeLettoreMdb, cartella / NUMERARIO_CARTELLA_AIUTANTI / NomeLettoreMdb,
+              cartella / NUMERARIO_AIUTANTI_DAL_PACCHETTO / NomeLettoreMdb}) {
+            if (::access(candidato.c_str(), X_OK) == 0) {
+                return candidato.lexically_normal();
+            }
         }
     }
     return {};

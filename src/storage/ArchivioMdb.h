@@ -50,7 +50,9 @@ std::vector<model::RigaEstrazione> LeggiArchivioMdb(const std::filesystem::path&
 std::vector<model::RigaEstrazione> EstrazioniDelLettoreMdb(std::string_view uscita,
                                                            const std::filesystem::path& file);
 
-// The reader program beside the running program or where it is installed; empty when there is none.
+// The reader program beside the running program, or beside the file holding this code (the Python
+// package's module, run by the interpreter), or where it is installed relative to either; empty when
+// there is none.
 std::filesystem::path PercorsoLettoreMdb();
 
 } // namespace storage

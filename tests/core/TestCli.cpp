@@ -50,7 +50,8 @@ TEST(Cli, CreaDemoInfo) {
     supporto::CartellaProvvisoria cartella;
     const auto vuoto = supporto::EseguiCli(cartella, "crea '" + (cartella / "vuoto.db").string() + "'");
     EXPECT_EQ(vuoto.uscita, 0) << vuoto.err;
-    EXPECT_EQ(vuoto.out, "Estrazioni\t0\n");
+    EXPECT_EQ(vuoto.out, "Estrazioni\t0\nArchivio\t" + (cartella / "vuoto.db").string() + "\n")
+        << "the first archive made becomes the one in use";
 
     const auto demo =
         supporto::EseguiCli(cartella, "demo '" + (cartella / "demo con spazi.db").string() + "'");
@@ -227,8 +228,42 @@ TEST(Cli, CreaDalloStoricoReale) {
         supporto::EseguiCli(cartella, "crea '" + (cartella / "reale.db").string() + "' --da '" +
                                           (supporto::DatiRiferimento() / "storico.txt").string() + "'");
     EXPECT_EQ(crea.uscita, 0) << crea.err;
-    EXPECT_EQ(crea.out, "Estrazioni\t7370\n");
+    EXPECT_EQ(crea.out, "Estrazioni\t7370\nArchivio\t" + (cartella / "reale.db").string() + "\n");
     const auto info =
         supporto::EseguiCli(cartella, "--archivio '" + (cartella / "reale.db").string() + "' info");
     EXPECT_EQ(info.out, "Estrazioni\t7370\nPrima\t07/01/1939\nUltima\t21/08/2026\n");
+}
+
+// `usa` makes an archive the one in use, as the window's choice does, after checking that it is one; the
+// first archive made with `crea` becomes the one in use by itself, later ones do not.
+TEST(Cli, UsaECreaSceglonoLArchivio) {
+    supporto::CartellaProvvisoria cartella;
+    cartella.Scrivi("storico.txt", supporto::QuattroEstrazioni);
+    const auto primo = supporto::EseguiCli(cartella, "crea primo.db --da storico.txt",
+                                           "cd " + Citato(cartella.percorso()) + " && ");
+    EXPECT_EQ(primo.uscita, 0) << primo.err;
+    EXPECT_EQ(primo.out, "Estrazioni\t4\nArchivio\t" + (cartella / "primo.db").string() + "\n")
+        << "a relative path is kept absolute";
+    const auto info = supporto::EseguiCli(cartella, "info");
+    EXPECT_EQ(info.uscita, 0) << info.err;
+    EXPECT_EQ(info.out, "Estrazioni\t4\nPrima\t04/01/2000\nUltima\t11/01/2000\n");
+
+    const auto secondo = supporto::EseguiCli(cartella, "crea " + Citato(cartella / "secondo.db"));
+    EXPECT_EQ(secondo.out, "Estrazioni\t0\n") << "an archive is already in use";
+
+    const auto rifiutato = supporto::EseguiCli(cartella, "usa " + Citato(cartella / "storico.txt"));
+    EXPECT_EQ(rifiutato.uscita, 2);
+    EXPECT_EQ(rifiutato.out, "");
+    EXPECT_NE(rifiutato.err.find("non è un archivio"), std::string::npos) << rifiutato.err;
+    EXPECT_EQ(supporto::EseguiCli(cartella, "usa " + Citato(cartella / "manca.db")).uscita, 2);
+    EXPECT_EQ(supporto::EseguiCli(cartella, "info").out, info.out) << "the choice is unchanged";
+
+    const auto usa = supporto::EseguiCli(cartella, "usa " + Citato(cartella / "secondo.db"));
+    EXPECT_EQ(usa.uscita, 0) << usa.err;
+    EXPECT_EQ(usa.out, "Archivio\t" + (cartella / "secondo.db").string() + "\n");
+    EXPECT_NE(supporto::LeggiFile(cartella / "dati" / "PercorsoDatabase.txt")
+                  .find((cartella / "secondo.db").string()),
+              std::string::npos)
+        << "the note the windows read";
+    EXPECT_EQ(supporto::EseguiCli(cartella, "info").uscita, 2) << "the chosen archive is empty";
 }

@@ -111,7 +111,9 @@ TEST_F(CliClassifiche, CodiciDiUscita) {
         EXPECT_EQ(esito.out, "");
         EXPECT_NE(esito.err, "");
     }
-    EXPECT_EQ(supporto::EseguiCli(cartella_, "ritardi").uscita, 2) << "no archive chosen";
+    // The fixture's archive became the one in use: a program folder of its own has none.
+    const supporto::CartellaProvvisoria senzaArchivio;
+    EXPECT_EQ(supporto::EseguiCli(senzaArchivio, "ritardi").uscita, 2) << "no archive chosen";
 }
 
 } // namespace

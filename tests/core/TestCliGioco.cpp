@@ -126,7 +126,7 @@ TEST_F(CliGioco, SistemaErratoUscita1) {
         {"--numeri 1,2,3,4 --colonna 3 --garanzia 4/4", "chiede più numeri di quanti ne ha una colonna"},
         {"--numeri 1,2,3,4 --colonna 3 --garanzia 3/2", "3 non può superare 2"},
         {"--numeri 1,2,3,4 --colonna 3 --garanzia 2/5", "chiede almeno 5 numeri"},
-        {"--numeri 1,2,2 --colonna 2", "Il numero 2 è ripetuto"},
+        {"--numeri 1,2,2 --colonna 2", "il numero 2 è ripetuto"},
         {"--numeri 1,2,3 --colonna 2 --garanzia 2", "non è nella forma G/T"},
         {"--colonna 2", "servono --numeri e --colonna"},
     };

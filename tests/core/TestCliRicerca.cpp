@@ -89,7 +89,9 @@ TEST_F(CliRicerca, CodiciDiUscita) {
         EXPECT_EQ(esito.out, "");
         EXPECT_NE(esito.err, "");
     }
-    EXPECT_EQ(supporto::EseguiCli(cartella_, "ricerca --numeri 5").uscita, 2) << "no archive chosen";
+    // The fixture's archive became the one in use: a program folder of its own has none.
+    const supporto::CartellaProvvisoria senzaArchivio;
+    EXPECT_EQ(supporto::EseguiCli(senzaArchivio, "ricerca --numeri 5").uscita, 2) << "no archive chosen";
 }
 
 // The real archive: the hit list of one number on one wheel agrees with that wheel's row of the per-wheel

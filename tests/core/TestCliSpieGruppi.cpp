@@ -69,7 +69,7 @@ TEST_F(CliSpieGruppi, SceltaErrata_Uscita1ENienteStampato) {
         {"spia --ruota BA", "manca l'opzione --numeri"},
         {"spia --numeri 53", "manca l'opzione --ruota"},
         {"spia --numeri 91 --ruota BA", "numero: \"91\" non è un numero fra 1 e 90."},
-        {"spia --numeri 5,5 --ruota BA", "Numeri spia: il numero 5 è ripetuto."},
+        {"spia --numeri 5,5 --ruota BA", "il numero 5 è ripetuto."},
         {"spia --numeri 1,2,3 --ruota BA", "la spia è un numero o un ambo, ne sono stati scritti 3."},
         {"spia --numeri 5 --ruota TU", "ruota della spia: \"TU\" non è una ruota"},
         {"spia --numeri 5 --ruota BA --bersaglio ''", "nessuna ruota bersaglio"},
