@@ -124,6 +124,10 @@ FileProvvisorio::FileProvvisorio(const std::filesystem::path& destinazione,
         destinazione_.has_parent_path() ? destinazione_.parent_path() : std::filesystem::path(".");
     std::random_device casuale;
     constexpr char Lettere[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::error_code errore;
+    if (!registro.empty()) {
+        std::filesystem::create_directories(registro, errore);
+    }
     for (int tentativo = 0; tentativo < 100 && descrittore_ < 0; ++tentativo) {
         std::string coda = ".";
         for (std::size_t i = 0; i < LettereCasuali; ++i) {
@@ -131,26 +135,36 @@ FileProvvisorio::FileProvvisorio(const std::filesystem::path& destinazione,
         }
         std::filesystem::path candidato = destinazione_;
         candidato += coda + std::string(Coda);
+        // The note comes before the file: a run killed in between leaves a note without a file, which the
+        // next start removes, and never a file that no note names.
+        std::filesystem::path nota;
+        if (!registro.empty()) {
+            nota = registro / candidato.filename();
+            errore.clear();
+            std::filesystem::create_symlink(std::filesystem::absolute(candidato, errore), nota, errore);
+            if (errore) {
+                nota.clear();
+            }
+        }
         descrittore_ = CreaBloccato(cartella, candidato);
+        const int motivo = errno;
         if (descrittore_ >= 0) {
             percorso_ = candidato;
-        } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
-            throw Errore("creazione del file provvisorio", cartella, errno); // the folder refused it
-        } else if (errno != EEXIST) {
-            throw Errore("creazione del file provvisorio", candidato, errno);
+            nota_ = nota;
+            break;
+        }
+        if (!nota.empty()) {
+            std::filesystem::remove(nota, errore);
+        }
+        if (motivo == EACCES || motivo == EPERM || motivo == EROFS) {
+            throw Errore("creazione del file provvisorio", cartella, motivo); // the folder refused it
+        }
+        if (motivo != EEXIST) {
+            throw Errore("creazione del file provvisorio", candidato, motivo);
         }
     }
     if (descrittore_ < 0) {
         throw Errore("creazione del file provvisorio", destinazione_, EEXIST);
-    }
-    if (!registro.empty()) {
-        std::error_code errore;
-        std::filesystem::create_directories(registro, errore);
-        const auto nota = registro / percorso_.filename();
-        std::filesystem::create_symlink(std::filesystem::absolute(percorso_, errore), nota, errore);
-        if (!errore) {
-            nota_ = nota;
-        }
     }
 }
 
