@@ -47,6 +47,13 @@ QLabel* Etichetta(const QString& testo, const char* classe, const char* nome) {
     return l;
 }
 
+QLabel* EtichettaRiepilogo() {
+    auto* l = new QLabel;
+    l->setObjectName(QStringLiteral("LblRiepilogo"));
+    l->setWordWrap(true);
+    return l;
+}
+
 void ScriviRiepilogo(QLabel& riepilogo, const QString& testo, bool errore) {
     if (riepilogo.property("errore").toBool() != errore) {
         riepilogo.setProperty("errore", errore);

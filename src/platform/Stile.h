@@ -37,8 +37,14 @@ inline constexpr const char* FoglioSchede =
 QFrame* Riquadro();
 // A label of one of the classes of the sheet, named `nome` when given.
 QLabel* Etichetta(const QString& testo, const char* classe, const char* nome = nullptr);
-// Writes the summary line of a window; its property "errore" tells the window's sheet to show a reason why
-// nothing was computed.
+// The summary line under a window's choices ("LblRiepilogo", wrapped), and the rules of the window's sheet
+// that show it, red and bold when it gives the reason why nothing was computed.
+QLabel* EtichettaRiepilogo();
+inline constexpr const char* FoglioRiepilogo =
+    "QLabel#LblRiepilogo { color: #3a4656; padding: 2px 2px; }"
+    "QLabel#LblRiepilogo[errore=\"true\"] { color: #b3261e; font-weight: 600; }";
+// Writes the summary line; its property "errore" tells the window's sheet to show a reason why nothing was
+// computed.
 void ScriviRiepilogo(QLabel& riepilogo, const QString& testo, bool errore);
 
 } // namespace platform

@@ -59,8 +59,6 @@ const char* const FoglioFinestra =
     "QLabel.Titolo { font-weight: 600; color: #1f3b63; }"
     "QLabel.Intervallo { font-family: monospace; color: #1f3b63; background: #eef3fa;"
     " border: 1px solid #d5dce5; border-radius: 4px; padding: 2px 8px; min-width: 150px; }"
-    "QLabel#LblRiepilogo { color: #3a4656; padding: 2px 2px; }"
-    "QLabel#LblRiepilogo[errore=\"true\"] { color: #b3261e; font-weight: 600; }"
     "QToolButton { border: 1px solid #c3ccd8; border-radius: 4px; background: #ffffff; padding: 2px 6px; }"
     "QToolButton:hover { background: #eaf1fb; border-color: #3b73b9; }"
     "QToolButton:pressed { background: #d6e4f5; }"
@@ -95,8 +93,9 @@ ClassificaCombinazioni::ClassificaCombinazioni(session::Applicazione& applicazio
                                                platform::Dialoghi& dialoghi, platform::Guida& guida,
                                                QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida) {
-    auto* layout = platform::CorniceStrumento(*this, "ClassificaCombinazioni",
-                                              "Classifica ritardi di ambi e terni", FoglioFinestra);
+    auto* layout =
+        platform::CorniceStrumento(*this, "ClassificaCombinazioni", "Classifica ritardi di ambi e terni",
+                                   QString(FoglioFinestra) + platform::FoglioRiepilogo);
     layout->setSpacing(8);
 
     session::RegoleIntervallo regole;
@@ -105,9 +104,7 @@ ClassificaCombinazioni::ClassificaCombinazioni(session::Applicazione& applicazio
     regole.indiceMassimo = session::LimiteIndice::NumeroEstrazioni;
     intervallo_ = new session::ControlliIntervallo(applicazione_, dialoghi_, regole, this);
 
-    riepilogo_ = new QLabel;
-    riepilogo_->setObjectName("LblRiepilogo");
-    riepilogo_->setWordWrap(true);
+    riepilogo_ = platform::EtichettaRiepilogo();
 
     griglia_ = new platform::Griglia;
     griglia_->setObjectName("FgClassifica");

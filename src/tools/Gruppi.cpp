@@ -64,11 +64,10 @@ QString Migliaia(double n) {
 Gruppi::Gruppi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
                QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida) {
-    auto* layout = platform::CorniceStrumento(
-        *this, "Gruppi", "Figure, cadenze e decine",
-        platform::FoglioStrumento("Gruppi") +
-            "QLabel#LblRiepilogo, QLabel#LblCaso { color: #3a4656; padding: 2px 2px; }"
-            "QLabel#LblRiepilogo[errore=\"true\"] { color: #b3261e; font-weight: 600; }");
+    auto* layout =
+        platform::CorniceStrumento(*this, "Gruppi", "Figure, cadenze e decine",
+                                   platform::FoglioStrumento("Gruppi") + platform::FoglioRiepilogo +
+                                       "QLabel#LblCaso { color: #3a4656; padding: 2px 2px; }");
     layout->setSpacing(8);
 
     session::RegoleIntervallo regole;
@@ -77,9 +76,7 @@ Gruppi::Gruppi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
     regole.indiceMassimo = session::LimiteIndice::NumeroEstrazioni;
     intervallo_ = new session::ControlliIntervallo(applicazione_, dialoghi_, regole, this);
 
-    riepilogo_ = new QLabel;
-    riepilogo_->setObjectName("LblRiepilogo");
-    riepilogo_->setWordWrap(true);
+    riepilogo_ = platform::EtichettaRiepilogo();
     caso_ = new QLabel;
     caso_->setObjectName("LblCaso");
     caso_->setWordWrap(true);

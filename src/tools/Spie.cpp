@@ -83,9 +83,7 @@ Spie::Spie(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, pl
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida) {
     auto* layout = platform::CorniceStrumento(
         *this, "Spie", "Numeri spia",
-        platform::FoglioStrumento("Spie") +
-            "QLabel#LblRiepilogo { color: #3a4656; padding: 2px 2px; }"
-            "QLabel#LblRiepilogo[errore=\"true\"] { color: #b3261e; font-weight: 600; }"
+        platform::FoglioStrumento("Spie") + platform::FoglioRiepilogo +
             "QLabel#LblUltima { color: #1f3b63; font-weight: 600; padding: 2px 2px; }");
     layout->setSpacing(8);
 
@@ -95,9 +93,7 @@ Spie::Spie(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, pl
     regole.indiceMassimo = session::LimiteIndice::NumeroEstrazioni;
     intervallo_ = new session::ControlliIntervallo(applicazione_, dialoghi_, regole, this);
 
-    riepilogo_ = new QLabel;
-    riepilogo_->setObjectName("LblRiepilogo");
-    riepilogo_->setWordWrap(true);
+    riepilogo_ = platform::EtichettaRiepilogo();
 
     griglia_ = new platform::Griglia;
     griglia_->setObjectName("FgSpie");
