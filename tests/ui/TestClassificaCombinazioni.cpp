@@ -254,22 +254,15 @@ TEST(ClassificaCombinazioni, DoppioClicApreLaRicercaConElaboraTutte) {
     auto& g = *classifica->findChild<Griglia*>("FgClassifica");
     ASSERT_EQ(g.testo(2, 2), "Cagliari");
 
-    const QRect cella = g.visualRect(g.model()->index(2 - g.righeFisse(), 1));
-    // A double click as the mouse makes it: a first click, then the second one.
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cella.center());
-    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, cella.center());
+    supporto::DoppioClicCella(g, 2, 1);
 
     auto* ricerca = principale.findChild<search::RicercaNumeri*>("RicercaNumeri");
     ASSERT_NE(ricerca, nullptr);
     EXPECT_TRUE(ricerca->isVisible());
     auto& fg90 = *ricerca->findChild<Griglia*>("Fg90");
-    for (int n = 1; n <= 90; ++n) {
-        EXPECT_EQ(fg90.sfondo((n - 1) / 10, (n - 1) % 10) == model::GialloSelezione, n <= 2) << n;
-    }
+    EXPECT_EQ(supporto::NumeriSegnati(fg90), (std::vector<int>{1, 2}));
     auto& ruoteRicerca = *ricerca->findChild<Griglia*>("FgR");
-    for (int w = 0; w < model::NumeroRuote; ++w) {
-        EXPECT_EQ(ruoteRicerca.sfondo(0, w) == model::VerdeSelezione, w == CA) << w;
-    }
+    EXPECT_EQ(supporto::RuoteSegnate(ruoteRicerca), (std::vector<int>{CA}));
     EXPECT_EQ(ricerca->findChild<QComboBox*>("ComboSorte")->currentText(), "2");
     EXPECT_EQ(ricerca->findChild<QComboBox*>("ComboCapo")->currentIndex(), 0);
     EXPECT_EQ(ricerca->findChild<QScrollBar*>("HsInizio")->value(), 1);

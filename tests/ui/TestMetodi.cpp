@@ -188,21 +188,15 @@ TEST(Metodi, DallaFinestraPrincipaleDoppioClicApreLaRicercaDellAmbata) {
     // Case 2: the 02 of draw 3, won at colpo 2: the search runs up to draw 5.
     auto& g = *metodi->findChild<Griglia*>("FgCasi");
     ASSERT_EQ(g.testo(2, 3), "02");
-    const QRect cella = g.visualRect(g.model()->index(2 - g.righeFisse(), 1));
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cella.center());
-    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, cella.center());
+    supporto::DoppioClicCella(g, 2, 1);
 
     auto* ricerca = principale.findChild<search::RicercaNumeri*>("RicercaNumeri");
     ASSERT_NE(ricerca, nullptr);
     EXPECT_TRUE(ricerca->isVisible());
     auto& fg90 = *ricerca->findChild<Griglia*>("Fg90");
-    for (int n = 1; n <= 90; ++n) {
-        EXPECT_EQ(fg90.sfondo((n - 1) / 10, (n - 1) % 10) == model::GialloSelezione, n == 2) << n;
-    }
+    EXPECT_EQ(supporto::NumeriSegnati(fg90), (std::vector<int>{2}));
     auto& ruote = *ricerca->findChild<Griglia*>("FgR");
-    for (int w = 0; w < model::NumeroRuote; ++w) {
-        EXPECT_EQ(ruote.sfondo(0, w) == model::VerdeSelezione, w == 0 || w == NZ) << w;
-    }
+    EXPECT_EQ(supporto::RuoteSegnate(ruote), (std::vector<int>{0, NZ}));
     EXPECT_EQ(ricerca->findChild<QComboBox*>("ComboSorte")->currentText(), "1");
     EXPECT_EQ(ricerca->findChild<QScrollBar*>("HsInizio")->value(), 1);
     EXPECT_EQ(ricerca->findChild<QScrollBar*>("HsFine")->value(), 5);

@@ -92,9 +92,7 @@ TEST(Spie, ApreSenzaSpiaPoiSegueLaSpiaScritta) {
     EXPECT_EQ(f.trova<QSpinBox>("SpinColpi").value(), 9);
     EXPECT_EQ(f.trova<QComboBox>("ComboPosizione").currentText(), "tutte");
     EXPECT_EQ(f.trova<QComboBox>("ComboRuotaSpia").currentText(), "Bari");
-    for (int w = 0; w < model::NumeroRuote; ++w) {
-        EXPECT_EQ(f.griglia("FgR").sfondo(0, w) == model::VerdeSelezione, w == BA) << w;
-    }
+    EXPECT_EQ(supporto::RuoteSegnate(f.griglia("FgR")), (std::vector<int>{BA}));
     EXPECT_EQ(f.testo("LabelInizio"), "1 " + Data(1));
     EXPECT_EQ(f.testo("LabelFine"), "8 " + Data(8));
 
@@ -181,9 +179,7 @@ TEST(Spie, SceltaErrata_MessaggioENienteCalcolato) {
     f.premi("Label6");
     supporto::ClicCella(f.griglia("FgR"), 0, CA);
     f.trova<QComboBox>("ComboRuotaSpia").setCurrentIndex(NZ);
-    for (int w = 0; w < model::NumeroRuote; ++w) {
-        EXPECT_EQ(f.griglia("FgR").sfondo(0, w) == model::VerdeSelezione, w == NZ) << w;
-    }
+    EXPECT_EQ(supporto::RuoteSegnate(f.griglia("FgR")), (std::vector<int>{NZ}));
 }
 
 TEST(Spie, DoppioClicApreLaRicercaConElaboraTutte) {
@@ -209,21 +205,15 @@ TEST(Spie, DoppioClicApreLaRicercaConElaboraTutte) {
     // From draw 2 the only case is draw 3; 10 follows it on Bari.
     ASSERT_EQ(g.testo(1, 1), "10");
 
-    const QRect cella = g.visualRect(g.model()->index(1 - g.righeFisse(), 1));
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cella.center());
-    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, cella.center());
+    supporto::DoppioClicCella(g, 1, 1);
 
     auto* ricerca = principale.findChild<search::RicercaNumeri*>("RicercaNumeri");
     ASSERT_NE(ricerca, nullptr);
     EXPECT_TRUE(ricerca->isVisible());
     auto& fg90 = *ricerca->findChild<Griglia*>("Fg90");
-    for (int n = 1; n <= 90; ++n) {
-        EXPECT_EQ(fg90.sfondo((n - 1) / 10, (n - 1) % 10) == model::GialloSelezione, n == 10) << n;
-    }
+    EXPECT_EQ(supporto::NumeriSegnati(fg90), (std::vector<int>{10}));
     auto& ruote = *ricerca->findChild<Griglia*>("FgR");
-    for (int w = 0; w < model::NumeroRuote; ++w) {
-        EXPECT_EQ(ruote.sfondo(0, w) == model::VerdeSelezione, w == BA) << w;
-    }
+    EXPECT_EQ(supporto::RuoteSegnate(ruote), (std::vector<int>{BA}));
     EXPECT_EQ(ricerca->findChild<QComboBox*>("ComboSorte")->currentText(), "1");
     EXPECT_EQ(ricerca->findChild<QScrollBar*>("HsInizio")->value(), 2);
     EXPECT_EQ(ricerca->findChild<QScrollBar*>("HsFine")->value(), 8);
@@ -328,13 +318,9 @@ TEST(Gruppi, ClicApreLaRicercaDelGruppo) {
     auto* ricerca = principale.findChild<search::RicercaNumeri*>("RicercaNumeri");
     ASSERT_NE(ricerca, nullptr);
     auto& fg90 = *ricerca->findChild<Griglia*>("Fg90");
-    for (int n = 1; n <= 90; ++n) {
-        EXPECT_EQ(fg90.sfondo((n - 1) / 10, (n - 1) % 10) == model::GialloSelezione, n % 9 == 0) << n;
-    }
+    EXPECT_EQ(supporto::NumeriSegnati(fg90), (std::vector<int>{9, 18, 27, 36, 45, 54, 63, 72, 81, 90}));
     auto& ruote = *ricerca->findChild<Griglia*>("FgR");
-    for (int w = 0; w < model::NumeroRuote; ++w) {
-        EXPECT_EQ(ruote.sfondo(0, w) == model::VerdeSelezione, w == CA) << w;
-    }
+    EXPECT_EQ(supporto::RuoteSegnate(ruote), (std::vector<int>{CA}));
     EXPECT_EQ(ricerca->findChild<QComboBox*>("ComboSorte")->currentText(), "1");
     EXPECT_EQ(ricerca->findChild<QScrollBar*>("HsFine")->value(), 6);
     // The same delays as the cell; the number search's presences count only hits of exactly one number.
