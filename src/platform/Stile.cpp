@@ -1,6 +1,7 @@
 #include "platform/Stile.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QStyle>
 
@@ -36,6 +37,14 @@ QFrame* Riquadro() {
     auto* f = new QFrame;
     f->setObjectName(QStringLiteral("Riquadro"));
     return f;
+}
+
+QGridLayout* GrigliaDelRiquadro(QFrame& riquadro, int spaziaturaVerticale) {
+    auto* griglia = new QGridLayout(&riquadro);
+    griglia->setContentsMargins(12, 10, 12, 10);
+    griglia->setHorizontalSpacing(8);
+    griglia->setVerticalSpacing(spaziaturaVerticale);
+    return griglia;
 }
 
 QLabel* Etichetta(const QString& testo, const char* classe, const char* nome) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QFrame;
+class QGridLayout;
 class QLabel;
 
 namespace platform {
@@ -35,6 +36,8 @@ inline constexpr const char* FoglioSchede =
 
 // A white framed panel.
 QFrame* Riquadro();
+// The grid of the choices laid out in a panel, with the margins and the spacing every window gives it.
+QGridLayout* GrigliaDelRiquadro(QFrame& riquadro, int spaziaturaVerticale = 8);
 // A label of one of the classes of the sheet, named `nome` when given.
 QLabel* Etichetta(const QString& testo, const char* classe, const char* nome = nullptr);
 // The summary line under a window's choices ("LblRiepilogo", wrapped), and the rules of the window's sheet

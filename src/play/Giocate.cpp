@@ -113,10 +113,7 @@ Giocate::~Giocate() = default;
 
 QWidget* Giocate::CreaModulo() {
     auto* riquadro = platform::Riquadro();
-    auto* griglia = new QGridLayout(riquadro);
-    griglia->setContentsMargins(12, 10, 12, 10);
-    griglia->setHorizontalSpacing(8);
-    griglia->setVerticalSpacing(8);
+    auto* griglia = platform::GrigliaDelRiquadro(*riquadro);
 
     numeri_ = new QLineEdit;
     numeri_->setObjectName("TxtNumeri");

@@ -287,10 +287,7 @@ Metodi::~Metodi() = default;
 
 QWidget* Metodi::CreaScelte() {
     auto* riquadro = platform::Riquadro();
-    auto* griglia = new QGridLayout(riquadro);
-    griglia->setContentsMargins(12, 10, 12, 10);
-    griglia->setHorizontalSpacing(8);
-    griglia->setVerticalSpacing(8);
+    auto* griglia = platform::GrigliaDelRiquadro(*riquadro);
 
     tipo_ = new QComboBox;
     tipo_->setObjectName("CmbTipo");

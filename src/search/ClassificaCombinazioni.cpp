@@ -142,10 +142,7 @@ ClassificaCombinazioni::~ClassificaCombinazioni() {
 
 QWidget* ClassificaCombinazioni::CreaScelte() {
     auto* riquadro = platform::Riquadro();
-    auto* griglia = new QGridLayout(riquadro);
-    griglia->setContentsMargins(12, 10, 12, 10);
-    griglia->setHorizontalSpacing(8);
-    griglia->setVerticalSpacing(8);
+    auto* griglia = platform::GrigliaDelRiquadro(*riquadro);
 
     ambi_ = new QRadioButton("Ambi");
     ambi_->setObjectName("OptAmbi");

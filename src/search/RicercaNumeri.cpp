@@ -98,10 +98,7 @@ RicercaNumeri::RicercaNumeri(session::Applicazione& applicazione, platform::Dial
 
 QWidget* RicercaNumeri::CreaIntervallo() {
     auto* riquadro = platform::Riquadro();
-    auto* griglia = new QGridLayout(riquadro);
-    griglia->setContentsMargins(12, 10, 12, 10);
-    griglia->setHorizontalSpacing(8);
-    griglia->setVerticalSpacing(8);
+    auto* griglia = platform::GrigliaDelRiquadro(*riquadro);
 
     // Wheel strip with its "T" and "X" shortcuts.
     fgR_ = session::CreaStrisciaRuote(38, session::RuoteIniziali::Bari);

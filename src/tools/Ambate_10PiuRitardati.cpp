@@ -105,10 +105,7 @@ Ambate_10PiuRitardati::Ambate_10PiuRitardati(session::Applicazione& applicazione
 
 QWidget* Ambate_10PiuRitardati::CreaComandi() {
     auto* riquadro = platform::Riquadro();
-    auto* griglia = new QGridLayout(riquadro);
-    griglia->setContentsMargins(12, 10, 12, 10);
-    griglia->setHorizontalSpacing(8);
-    griglia->setVerticalSpacing(10);
+    auto* griglia = platform::GrigliaDelRiquadro(*riquadro, 10);
 
     fgR_ = CreaStrisciaRuote();
     auto* label11 = EtichettaTutte();

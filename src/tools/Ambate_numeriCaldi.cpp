@@ -192,10 +192,7 @@ QWidget* Ambate_numeriCaldi::CreaGrafico() {
 
 QWidget* Ambate_numeriCaldi::CreaComandi() {
     auto* riquadro = platform::Riquadro();
-    auto* griglia = new QGridLayout(riquadro);
-    griglia->setContentsMargins(12, 10, 12, 10);
-    griglia->setHorizontalSpacing(8);
-    griglia->setVerticalSpacing(10);
+    auto* griglia = platform::GrigliaDelRiquadro(*riquadro, 10);
 
     fgR_ = CreaStrisciaRuote();
     auto* label11 = EtichettaTutte();

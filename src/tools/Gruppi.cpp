@@ -102,10 +102,7 @@ Gruppi::Gruppi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
 
 QWidget* Gruppi::CreaScelte() {
     auto* riquadro = platform::Riquadro();
-    auto* griglia = new QGridLayout(riquadro);
-    griglia->setContentsMargins(12, 10, 12, 10);
-    griglia->setHorizontalSpacing(8);
-    griglia->setVerticalSpacing(8);
+    auto* griglia = platform::GrigliaDelRiquadro(*riquadro);
 
     tipo_ = new QComboBox;
     tipo_->setObjectName("ComboTipo");

@@ -124,10 +124,7 @@ Spie::Spie(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, pl
 
 QWidget* Spie::CreaScelte() {
     auto* riquadro = platform::Riquadro();
-    auto* griglia = new QGridLayout(riquadro);
-    griglia->setContentsMargins(12, 10, 12, 10);
-    griglia->setHorizontalSpacing(8);
-    griglia->setVerticalSpacing(8);
+    auto* griglia = platform::GrigliaDelRiquadro(*riquadro);
 
     numeri_ = new QLineEdit;
     numeri_->setObjectName("TxtSpia");
