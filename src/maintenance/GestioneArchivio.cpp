@@ -15,6 +15,7 @@
 #include "platform/Guida.h"
 #include "platform/IndirizzoWeb.h"
 #include "platform/Stile.h"
+#include "platform/Testi.h"
 #include "session/Applicazione.h"
 #include "session/AvvisoArchivio.h"
 #include "session/ControlliIntervallo.h"
@@ -72,9 +73,7 @@ constexpr int LarghezzaCalendario = (TwipsColonnaFissa + TwipsAnno + TwipsMese +
 const QString TitoloSalvataggio = QStringLiteral("Salvataggio estrazione");
 const QString TitoloAnomalia = QStringLiteral("Anomalia archivio");
 
-QString Testo(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using platform::Testo;
 
 QString TestoData(const QDate& data) {
     return data.toString(QStringLiteral("dd/MM/yyyy"));

@@ -4,6 +4,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Griglia.h"
 #include "platform/IndirizzoWeb.h"
+#include "platform/Testi.h"
 #include "platform/Trasferimento.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioEstrazioni.h"
@@ -26,9 +27,7 @@ namespace {
 
 const QString TitoloAvviso = QStringLiteral("Avviso");
 
-QString Testo(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using platform::Testo;
 
 } // namespace
 

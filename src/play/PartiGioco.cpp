@@ -16,15 +16,6 @@ namespace play {
 
 namespace {
 
-// Dots between the thousands of the digits before `fine`, a sign left alone.
-QString ConMigliaia(QString testo, qsizetype fine) {
-    const qsizetype inizio = testo.startsWith('-') ? 1 : 0;
-    for (qsizetype i = fine - 3; i > inizio; i -= 3) {
-        testo.insert(i, '.');
-    }
-    return testo;
-}
-
 QToolButton* Pulsante(const char* nome, const QString& testo, const QString& suggerimento) {
     auto* b = new QToolButton;
     b->setObjectName(nome);
@@ -35,18 +26,9 @@ QToolButton* Pulsante(const char* nome, const QString& testo, const QString& sug
 
 } // namespace
 
-QString Testo(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QString Migliaia(std::int64_t n) {
-    const QString cifre = QString::number(static_cast<qlonglong>(n));
-    return ConMigliaia(cifre, cifre.size());
-}
-
 QString Euro(std::int64_t centesimi) {
     const QString testo = Testo(TestoImporto(centesimi));
-    return ConMigliaia(testo, testo.indexOf(',')) + " €";
+    return platform::ConMigliaia(testo, testo.indexOf(',')) + " €";
 }
 
 QString Frase(const char* testo) {

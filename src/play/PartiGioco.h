@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/Testi.h"
+
 #include <QString>
 
 #include <cstdint>
-#include <string_view>
 
 class QBoxLayout;
 class QObject;
@@ -17,9 +18,8 @@ namespace play {
 // What the bets and systems windows share: the texts of counts and amounts, and the choice of the wheels
 // a bet is played on.
 
-QString Testo(std::string_view s);
-// 1234567 as "1.234.567".
-QString Migliaia(std::int64_t n);
+using platform::Migliaia;
+using platform::Testo;
 // 17034829 cents as "170.348,29 €".
 QString Euro(std::int64_t centesimi);
 // A message of the engine as a sentence: its first letter in capitals.

@@ -9,6 +9,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/Stile.h"
+#include "platform/Testi.h"
 #include "session/Applicazione.h"
 #include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
@@ -65,18 +66,8 @@ const char* const FoglioFinestra =
     "QToolButton#Label11 { background: rgb(0,255,0); border-color: #7fb77f; font-weight: 600; }"
     "QToolButton#Label6 { font-weight: 600; }";
 
-QString Testo(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// 1234567 as "1.234.567".
-QString Migliaia(std::size_t n) {
-    QString cifre = QString::number(static_cast<qulonglong>(n));
-    for (qsizetype i = cifre.size() - 3; i > 0; i -= 3) {
-        cifre.insert(i, '.');
-    }
-    return cifre;
-}
+using platform::Migliaia;
+using platform::Testo;
 
 QToolButton* Pulsante(const char* nome, const QString& testo, const QString& suggerimento) {
     auto* b = new QToolButton;

@@ -9,6 +9,7 @@
 #include "platform/Griglia.h"
 #include "platform/Stile.h"
 #include "platform/Superficie.h"
+#include "platform/Testi.h"
 #include "search/TestiRicerca.h"
 #include "session/Applicazione.h"
 #include "session/BarraIntervallo.h"
@@ -58,13 +59,7 @@ QString FoglioFinestra() {
            platform::FoglioSchede;
 }
 
-QString Testo(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QString Testo(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using platform::Testo;
 
 using enum platform::Figura;
 

@@ -8,6 +8,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/Stile.h"
+#include "platform/Testi.h"
 #include "search/RitardiTabella.h"
 #include "session/Applicazione.h"
 #include "session/ControlliIntervallo.h"
@@ -37,9 +38,7 @@ constexpr int LatoBoard = 30;   // pixels of a board cell
 constexpr int LatoRitardo = 46; // pixels of a column of the delay table
 constexpr model::Colore VerdeRuota{0, 128, 0};
 
-QString Testo(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using platform::Testo;
 
 // The sort key of the delay table: a number never drawn ("-") is longer than any delay.
 double ChiaveRitardo(const QString& testo) {

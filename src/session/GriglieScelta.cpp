@@ -1,6 +1,7 @@
 #include "session/GriglieScelta.h"
 
 #include "platform/Griglia.h"
+#include "platform/Testi.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -21,8 +22,7 @@ platform::Griglia* CreaStrisciaRuote(int larghezza, RuoteIniziali iniziali) {
     fgR->setRighe(1);
     fgR->setColonne(model::NumeroRuote);
     for (int w = 0; w < model::NumeroRuote; ++w) {
-        const auto sigla = model::SigleRuote[static_cast<std::size_t>(w)];
-        fgR->setTesto(0, w, QString::fromUtf8(sigla.data(), static_cast<qsizetype>(sigla.size())));
+        fgR->setTesto(0, w, platform::Testo(model::SigleRuote[static_cast<std::size_t>(w)]));
         fgR->setLarghezzaColonna(w, larghezza * 15);
         fgR->setAllineamentoColonna(w, Qt::AlignCenter);
     }

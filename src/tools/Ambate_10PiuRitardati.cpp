@@ -11,6 +11,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/Stile.h"
+#include "platform/Testi.h"
 #include "platform/VistaGrafico.h"
 #include "session/Applicazione.h"
 #include "session/BarraIntervallo.h"
@@ -56,8 +57,7 @@ const QColor ColoreBarre("#3b73b9");
 const QColor ColoreBarraScelta("#e07b39");
 
 QString Sigla(int ruota) {
-    const auto s = model::SigleRuote[static_cast<std::size_t>(ruota)];
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return platform::Testo(model::SigleRuote[static_cast<std::size_t>(ruota)]);
 }
 
 // A step of 1, 2 or 5 times a power of ten that divides 0..massimo into at most eight parts.

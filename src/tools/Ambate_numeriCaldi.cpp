@@ -9,6 +9,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/Stile.h"
+#include "platform/Testi.h"
 #include "platform/VistaGrafico.h"
 #include "session/Applicazione.h"
 #include "session/BarraIntervallo.h"
@@ -115,8 +116,7 @@ QWidget* Ambate_numeriCaldi::CreaGrafico() {
     comboR_ = new QComboBox;
     comboR_->setObjectName("ComboR");
     for (int w = 0; w < model::NumeroRuote; ++w) {
-        const auto sigla = model::SigleRuote[static_cast<std::size_t>(w)];
-        comboR_->addItem(QString::fromUtf8(sigla.data(), static_cast<qsizetype>(sigla.size())));
+        comboR_->addItem(platform::Testo(model::SigleRuote[static_cast<std::size_t>(w)]));
     }
     comboR_->addItem("SEL");
     comboR_->addItem("TUT");
@@ -294,8 +294,7 @@ void Ambate_numeriCaldi::AggiornaGrafico() {
     } else if (gruppo == GruppoTutte) {
         dove = "sulle dieci ruote da Bari a Venezia";
     } else {
-        const auto nome = model::NomiRuote[static_cast<std::size_t>(gruppo)];
-        dove = "su " + QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()));
+        dove = "su " + platform::Testo(model::NomiRuote[static_cast<std::size_t>(gruppo)]);
     }
     const auto& posizioni = applicazione_.filtri.PosizioniSelezionate;
     const auto estratti = std::count(posizioni.begin() + 1, posizioni.begin() + 6, true);

@@ -7,6 +7,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/Stile.h"
+#include "platform/Testi.h"
 #include "session/GriglieScelta.h"
 #include "tools/CalcoloAmbetti.h"
 
@@ -27,9 +28,7 @@ namespace {
 
 constexpr int LatoBoard = 32;
 
-QString Testo(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using platform::Testo;
 
 } // namespace
 

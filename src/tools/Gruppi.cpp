@@ -10,6 +10,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/Stile.h"
+#include "platform/Testi.h"
 #include "session/Applicazione.h"
 #include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
@@ -20,11 +21,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tools {
 
@@ -51,12 +52,11 @@ int Leggi(const ValoriGruppo& v, Valore valore) {
     return 0;
 }
 
-QString Testo(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using platform::Testo;
 
+// A count, or an expected count rounded, as "1.234".
 QString Migliaia(double n) {
-    return QLocale(QLocale::Italian).toString(static_cast<qlonglong>(std::llround(n)));
+    return platform::Migliaia(std::llround(n));
 }
 
 } // namespace

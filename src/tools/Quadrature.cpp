@@ -6,6 +6,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/Stile.h"
+#include "platform/Testi.h"
 #include "tools/CalcoloQuadrature.h"
 
 #include <QEvent>
@@ -40,9 +41,7 @@ const char* const DidascalieCoppie[] = {"Orizzontale 1 (E1 E2)", "Orizzontale 2 
                                         "Verticale 1 (E1 E3)",   "Verticale 2 (E2 E4)",
                                         "Diagonale 1 (E1 E4)",   "Diagonale 2 (E2 E3)"};
 
-QString Testo(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using platform::Testo;
 
 void ColoraTesto(QLabel* etichetta, const QColor& colore) {
     QPalette p = etichetta->palette();

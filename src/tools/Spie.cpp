@@ -10,6 +10,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/Stile.h"
+#include "platform/Testi.h"
 #include "platform/VistaGrafico.h"
 #include "session/Applicazione.h"
 #include "session/BarraIntervallo.h"
@@ -58,9 +59,7 @@ constexpr model::Colore SottoIlCaso = model::ColoreArancioChiaro;
 const QColor ColoreBarre("#3b73b9");
 const QColor ColoreCaso("#c0504d");
 
-QString Testo(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using platform::Testo;
 
 QString Percento(double valore) {
     return QString::fromStdString(model::TestoDecimale(valore, 1));

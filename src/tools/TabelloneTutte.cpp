@@ -10,6 +10,7 @@
 #include "platform/Guida.h"
 #include "platform/Stampante.h"
 #include "platform/Stile.h"
+#include "platform/Testi.h"
 #include "session/Applicazione.h"
 #include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
@@ -46,9 +47,7 @@ constexpr int MarginiStampa = 400;
 // First columns of the wheels with a band: Bari, Firenze, Milano, Palermo, Torino, Nazionale.
 constexpr int ColonneBande[] = {2, 12, 22, 32, 42, 52};
 
-QString Testo(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using platform::Testo;
 
 } // namespace
 

@@ -1,0 +1,22 @@
+#include "platform/Testi.h"
+
+namespace platform {
+
+QString Testo(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString ConMigliaia(QString testo, qsizetype fine) {
+    const qsizetype inizio = testo.startsWith('-') ? 1 : 0;
+    for (qsizetype i = fine - 3; i > inizio; i -= 3) {
+        testo.insert(i, '.');
+    }
+    return testo;
+}
+
+QString Migliaia(std::int64_t n) {
+    const QString cifre = QString::number(static_cast<qlonglong>(n));
+    return ConMigliaia(cifre, cifre.size());
+}
+
+} // namespace platform

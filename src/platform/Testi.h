@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+// The texts of figures as the windows show them.
+
+// A text of the engine (UTF-8) as the windows show it.
+QString Testo(std::string_view s);
+
+// `testo` with dots between the thousands of the digits before position `fine`, a leading sign left
+// alone: ("-1234567,50", 8) gives "-1.234.567,50".
+QString ConMigliaia(QString testo, qsizetype fine);
+
+// 1234567 as "1.234.567".
+QString Migliaia(std::int64_t n);
+
+} // namespace platform
