@@ -355,16 +355,7 @@ QWidget* Metodi::CreaScelte() {
     griglia->addWidget(platform::Etichetta("Ruote", "Titolo"), 1, 0);
     griglia->addLayout(riga1, 1, 1, 1, 6);
 
-    const session::ControlliBarra inizio =
-        session::CreaBarra({"HsInizio", "LabelInizio", "Command14", "Command15", "Command16", "Command17"},
-                           "Estrazione iniziale", 300);
-    const session::ControlliBarra fine = session::CreaBarra(
-        {"HsFine", "LabelFine", "Command12", "Command9", "Command10", "Command13"}, "Estrazione finale", 300);
-    session::DisponiBarra(*griglia, 2, "Inizio", inizio);
-    session::DisponiBarra(*griglia, 3, "Fine", fine);
-    griglia->setColumnStretch(2, 1);
-    intervallo_->setInizio(inizio);
-    intervallo_->setFine(fine);
+    session::DisponiInizioEFine(*griglia, 2, "Inizio", "Fine", *intervallo_, 300);
     return riquadro;
 }
 

@@ -135,16 +135,7 @@ QWidget* RicercaNumeri::CreaIntervallo() {
     griglia->addLayout(riga1, 0, 0, 1, 8);
 
     // The two range bars, each with its caption and helpers.
-    const session::ControlliBarra inizio =
-        session::CreaBarra({"HsInizio", "LabelInizio", "Command14", "Command15", "Command16", "Command17"},
-                           "Estrazione iniziale", 300);
-    const session::ControlliBarra fine = session::CreaBarra(
-        {"HsFine", "LabelFine", "Command12", "Command9", "Command10", "Command13"}, "Estrazione finale", 300);
-    session::DisponiBarra(*griglia, 1, "Inizio", inizio);
-    session::DisponiBarra(*griglia, 2, "Fine", fine);
-    intervallo_->setInizio(inizio);
-    intervallo_->setFine(fine);
-    griglia->setColumnStretch(2, 1);
+    session::DisponiInizioEFine(*griglia, 1, "Inizio", "Fine", *intervallo_, 300);
     intervallo_->setUltime(ultime, command18);
     intervallo_->setRuote(label11, label6, fgR_);
     return riquadro;

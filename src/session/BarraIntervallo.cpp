@@ -56,12 +56,13 @@ void DisponiBarra(QGridLayout& griglia, int riga, const QString& titolo, const C
 }
 
 void DisponiInizioEFine(QGridLayout& griglia, int riga, const QString& titoloInizio,
-                        const QString& titoloFine, ControlliIntervallo& intervallo) {
+                        const QString& titoloFine, ControlliIntervallo& intervallo, int larghezza) {
     const ControlliBarra inizio =
         CreaBarra({"HsInizio", "LabelInizio", "Command14", "Command15", "Command16", "Command17"},
-                  "Estrazione iniziale", 260);
-    const ControlliBarra fine = CreaBarra(
-        {"HsFine", "LabelFine", "Command12", "Command9", "Command10", "Command13"}, "Estrazione finale", 260);
+                  "Estrazione iniziale", larghezza);
+    const ControlliBarra fine =
+        CreaBarra({"HsFine", "LabelFine", "Command12", "Command9", "Command10", "Command13"},
+                  "Estrazione finale", larghezza);
     DisponiBarra(griglia, riga, titoloInizio, inizio);
     DisponiBarra(griglia, riga + 1, titoloFine, fine);
     griglia.setColumnStretch(2, 1);

@@ -35,8 +35,9 @@ void DisponiBarra(QBoxLayout& riga, const QString& titolo, const ControlliBarra&
 
 // The start and end bars of a two-bar window under their usual names (HsInizio, LabelInizio, Command14 …
 // Command17; HsFine, LabelFine, Command12, Command9, Command10, Command13), laid out on rows `riga` and
-// `riga` + 1 of a grid after their titles, the bars taking the room left, and handed to `intervallo`.
+// `riga` + 1 of a grid after their titles, the bars (at least `larghezza` pixels wide) taking the room left,
+// and handed to `intervallo`.
 void DisponiInizioEFine(QGridLayout& griglia, int riga, const QString& titoloInizio,
-                        const QString& titoloFine, ControlliIntervallo& intervallo);
+                        const QString& titoloFine, ControlliIntervallo& intervallo, int larghezza = 260);
 
 } // namespace session
