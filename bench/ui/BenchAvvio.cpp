@@ -1,11 +1,10 @@
 // Start-up as the user lives it: from the program's start to the main window on screen, and the main
 // window's draw list filled on a full archive.
 
-#include "Supporto.h"
+#include "Programma.h"
 
 #include "app/Container.h"
 #include "app/Inizio.h"
-#include "model/Date.h"
 #include "platform/DialoghiScriptati.h"
 #include "platform/Guida.h"
 #include "session/Applicazione.h"
@@ -15,7 +14,6 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <unistd.h>
 
@@ -56,20 +54,8 @@ BENCHMARK(AvvioFinoAllaFinestraPrincipale)->Unit(benchmark::kMillisecond)->UseRe
 
 // The main window's list refilled from an archive of 9,999 draws.
 void ElencoDi9999Estrazioni(benchmark::State& stato) {
-    Cartella cartella;
-    std::vector<model::RigaEstrazione> righe;
-    std::chrono::sys_days giorno{std::chrono::year{1950} / 1 / 1};
-    for (int i = 0; i < 9999; ++i, giorno += std::chrono::days{1}) {
-        model::RigaEstrazione riga;
-        riga.data = model::TestoData(std::chrono::year_month_day{giorno});
-        riga.ruote[0] = "01-02-03-04-05";
-        righe.push_back(riga);
-    }
-    session::Applicazione applicazione(cartella.percorso / "dati");
-    applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(righe, 1));
-    platform::DialoghiScriptati dialoghi;
-    platform::Guida guida;
-    app::Container principale(applicazione, dialoghi, guida);
+    const auto p = supporto::ConEstrazioniDiProva(9999);
+    app::Container principale(p->applicazione, p->dialoghi, p->guida);
     for (auto _ : stato) {
         principale.CaricaElenco();
     }

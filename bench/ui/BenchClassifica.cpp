@@ -1,43 +1,32 @@
 // The ranking window over the real archive: one step of the end draw with ambi on one wheel, and the grid
 // filled with every row it can show.
 
-#include "Supporto.h"
+#include "Programma.h"
 
-#include "platform/Dialoghi.h"
 #include "platform/Griglia.h"
-#include "platform/Guida.h"
 #include "search/ClassificaCombinazioni.h"
-#include "session/Applicazione.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 namespace {
 
 struct Finestra {
-    QTemporaryDir cartella;
-    session::Applicazione applicazione{QDir(cartella.path()).filePath("dati").toStdString()};
-    platform::DialoghiQt dialoghi;
-    platform::Guida guida;
+    std::unique_ptr<supporto::Programma> programma;
     std::unique_ptr<search::ClassificaCombinazioni> finestra;
 
     // Empty when the reference data is missing.
-    explicit Finestra(benchmark::State& stato) {
-        auto archivio = supporto::ArchivioReale(stato);
-        if (!archivio) {
+    explicit Finestra(benchmark::State& stato) : programma(supporto::ConArchivioReale(stato)) {
+        if (!programma) {
             return;
         }
-        applicazione.SostituisciArchivio(std::move(archivio));
-        finestra = std::make_unique<search::ClassificaCombinazioni>(applicazione, dialoghi, guida);
+        finestra = std::make_unique<search::ClassificaCombinazioni>(programma->applicazione,
+                                                                    programma->dialoghi, programma->guida);
         finestra->show();
         QApplication::processEvents();
     }

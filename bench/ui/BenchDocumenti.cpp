@@ -1,32 +1,23 @@
 // What the context menus and the menu bar cost: a table of 10,000 rows saved as CSV, a context menu and a
 // menu of the main window opened and closed.
 
+#include "Programma.h"
+
 #include "app/Container.h"
-#include "model/Date.h"
-#include "platform/DialoghiScriptati.h"
 #include "platform/Documenti.h"
 #include "platform/Griglia.h"
-#include "platform/Guida.h"
-#include "session/Applicazione.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
-
 namespace {
-
-struct Cartella {
-    std::filesystem::path percorso =
-        std::filesystem::temp_directory_path() / ("numerario-bench-documenti-" + std::to_string(getpid()));
-    Cartella() { std::filesystem::create_directories(percorso); }
-    ~Cartella() { std::filesystem::remove_all(percorso); }
-};
 
 // A result table of 10,000 rows under two header rows, 12 columns of numbers and dates.
 void Riempi(platform::Griglia& griglia) {
@@ -49,15 +40,14 @@ void Riempi(platform::Griglia& griglia) {
 
 // "Salva come CSV…" past the dialog: the text of the table and the file written whole.
 void SalvaCsvDiecimilaRighe(benchmark::State& stato) {
-    Cartella cartella;
+    QTemporaryDir cartella;
     platform::Griglia griglia;
     Riempi(griglia);
-    const QString file = QString::fromStdString((cartella.percorso / "tabella.csv").string());
+    const QString file = QDir(cartella.path()).filePath("tabella.csv");
     for (auto _ : stato) {
         benchmark::DoNotOptimize(platform::ScriviFile(file, griglia.testoCsv()));
     }
-    stato.counters["KB"] =
-        static_cast<double>(std::filesystem::file_size(cartella.percorso / "tabella.csv")) / 1024;
+    stato.counters["KB"] = static_cast<double>(QFileInfo(file).size()) / 1024;
 }
 BENCHMARK(SalvaCsvDiecimilaRighe)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -92,20 +82,8 @@ BENCHMARK(MenuContestualeGriglia)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The "Statistiche" menu of the main window opened and painted, then closed (after the first opening).
 void MenuPrincipale(benchmark::State& stato) {
-    Cartella cartella;
-    std::vector<model::RigaEstrazione> righe;
-    std::chrono::sys_days giorno{std::chrono::year{1950} / 1 / 1};
-    for (int i = 0; i < 100; ++i, giorno += std::chrono::days{1}) {
-        model::RigaEstrazione riga;
-        riga.data = model::TestoData(std::chrono::year_month_day{giorno});
-        riga.ruote[0] = "01-02-03-04-05";
-        righe.push_back(riga);
-    }
-    session::Applicazione applicazione(cartella.percorso / "dati");
-    applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(righe, 1));
-    platform::DialoghiScriptati dialoghi;
-    platform::Guida guida;
-    app::Container principale(applicazione, dialoghi, guida);
+    const auto p = supporto::ConEstrazioniDiProva(100);
+    app::Container principale(p->applicazione, p->dialoghi, p->guida);
     principale.show();
     QApplication::processEvents();
     QMenu* statistiche = principale.menuBar()->actions().at(1)->menu();

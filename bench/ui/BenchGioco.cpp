@@ -2,38 +2,31 @@
 // systems window showing the largest integral system: 184,756 columns written in its grid and painted, on
 // the interface thread once the worker is done.
 
-#include "Supporto.h"
+#include "Programma.h"
 
 #include "platform/DialoghiScriptati.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "play/Giocate.h"
 #include "play/Sistemi.h"
-#include "session/Applicazione.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void VerificaNellaFinestra(benchmark::State& stato) {
-    auto archivio = supporto::ArchivioReale(stato);
-    if (!archivio) {
+    const auto p = supporto::ConArchivioReale(stato);
+    if (!p) {
         return;
     }
+    const model::Archivio& archivio = p->applicazione.archivio();
     const std::string inizio =
-        archivio->DateEstrazioni[static_cast<std::size_t>(archivio->NumeroEstrazioni - 999)];
-    QTemporaryDir cartella;
-    session::Applicazione applicazione(QDir(cartella.path()).filePath("dati").toStdString());
-    applicazione.SostituisciArchivio(std::move(archivio));
-    platform::DialoghiScriptati dialoghi;
-    platform::Guida guida;
-    play::Giocate finestra(applicazione, dialoghi, guida);
+        archivio.DateEstrazioni[static_cast<std::size_t>(archivio.NumeroEstrazioni - 999)];
+    play::Giocate finestra(p->applicazione, p->dialoghi, p->guida);
     finestra.show();
     finestra.findChild<QLineEdit*>("TxtInizio")->setText(QString::fromStdString(inizio));
     finestra.findChild<QSpinBox*>("SpinColpi")->setValue(1000);

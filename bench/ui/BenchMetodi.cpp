@@ -1,33 +1,23 @@
 // The methods window checking somma over the whole real archive, as a change of a choice does: the rule,
 // the check, 7,356 cases written in the grid, the summary, the chart and the forecast, painted.
 
-#include "Supporto.h"
+#include "Programma.h"
 
-#include "platform/DialoghiScriptati.h"
 #include "platform/Griglia.h"
-#include "platform/Guida.h"
 #include "play/Metodi.h"
-#include "session/Applicazione.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void MetodoNellaFinestra(benchmark::State& stato) {
-    auto archivio = supporto::ArchivioReale(stato);
-    if (!archivio) {
+    const auto p = supporto::ConArchivioReale(stato);
+    if (!p) {
         return;
     }
-    QTemporaryDir cartella;
-    session::Applicazione applicazione(QDir(cartella.path()).filePath("dati").toStdString());
-    applicazione.SostituisciArchivio(std::move(archivio));
-    platform::DialoghiScriptati dialoghi;
-    platform::Guida guida;
-    play::Metodi finestra(applicazione, dialoghi, guida);
+    play::Metodi finestra(p->applicazione, p->dialoghi, p->guida);
     finestra.show();
     QApplication::processEvents();
     for (auto _ : stato) {

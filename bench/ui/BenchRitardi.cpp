@@ -3,43 +3,31 @@
 // while the user drags, repainting what changed, with the table or the chart in sight. And "ELABORA" of
 // the hot numbers the same way.
 
-#include "Supporto.h"
+#include "Programma.h"
 
-#include "platform/Dialoghi.h"
-#include "platform/Guida.h"
-#include "session/Applicazione.h"
 #include "tools/Ambate_10PiuRitardati.h"
 #include "tools/Ambate_numeriCaldi.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace {
 
 void PassoBarraFine(benchmark::State& stato) {
-    auto archivio = supporto::ArchivioReale(stato);
-    if (!archivio) {
+    const auto p = supporto::ConArchivioReale(stato);
+    if (!p) {
         return;
     }
-    QTemporaryDir cartella;
-    session::Applicazione applicazione(QDir(cartella.path()).filePath("dati").toStdString());
-    applicazione.SostituisciArchivio(std::move(archivio));
-    platform::DialoghiQt dialoghi;
-    platform::Guida guida;
-    tools::Ambate_10PiuRitardati finestra(applicazione, dialoghi, guida);
+    tools::Ambate_10PiuRitardati finestra(p->applicazione, p->dialoghi, p->guida);
     finestra.show();
     finestra.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(static_cast<int>(stato.range(0)));
     QApplication::processEvents();
     auto* fine = finestra.findChild<QScrollBar*>("HsFine");
-    const int ultima = applicazione.archivio().UltimaEstrazione;
+    const int ultima = p->applicazione.archivio().UltimaEstrazione;
 
     int passo = 0;
     for (auto _ : stato) {
@@ -52,16 +40,11 @@ void PassoBarraFine(benchmark::State& stato) {
 BENCHMARK(PassoBarraFine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void ElaboraNumeriCaldi(benchmark::State& stato) {
-    auto archivio = supporto::ArchivioReale(stato);
-    if (!archivio) {
+    const auto p = supporto::ConArchivioReale(stato);
+    if (!p) {
         return;
     }
-    QTemporaryDir cartella;
-    session::Applicazione applicazione(QDir(cartella.path()).filePath("dati").toStdString());
-    applicazione.SostituisciArchivio(std::move(archivio));
-    platform::DialoghiQt dialoghi;
-    platform::Guida guida;
-    tools::Ambate_numeriCaldi finestra(applicazione, dialoghi, guida);
+    tools::Ambate_numeriCaldi finestra(p->applicazione, p->dialoghi, p->guida);
     finestra.show();
     finestra.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(static_cast<int>(stato.range(0)));
     QApplication::processEvents();

@@ -1,20 +1,15 @@
 // One step of a range bar in the spies and the groups windows over the real archive: the figures
 // recomputed, the grid (and the spies' chart) rewritten and repainted.
 
-#include "Supporto.h"
+#include "Programma.h"
 
-#include "platform/Dialoghi.h"
 #include "platform/Griglia.h"
-#include "platform/Guida.h"
-#include "session/Applicazione.h"
 #include "tools/Gruppi.h"
 #include "tools/Spie.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -22,16 +17,11 @@ namespace {
 
 // The window W on the real archive, shown; `prepara` makes its choices first.
 template <typename W> void PassoBarra(benchmark::State& stato, const char* barra, void (*prepara)(W&)) {
-    auto archivio = supporto::ArchivioReale(stato);
-    if (!archivio) {
+    const auto p = supporto::ConArchivioReale(stato);
+    if (!p) {
         return;
     }
-    QTemporaryDir cartella;
-    session::Applicazione applicazione(QDir(cartella.path()).filePath("dati").toStdString());
-    applicazione.SostituisciArchivio(std::move(archivio));
-    platform::DialoghiQt dialoghi;
-    platform::Guida guida;
-    W finestra(applicazione, dialoghi, guida);
+    W finestra(p->applicazione, p->dialoghi, p->guida);
     prepara(finestra);
     finestra.show();
     QApplication::processEvents();

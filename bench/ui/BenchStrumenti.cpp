@@ -1,42 +1,20 @@
 // The analytic table rebuilt at the last draw of the real archive, and one step of the find-numbers draw
 // bar, each with its grids filled and painted.
 
-#include "Supporto.h"
+#include "Programma.h"
 
-#include "platform/Dialoghi.h"
 #include "platform/Griglia.h"
-#include "platform/Guida.h"
 #include "search/TrovaNumeriFrm.h"
-#include "session/Applicazione.h"
 #include "tools/TabelloneTutte.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScrollBar>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 namespace {
 
-struct Programma {
-    QTemporaryDir cartella;
-    session::Applicazione applicazione{QDir(cartella.path()).filePath("dati").toStdString()};
-    platform::DialoghiQt dialoghi;
-    platform::Guida guida;
-};
-
-std::unique_ptr<Programma> ConArchivioReale(benchmark::State& stato) {
-    auto archivio = supporto::ArchivioReale(stato);
-    if (!archivio) {
-        return nullptr;
-    }
-    auto p = std::make_unique<Programma>();
-    p->applicazione.SostituisciArchivio(std::move(archivio));
-    return p;
-}
+using supporto::ConArchivioReale;
 
 void TabelloneRicostruitoUltimaEstrazione(benchmark::State& stato) {
     const auto p = ConArchivioReale(stato);
