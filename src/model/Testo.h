@@ -98,4 +98,14 @@ inline std::string TestoDecimale(double valore, int cifre) {
     return testo;
 }
 
+// The complaint about a range of draws whose start `inizio` comes after its end `fine`; empty when it does
+// not.
+inline std::string ErroreInizioDopoFine(int inizio, int fine) {
+    if (inizio <= fine) {
+        return {};
+    }
+    return "L'estrazione iniziale (" + std::to_string(inizio) + ") viene dopo quella finale (" +
+           std::to_string(fine) + ").";
+}
+
 } // namespace model

@@ -91,11 +91,7 @@ std::string VerificaParametri(const ParametriClassifica& p) {
                (p.Sorte == 2 ? "un ambo ha 2 numeri" : "un terno ha 3 numeri") + ", ne sono stati scritti " +
                std::to_string(p.ConINumeri.size()) + ".";
     }
-    if (p.PosizioneInizio > p.PosizioneFine) {
-        return "L'estrazione iniziale (" + std::to_string(p.PosizioneInizio) +
-               ") viene dopo quella finale (" + std::to_string(p.PosizioneFine) + ").";
-    }
-    return {};
+    return model::ErroreInizioDopoFine(p.PosizioneInizio, p.PosizioneFine);
 }
 
 std::vector<int> LeggiConINumeri(std::string_view testo) {

@@ -83,11 +83,7 @@ std::string VerificaGruppi(const ParametriGruppi& p) {
     if (p.Minimo != 1 && p.Minimo != 2) {
         return "Il gruppo esce con almeno 1 o almeno 2 dei suoi numeri: scegliere 1 o 2.";
     }
-    if (p.PosizioneInizio > p.PosizioneFine) {
-        return "L'estrazione iniziale (" + std::to_string(p.PosizioneInizio) +
-               ") viene dopo quella finale (" + std::to_string(p.PosizioneFine) + ").";
-    }
-    return {};
+    return model::ErroreInizioDopoFine(p.PosizioneInizio, p.PosizioneFine);
 }
 
 RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGruppi& parametri) {

@@ -61,11 +61,7 @@ std::string VerificaSpia(const ParametriSpia& p) {
     if (p.Posizione < 0 || p.Posizione > 5) {
         return "La posizione deve essere da 1 a 5 (o tutte).";
     }
-    if (p.PosizioneInizio > p.PosizioneFine) {
-        return "L'estrazione iniziale (" + std::to_string(p.PosizioneInizio) +
-               ") viene dopo quella finale (" + std::to_string(p.PosizioneFine) + ").";
-    }
-    return {};
+    return model::ErroreInizioDopoFine(p.PosizioneInizio, p.PosizioneFine);
 }
 
 std::vector<int> LeggiNumeriSpia(std::string_view testo) {
