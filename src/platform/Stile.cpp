@@ -63,13 +63,17 @@ QLabel* EtichettaRiepilogo() {
     return l;
 }
 
-void ScriviRiepilogo(QLabel& riepilogo, const QString& testo, bool errore) {
-    if (riepilogo.property("errore").toBool() != errore) {
-        riepilogo.setProperty("errore", errore);
+void SegnaProprieta(QWidget& w, const char* nome, const QVariant& valore) {
+    if (w.property(nome) != valore) {
+        w.setProperty(nome, valore);
         // The look depends on the property: apply the sheet again.
-        riepilogo.style()->unpolish(&riepilogo);
-        riepilogo.style()->polish(&riepilogo);
+        w.style()->unpolish(&w);
+        w.style()->polish(&w);
     }
+}
+
+void ScriviRiepilogo(QLabel& riepilogo, const QString& testo, bool errore) {
+    SegnaProprieta(riepilogo, "errore", errore);
     riepilogo.setText(testo);
 }
 

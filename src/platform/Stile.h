@@ -5,6 +5,8 @@
 class QFrame;
 class QGridLayout;
 class QLabel;
+class QVariant;
+class QWidget;
 
 namespace platform {
 
@@ -46,6 +48,9 @@ QLabel* EtichettaRiepilogo();
 inline constexpr const char* FoglioRiepilogo =
     "QLabel#LblRiepilogo { color: #3a4656; padding: 2px 2px; }"
     "QLabel#LblRiepilogo[errore=\"true\"] { color: #b3261e; font-weight: 600; }";
+// Sets the property `nome` that the window's sheet reads on `w`, and applies the sheet again when the value
+// changed.
+void SegnaProprieta(QWidget& w, const char* nome, const QVariant& valore);
 // Writes the summary line; its property "errore" tells the window's sheet to show a reason why nothing was
 // computed.
 void ScriviRiepilogo(QLabel& riepilogo, const QString& testo, bool errore);

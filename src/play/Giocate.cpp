@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -626,9 +625,7 @@ void Giocate::Verifica() {
     lordo_->setText(Euro(esito.Lordo));
     netto_->setText(Euro(esito.Netto));
     saldo_->setText(Euro(esito.Saldo()));
-    saldo_->setProperty("segno", esito.Saldo() < 0 ? "meno" : esito.Saldo() > 0 ? "piu" : "");
-    saldo_->style()->unpolish(saldo_);
-    saldo_->style()->polish(saldo_);
+    Segno(*saldo_, esito.Saldo());
     if (esito.Spesa > 0) {
         atteso_->setText(
             QString("Per il solo caso, su queste puntate il Lotto restituisce in media %1 netti, il %2% "

@@ -27,7 +27,6 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -122,12 +121,6 @@ double PassoTacche(double ampiezza) {
         }
     }
     return 10 * potenza;
-}
-
-void Segno(QLabel* etichetta, std::int64_t valore) {
-    etichetta->setProperty("segno", valore < 0 ? "meno" : valore > 0 ? "piu" : "");
-    etichetta->style()->unpolish(etichetta);
-    etichetta->style()->polish(etichetta);
 }
 
 } // namespace
@@ -447,10 +440,7 @@ void Metodi::Svuota(const QString& motivo, bool errore) {
     ScriviGrafico({});
     previsione_->clear();
     previsioneCaso_->clear();
-    messaggio_->setText(motivo);
-    messaggio_->setProperty("errore", errore);
-    messaggio_->style()->unpolish(messaggio_);
-    messaggio_->style()->polish(messaggio_);
+    platform::ScriviRiepilogo(*messaggio_, motivo, errore);
 }
 
 void Metodi::Mostra(const Verificato& v) {
@@ -492,27 +482,23 @@ void Metodi::Mostra(const Verificato& v) {
     voci_[2].second->setText(percento(riepilogo[3][1]));
     voci_[6].second->setText(Euro(esito.NettoAtteso));
     voci_[7].second->setText(Euro(saldoAtteso));
-    Segno(voci_[7].first, esito.Saldo());
-    Segno(voci_[7].second, saldoAtteso);
+    Segno(*voci_[7].first, esito.Saldo());
+    Segno(*voci_[7].second, saldoAtteso);
 
     const QString ruote = ElencoRuote(p.Bersaglio);
-    if (esito.Casi.empty()) {
-        messaggio_->setText(
-            QString("Nessun caso: fra le estrazioni %1 e %2 nessuna indica un'ambata ed è "
-                    "seguita da %3 in archivio.")
-                .arg(Estrazione(archivio, p.Inizio), Estrazione(archivio, p.Fine),
-                     p.Colpi == 1 ? QString("un'estrazione") : QString("%1 estrazioni").arg(p.Colpi)));
-    } else {
-        messaggio_->setText(
-            QString("%1 casi: ogni estrazione dalla %2 alla %3 che indica un'ambata, giocata su %4 per %5 "
-                    "dopo il caso (1 euro di estratto a colpo, diviso fra le ruote), fino alla vincita.")
-                .arg(Migliaia(static_cast<std::int64_t>(esito.Casi.size())),
-                     Estrazione(archivio, esito.Casi.front().Estrazione),
-                     Estrazione(archivio, esito.Casi.back().Estrazione), ruote, Colpi(p.Colpi)));
-    }
-    messaggio_->setProperty("errore", false);
-    messaggio_->style()->unpolish(messaggio_);
-    messaggio_->style()->polish(messaggio_);
+    platform::ScriviRiepilogo(
+        *messaggio_,
+        esito.Casi.empty()
+            ? QString("Nessun caso: fra le estrazioni %1 e %2 nessuna indica un'ambata ed è "
+                      "seguita da %3 in archivio.")
+                  .arg(Estrazione(archivio, p.Inizio), Estrazione(archivio, p.Fine),
+                       p.Colpi == 1 ? QString("un'estrazione") : QString("%1 estrazioni").arg(p.Colpi))
+            : QString("%1 casi: ogni estrazione dalla %2 alla %3 che indica un'ambata, giocata su %4 per %5 "
+                      "dopo il caso (1 euro di estratto a colpo, diviso fra le ruote), fino alla vincita.")
+                  .arg(Migliaia(static_cast<std::int64_t>(esito.Casi.size())),
+                       Estrazione(archivio, esito.Casi.front().Estrazione),
+                       Estrazione(archivio, esito.Casi.back().Estrazione), ruote, Colpi(p.Colpi)),
+        false);
 
     const QString fine = Estrazione(archivio, p.Fine);
     if (esito.Previsione == 0) {

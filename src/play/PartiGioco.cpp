@@ -31,6 +31,10 @@ QString Euro(std::int64_t centesimi) {
     return platform::ConMigliaia(testo, testo.indexOf(',')) + " €";
 }
 
+void Segno(QLabel& etichetta, std::int64_t centesimi) {
+    platform::SegnaProprieta(etichetta, "segno", centesimi < 0 ? "meno" : centesimi > 0 ? "piu" : "");
+}
+
 QString Frase(const char* testo) {
     QString frase = QString::fromUtf8(testo);
     if (!frase.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class QBoxLayout;
+class QLabel;
 class QObject;
 
 namespace platform {
@@ -22,6 +23,9 @@ using platform::Migliaia;
 using platform::Testo;
 // 17034829 cents as "170.348,29 €".
 QString Euro(std::int64_t centesimi);
+// Marks a label showing an amount with its sign (property "segno": "meno", "piu" or empty), so that the
+// window's sheet colours it.
+void Segno(QLabel& etichetta, std::int64_t centesimi);
 // A message of the engine as a sentence: its first letter in capitals.
 QString Frase(const char* testo);
 
