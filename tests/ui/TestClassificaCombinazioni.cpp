@@ -4,6 +4,7 @@
 #include "ArchiviClassifiche.h"
 #include "ClicGriglia.h"
 #include "Controlli.h"
+#include "FinestraPrincipale.h"
 
 #include "app/Container.h"
 #include "model/Colori.h"
@@ -230,13 +231,8 @@ TEST(ClassificaCombinazioni, TerniSuTutteLeRuoteFuoriDalFiloDellInterfaccia) {
 }
 
 TEST(ClassificaCombinazioni, DoppioClicApreLaRicercaConElaboraTutte) {
-    supporto::CartellaProvvisoria cartella;
-    session::Applicazione applicazione{cartella / "dati"};
-    applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(supporto::EstrazioniClassifica(), 1));
-    platform::DialoghiScriptati dialoghi;
-    platform::Guida guida;
-    app::Container principale(applicazione, dialoghi, guida);
-    principale.show();
+    supporto::FinestraPrincipale f(supporto::EstrazioniClassifica());
+    app::Container& principale = *f.principale;
     auto& pulsante = *principale.findChild<QToolButton*>("CmdClassifica");
     EXPECT_EQ(pulsante.toolTip(), "Classifica ritardi di ambi e terni");
     QTest::mouseClick(&pulsante, Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "ArchivioGiocate.h"
 #include "ClicGriglia.h"
 #include "Controlli.h"
+#include "FinestraPrincipale.h"
 
 #include "app/Container.h"
 #include "model/Colori.h"
@@ -331,13 +332,8 @@ TEST(Sistemi, RidottoControllatoConIlRisparmioEAnnullabile) {
 }
 
 TEST(GiocoFinestre, LaFinestraPrincipaleLeApreEGiocaPassaLeColonne) {
-    supporto::CartellaProvvisoria cartella;
-    session::Applicazione applicazione{cartella / "dati"};
-    applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(supporto::EstrazioniGiocate()));
-    platform::DialoghiScriptati dialoghi;
-    platform::Guida guida;
-    app::Container principale(applicazione, dialoghi, guida);
-    principale.show();
+    supporto::FinestraPrincipale f(supporto::EstrazioniGiocate());
+    app::Container& principale = *f.principale;
     auto* pulsanteSistemi = principale.findChild<QToolButton*>("CmdSistemi");
     ASSERT_NE(pulsanteSistemi, nullptr);
     EXPECT_EQ(pulsanteSistemi->toolTip(), "Sistemi integrali e ridotti");

@@ -5,6 +5,7 @@
 #include "ArchivioMetodi.h"
 #include "ClicGriglia.h"
 #include "Controlli.h"
+#include "FinestraPrincipale.h"
 
 #include "app/Container.h"
 #include "model/Colori.h"
@@ -167,13 +168,8 @@ TEST(Metodi, RitardatarioAllaFineSenzaLaRuotaNonIndicaAmbata) {
 }
 
 TEST(Metodi, DallaFinestraPrincipaleDoppioClicApreLaRicercaDellAmbata) {
-    supporto::CartellaProvvisoria cartella;
-    session::Applicazione applicazione{cartella / "dati"};
-    applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(supporto::EstrazioniMetodi(), 1));
-    platform::DialoghiScriptati dialoghi;
-    platform::Guida guida;
-    app::Container principale(applicazione, dialoghi, guida);
-    principale.show();
+    supporto::FinestraPrincipale f(supporto::EstrazioniMetodi());
+    app::Container& principale = *f.principale;
     auto& pulsante = *principale.findChild<QToolButton*>("CmdMetodi");
     EXPECT_EQ(pulsante.toolTip(), "Metodi e loro verifica");
     QTest::mouseClick(&pulsante, Qt::LeftButton);

@@ -2,6 +2,7 @@
 
 #include "ClicGriglia.h"
 #include "Controlli.h"
+#include "FinestraPrincipale.h"
 #include "Supporto.h"
 
 #include "app/Container.h"
@@ -228,13 +229,8 @@ TEST(Ambetti, UndicesimoNumeroRifiutatoECancella) {
 }
 
 TEST(Strumenti, LaFinestraPrincipaleApreIQuattroStrumenti) {
-    supporto::CartellaProvvisoria cartella;
-    session::Applicazione applicazione{cartella / "dati"};
-    applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(supporto::EstrazioniConsecutive(30), 1));
-    platform::DialoghiScriptati dialoghi;
-    platform::Guida guida;
-    app::Container principale(applicazione, dialoghi, guida);
-    principale.show();
+    supporto::FinestraPrincipale f(supporto::EstrazioniConsecutive(30));
+    app::Container& principale = *f.principale;
     const std::pair<const char*, const char*> strumenti[] = {{"cMD_eSTRAZIONI", "TrovaNumeriFrm"},
                                                              {"Cmd_TabAnalitico", "TabelloneTutte"},
                                                              {"Command7", "Quadrature"},
@@ -253,7 +249,7 @@ TEST(Strumenti, LaFinestraPrincipaleApreIQuattroStrumenti) {
     }
     QTest::mouseClick(principale.findChild<QWidget*>("Quadrature")->findChild<QToolButton*>("CmDHelp"),
                       Qt::LeftButton);
-    EXPECT_EQ(guida.argomentoAperto(), tools::Quadrature::ArgomentoGuida);
+    EXPECT_EQ(f.guida.argomentoAperto(), tools::Quadrature::ArgomentoGuida);
     EXPECT_TRUE(platform::Guida::esisteArgomento(tools::Quadrature::ArgomentoGuida));
 }
 

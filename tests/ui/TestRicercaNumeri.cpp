@@ -1,5 +1,6 @@
 #include "ClicGriglia.h"
 #include "Controlli.h"
+#include "FinestraPrincipale.h"
 #include "Supporto.h"
 
 #include "app/Container.h"
@@ -469,13 +470,8 @@ TEST(RicercaNumeri, OltreDiecimilaRigheAvvisaESiFerma) {
 }
 
 TEST(RicercaNumeri, ApertaDallaFinestraPrincipaleUsaLaSuaBarraDiProgresso) {
-    supporto::CartellaProvvisoria cartella;
-    session::Applicazione applicazione{cartella / "dati"};
-    applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(ArchivioPiccolo(), 1));
-    platform::DialoghiScriptati dialoghi;
-    platform::Guida guida;
-    app::Container principale(applicazione, dialoghi, guida);
-    principale.show();
+    supporto::FinestraPrincipale f(ArchivioPiccolo());
+    app::Container& principale = *f.principale;
     QTest::mouseClick(principale.findChild<QToolButton*>("Command3"), Qt::LeftButton);
     auto* ricerca = principale.findChild<search::RicercaNumeri*>("RicercaNumeri");
     ASSERT_NE(ricerca, nullptr);

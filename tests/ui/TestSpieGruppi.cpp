@@ -4,6 +4,7 @@
 #include "ArchiviSpie.h"
 #include "ClicGriglia.h"
 #include "Controlli.h"
+#include "FinestraPrincipale.h"
 
 #include "app/Container.h"
 #include "model/Colori.h"
@@ -183,13 +184,8 @@ TEST(Spie, SceltaErrata_MessaggioENienteCalcolato) {
 }
 
 TEST(Spie, DoppioClicApreLaRicercaConElaboraTutte) {
-    supporto::CartellaProvvisoria cartella;
-    session::Applicazione applicazione{cartella / "dati"};
-    applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(supporto::EstrazioniSpie(), 1));
-    platform::DialoghiScriptati dialoghi;
-    platform::Guida guida;
-    app::Container principale(applicazione, dialoghi, guida);
-    principale.show();
+    supporto::FinestraPrincipale f(supporto::EstrazioniSpie());
+    app::Container& principale = *f.principale;
     auto& pulsante = *principale.findChild<QToolButton*>("CmdSpie");
     EXPECT_EQ(pulsante.toolTip(), "Numeri spia");
     QTest::mouseClick(&pulsante, Qt::LeftButton);
@@ -299,13 +295,8 @@ TEST(Gruppi, TipoMinimoValoreRuoteECopia) {
 }
 
 TEST(Gruppi, ClicApreLaRicercaDelGruppo) {
-    supporto::CartellaProvvisoria cartella;
-    session::Applicazione applicazione{cartella / "dati"};
-    applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(supporto::EstrazioniGruppi(), 1));
-    platform::DialoghiScriptati dialoghi;
-    platform::Guida guida;
-    app::Container principale(applicazione, dialoghi, guida);
-    principale.show();
+    supporto::FinestraPrincipale f(supporto::EstrazioniGruppi());
+    app::Container& principale = *f.principale;
     auto& pulsante = *principale.findChild<QToolButton*>("CmdGruppi");
     EXPECT_EQ(pulsante.toolTip(), "Figure, cadenze e decine");
     QTest::mouseClick(&pulsante, Qt::LeftButton);
