@@ -4,7 +4,7 @@
 #include "ArchiviClassifiche.h"
 #include "ClicGriglia.h"
 #include "Controlli.h"
-#include "FinestraPrincipale.h"
+#include "FinestreInMemoria.h"
 
 #include "app/Container.h"
 #include "model/Colori.h"

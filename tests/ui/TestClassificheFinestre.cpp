@@ -3,6 +3,7 @@
 #include "ArchiviClassifiche.h"
 #include "ClicGriglia.h"
 #include "Controlli.h"
+#include "FinestreInMemoria.h"
 
 #include "model/Colori.h"
 #include "platform/Appunti.h"
@@ -47,43 +48,29 @@ constexpr int BA = 0;
 constexpr int CA = 1;
 constexpr int NZ = model::RuotaNazionale;
 
-template <typename W> struct Finestra {
-    supporto::CartellaProvvisoria cartella;
-    session::Applicazione applicazione{cartella / "dati"};
-    platform::DialoghiScriptati dialoghi;
-    platform::Guida guida;
-    std::unique_ptr<W> finestra;
-
-    explicit Finestra(const std::vector<model::RigaEstrazione>& righe = supporto::EstrazioniRitardi()) {
-        applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(righe, 1));
-        finestra = std::make_unique<W>(applicazione, dialoghi, guida);
-        finestra->show();
+template <typename W> struct Finestra : supporto::FinestraStrumento<W> {
+    explicit Finestra(const std::vector<model::RigaEstrazione>& righe = supporto::EstrazioniRitardi())
+        : supporto::FinestraStrumento<W>(righe) {
         QApplication::processEvents();
     }
 
-    template <typename T = QWidget> T& trova(const QString& nome) const {
-        return supporto::Trova<T>(*finestra, nome);
-    }
-    Griglia& griglia(const char* nome) const { return trova<Griglia>(nome); }
-    QString testo(const char* nome) const { return trova<QLabel>(nome).text(); }
-    void premi(const char* nome) const { QTest::mouseClick(&trova(nome), Qt::LeftButton); }
     // Rows `da`..`a` of a column of FgT, "number=value" or "" where blank.
     QStringList colonna(int c, int da, int a) const {
         QStringList celle;
         for (int r = da; r <= a; ++r) {
-            const QString n = griglia("FgT").testo(r, c);
-            celle << (n.isEmpty() ? QString() : n + "=" + griglia("FgT").testo(r, c + 1));
+            const QString n = this->griglia("FgT").testo(r, c);
+            celle << (n.isEmpty() ? QString() : n + "=" + this->griglia("FgT").testo(r, c + 1));
         }
         return celle;
     }
     void mostraScheda(int indice) const {
-        QTabBar* barra = trova<QTabWidget>("SSTab1").tabBar();
+        QTabBar* barra = this->template trova<QTabWidget>("SSTab1").tabBar();
         QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
         QApplication::processEvents();
     }
     // A real mouse click in the middle of bar `indice` of the chart.
     void clicBarra(int indice) const {
-        auto& vista = trova<QChartView>("MSChart1");
+        auto& vista = this->template trova<QChartView>("MSChart1");
         QChart* chart = vista.chart();
         auto* serie = static_cast<QAbstractBarSeries*>(chart->series().front());
         const double valore = serie->barSets().front()->at(indice);

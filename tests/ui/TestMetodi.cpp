@@ -5,7 +5,7 @@
 #include "ArchivioMetodi.h"
 #include "ClicGriglia.h"
 #include "Controlli.h"
-#include "FinestraPrincipale.h"
+#include "FinestreInMemoria.h"
 
 #include "app/Container.h"
 #include "model/Colori.h"

@@ -2,7 +2,7 @@
 
 #include "ClicGriglia.h"
 #include "Controlli.h"
-#include "FinestraPrincipale.h"
+#include "FinestreInMemoria.h"
 #include "Supporto.h"
 
 #include "app/Container.h"

@@ -1,6 +1,6 @@
 #include "ClicGriglia.h"
 #include "Controlli.h"
-#include "FinestraPrincipale.h"
+#include "FinestreInMemoria.h"
 #include "Supporto.h"
 
 #include "app/Container.h"

@@ -4,7 +4,7 @@
 #include "ArchiviSpie.h"
 #include "ClicGriglia.h"
 #include "Controlli.h"
-#include "FinestraPrincipale.h"
+#include "FinestreInMemoria.h"
 
 #include "app/Container.h"
 #include "model/Colori.h"
@@ -40,34 +40,18 @@ constexpr int BA = 0;
 constexpr int CA = 1;
 constexpr int NZ = model::RuotaNazionale;
 
-template <typename W> struct Finestra {
-    supporto::CartellaProvvisoria cartella;
-    session::Applicazione applicazione{cartella / "dati"};
-    platform::DialoghiScriptati dialoghi;
-    platform::Guida guida;
-    std::unique_ptr<W> finestra;
+template <typename W> struct Finestra : supporto::FinestraStrumento<W> {
+    using supporto::FinestraStrumento<W>::FinestraStrumento;
 
-    explicit Finestra(const std::vector<model::RigaEstrazione>& righe) {
-        applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(righe, 1));
-        finestra = std::make_unique<W>(applicazione, dialoghi, guida);
-        finestra->show();
-    }
-
-    template <typename T = QWidget> T& trova(const char* nome) const {
-        return supporto::Trova<T>(*finestra, nome);
-    }
-    Griglia& griglia(const char* nome) const { return trova<Griglia>(nome); }
-    QString testo(const char* nome) const { return trova<QLabel>(nome).text(); }
-    void premi(const char* nome) const { QTest::mouseClick(&trova(nome), Qt::LeftButton); }
     QString riga(const char* nome, int r) const {
         QStringList celle;
-        for (int c = 0; c < griglia(nome).colonne(); ++c) {
-            celle << griglia(nome).testo(r, c);
+        for (int c = 0; c < this->griglia(nome).colonne(); ++c) {
+            celle << this->griglia(nome).testo(r, c);
         }
         return celle.join('|');
     }
     void scrivi(const char* nome, const QString& testo) const {
-        auto& box = trova<QLineEdit>(nome);
+        auto& box = this->template trova<QLineEdit>(nome);
         box.setFocus();
         box.selectAll();
         QTest::keyClicks(&box, testo);
