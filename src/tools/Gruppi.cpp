@@ -157,17 +157,7 @@ QWidget* Gruppi::CreaScelte() {
     fgR_->setCursor(Qt::PointingHandCursor);
     fgR_->setToolTip("Clic su una ruota per segnarla o toglierla");
     connect(fgR_, &platform::Griglia::cliccata, this, &Gruppi::Calcola);
-    auto* tutte = EtichettaTutte();
-    auto* nessuna = EtichettaNessuna();
-    intervallo_->setRuote(tutte, nessuna, fgR_);
-    auto* riga2 = new QHBoxLayout;
-    riga2->setSpacing(6);
-    riga2->addWidget(platform::Etichetta("Ruote", "Titolo"));
-    riga2->addWidget(tutte);
-    riga2->addWidget(nessuna);
-    riga2->addWidget(fgR_);
-    riga2->addStretch(1);
-    griglia->addLayout(riga2, 1, 0, 1, 8);
+    griglia->addLayout(RigaRuote("Ruote", fgR_, *intervallo_), 1, 0, 1, 8);
 
     session::DisponiInizioEFine(*griglia, 2, "Da", "Fino a", *intervallo_);
     return riquadro;

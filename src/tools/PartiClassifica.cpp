@@ -4,9 +4,11 @@
 #include "model/Ruote.h"
 #include "platform/Griglia.h"
 #include "platform/Stile.h"
+#include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -115,6 +117,21 @@ QLabel* EtichettaTutte() {
 
 QLabel* EtichettaNessuna() {
     return session::EtichettaStriscia("X", "Label6", "Togli tutte le ruote", "rgb(255,255,255)", "#9aa6b5");
+}
+
+QHBoxLayout* RigaRuote(const QString& titolo, platform::Griglia* striscia,
+                       session::ControlliIntervallo& intervallo) {
+    auto* tutte = EtichettaTutte();
+    auto* nessuna = EtichettaNessuna();
+    intervallo.setRuote(tutte, nessuna, striscia);
+    auto* riga = new QHBoxLayout;
+    riga->setSpacing(6);
+    riga->addWidget(platform::Etichetta(titolo, "Titolo"));
+    riga->addWidget(tutte);
+    riga->addWidget(nessuna);
+    riga->addWidget(striscia);
+    riga->addStretch(1);
+    return riga;
 }
 
 } // namespace tools

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
 class QWidget;
 
@@ -11,10 +12,14 @@ namespace platform {
 class Griglia;
 } // namespace platform
 
+namespace session {
+class ControlliIntervallo;
+} // namespace session
+
 namespace tools {
 
 // The pieces the delays and the hot-numbers windows share: their look, the ranking table `FgT`, and their
-// wheel strip `FgR` with its "T" and "X" labels.
+// wheel strip `FgR` with its "T" and "X" labels, which the spies and the groups windows use too.
 
 QString FoglioClassifiche();
 
@@ -32,5 +37,9 @@ platform::Griglia* CreaStrisciaRuote();
 // The "T" (choose all) and "X" (choose none) labels.
 QLabel* EtichettaTutte();
 QLabel* EtichettaNessuna();
+// A row of the title `titolo`, the "T" and "X" labels and the wheel strip `striscia`, the labels handed
+// with the strip to the range controls `intervallo`, which work them.
+QHBoxLayout* RigaRuote(const QString& titolo, platform::Griglia* striscia,
+                       session::ControlliIntervallo& intervallo);
 
 } // namespace tools

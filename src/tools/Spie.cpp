@@ -181,17 +181,7 @@ QWidget* Spie::CreaScelte() {
     fgR_ = CreaStrisciaRuote();
     fgR_->setToolTip("Le ruote su cui si cercano i numeri dopo la spia: clic per segnarne o toglierne una");
     connect(fgR_, &platform::Griglia::cliccata, this, &Spie::Calcola);
-    auto* tutte = EtichettaTutte();
-    auto* nessuna = EtichettaNessuna();
-    intervallo_->setRuote(tutte, nessuna, fgR_);
-    auto* riga2 = new QHBoxLayout;
-    riga2->setSpacing(6);
-    riga2->addWidget(platform::Etichetta("Ruote bersaglio", "Titolo"));
-    riga2->addWidget(tutte);
-    riga2->addWidget(nessuna);
-    riga2->addWidget(fgR_);
-    riga2->addStretch(1);
-    griglia->addLayout(riga2, 1, 0, 1, 8);
+    griglia->addLayout(RigaRuote("Ruote bersaglio", fgR_, *intervallo_), 1, 0, 1, 8);
     connect(intervallo_, &session::ControlliIntervallo::ruoteColorate, this, &Spie::Calcola);
 
     session::DisponiInizioEFine(*griglia, 2, "Da", "Fino a", *intervallo_);
