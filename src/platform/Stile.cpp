@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace platform {
 
@@ -45,6 +46,13 @@ QGridLayout* GrigliaDelRiquadro(QFrame& riquadro, int spaziaturaVerticale) {
     griglia->setHorizontalSpacing(8);
     griglia->setVerticalSpacing(spaziaturaVerticale);
     return griglia;
+}
+
+QVBoxLayout* ColonnaDelRiquadro(QFrame& riquadro, int spaziatura) {
+    auto* colonna = new QVBoxLayout(&riquadro);
+    colonna->setContentsMargins(12, 10, 12, 10);
+    colonna->setSpacing(spaziatura);
+    return colonna;
 }
 
 QLabel* Etichetta(const QString& testo, const char* classe, const char* nome) {

@@ -6,6 +6,7 @@ class QFrame;
 class QGridLayout;
 class QLabel;
 class QVariant;
+class QVBoxLayout;
 class QWidget;
 
 namespace platform {
@@ -40,6 +41,8 @@ inline constexpr const char* FoglioSchede =
 QFrame* Riquadro();
 // The grid of the choices laid out in a panel, with the margins and the spacing every window gives it.
 QGridLayout* GrigliaDelRiquadro(QFrame& riquadro, int spaziaturaVerticale = 8);
+// A column of widgets in a panel, with the same margins.
+QVBoxLayout* ColonnaDelRiquadro(QFrame& riquadro, int spaziatura = 6);
 // A label of one of the classes of the sheet, named `nome` when given.
 QLabel* Etichetta(const QString& testo, const char* classe, const char* nome = nullptr);
 // The summary line under a window's choices ("LblRiepilogo", wrapped), and the rules of the window's sheet

@@ -198,9 +198,7 @@ QWidget* Giocate::CreaModulo() {
 
 QWidget* Giocate::CreaElenco() {
     auto* riquadro = platform::Riquadro();
-    auto* colonna = new QVBoxLayout(riquadro);
-    colonna->setContentsMargins(12, 10, 12, 10);
-    colonna->setSpacing(6);
+    auto* colonna = platform::ColonnaDelRiquadro(*riquadro);
 
     auto* apri = Pulsante("CmdApri", "Apri file…", "Legge le giocate da un file di giocate");
     auto* salva =
@@ -247,9 +245,7 @@ QWidget* Giocate::CreaElenco() {
 
 QWidget* Giocate::CreaVincite() {
     auto* riquadro = platform::Riquadro();
-    auto* colonna = new QVBoxLayout(riquadro);
-    colonna->setContentsMargins(12, 10, 12, 10);
-    colonna->setSpacing(6);
+    auto* colonna = platform::ColonnaDelRiquadro(*riquadro);
 
     riepilogo_ = platform::Etichetta({}, "Didascalia", "LblRiepilogo");
     riepilogo_->setWordWrap(true);

@@ -181,9 +181,7 @@ Metodi::Metodi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
     connect(aiuto, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });
 
     auto* casi = platform::Riquadro();
-    auto* colonnaCasi = new QVBoxLayout(casi);
-    colonnaCasi->setContentsMargins(12, 10, 12, 10);
-    colonnaCasi->setSpacing(6);
+    auto* colonnaCasi = platform::ColonnaDelRiquadro(*casi);
     auto* titoloCasi = new QHBoxLayout;
     titoloCasi->addWidget(platform::Etichetta("Casi", "Titolo"));
     titoloCasi->addStretch(1);
@@ -384,9 +382,7 @@ QWidget* Metodi::CreaRiepilogo() {
 
 QWidget* Metodi::CreaPrevisione() {
     auto* riquadro = platform::Riquadro();
-    auto* colonna = new QVBoxLayout(riquadro);
-    colonna->setContentsMargins(12, 10, 12, 10);
-    colonna->setSpacing(4);
+    auto* colonna = platform::ColonnaDelRiquadro(*riquadro, 4);
     colonna->addWidget(platform::Etichetta("Previsione", "Titolo", "LblTitoloPrevisione"));
     previsione_ = new QLabel;
     previsione_->setObjectName("LblPrevisione");
