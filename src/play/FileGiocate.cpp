@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 
 namespace play {
 
@@ -114,27 +113,10 @@ std::vector<Giocata> LeggiFileGiocate(const std::filesystem::path& file) {
     if (std::filesystem::is_directory(file, errore)) {
         throw storage::ErroreFormatoFile(0, "il percorso " + file.string() + " è una cartella, non un file.");
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw storage::ErroreFormatoFile(0, "impossibile aprire il file " + file.string() + ".");
-    }
-    // Read no further than the limit, whatever the file (a device, a pipe) says of its size.
-    std::string testo;
-    std::array<char, 1 << 16> blocco;
-    while (in) {
-        in.read(blocco.data(), blocco.size());
-        testo.append(blocco.data(), static_cast<std::size_t>(in.gcount()));
-        if (testo.size() > DimensioneMassimaFileGiocate) {
-            throw storage::ErroreFormatoFile(
-                0, "il file " + file.string() + " è più grande di " +
-                       std::to_string(DimensioneMassimaFileGiocate / (1024 * 1024)) +
-                       " MB: non è un file di giocate.");
-        }
-    }
-    if (in.bad()) {
-        throw storage::ErroreFormatoFile(0, "impossibile leggere il file " + file.string() + ".");
-    }
-    return LeggiTestoGiocate(testo);
+    return LeggiTestoGiocate(storage::LeggiFileFinoA(
+        file, DimensioneMassimaFileGiocate,
+        "il file " + file.string() + " è più grande di " +
+            std::to_string(DimensioneMassimaFileGiocate / (1024 * 1024)) + " MB: non è un file di giocate."));
 }
 
 std::string TestoFileGiocate(const std::vector<Giocata>& giocate) {

@@ -314,6 +314,27 @@ std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenu
     return estrazioni;
 }
 
+std::string LeggiFileFinoA(const std::filesystem::path& file, std::uintmax_t limite,
+                           const std::string& troppoGrande) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw ErroreFormatoFile(0, "impossibile aprire il file " + file.string() + ".");
+    }
+    std::string testo;
+    std::array<char, 1 << 16> blocco;
+    while (in) {
+        in.read(blocco.data(), blocco.size());
+        testo.append(blocco.data(), static_cast<std::size_t>(in.gcount()));
+        if (testo.size() > limite) {
+            throw ErroreFormatoFile(0, troppoGrande);
+        }
+    }
+    if (in.bad()) {
+        throw ErroreFormatoFile(0, "impossibile leggere il file " + file.string() + ".");
+    }
+    return testo;
+}
+
 std::vector<model::RigaEstrazione> LeggiFileEstrazioni(const std::filesystem::path& file,
                                                        const model::Progresso& progresso) {
     const std::string troppoGrande = "il file " + file.string() + " è più grande di " +
@@ -334,23 +355,7 @@ std::vector<model::RigaEstrazione> LeggiFileEstrazioni(const std::filesystem::pa
             throw ErroreFormatoFile(0, troppoGrande);
         }
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw ErroreFormatoFile(0, "impossibile aprire il file " + file.string() + ".");
-    }
-    // A stream without an end (a device, a pipe) is read no further than the limit.
-    std::string testo;
-    std::array<char, 1 << 16> blocco;
-    while (in) {
-        in.read(blocco.data(), blocco.size());
-        testo.append(blocco.data(), static_cast<std::size_t>(in.gcount()));
-        if (testo.size() > DimensioneMassimaFile) {
-            throw ErroreFormatoFile(0, troppoGrande);
-        }
-    }
-    if (in.bad()) {
-        throw ErroreFormatoFile(0, "impossibile leggere il file " + file.string() + ".");
-    }
+    const std::string testo = LeggiFileFinoA(file, DimensioneMassimaFile, troppoGrande);
     if (SembraArchivioMdb(testo)) {
         return LeggiArchivioMdb(file);
     }

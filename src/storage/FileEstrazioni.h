@@ -47,6 +47,12 @@ std::vector<model::RigaEstrazione> LeggiFileEstrazioni(const std::filesystem::pa
 
 FormatoFile RiconosciFormato(std::string_view contenuto);
 
+// The whole content of `file`, read no further than `limite` bytes, whatever the file (a device, a pipe)
+// says of its size. Throws ErroreFormatoFile: the file cannot be opened or read, or `troppoGrande` past the
+// limit.
+std::string LeggiFileFinoA(const std::filesystem::path& file, std::uintmax_t limite,
+                           const std::string& troppoGrande);
+
 // Checks the text of one wheel field ("05-17-23-61-88": five different numbers 1..90, two digits each,
 // "-" between them) and returns it; empty for a blank field. Throws ErroreFormatoFile naming `riga`.
 std::string ControllaCampoRuota(std::string_view campo, int ruota, int riga);
