@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,24 @@ inline std::string TestoDecimale(double valore, int cifre) {
         testo += ',';
         testo.append(static_cast<std::size_t>(cifre) - decimali.size(), '0');
         testo += decimali;
+    }
+    return testo;
+}
+
+// A number 0..99 in two digits: 5 as "05".
+inline std::string DueCifre(int n) {
+    return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
+
+// Numbers 0..99 in two digits each, joined by "-": {5, 17, 23} as "05-17-23".
+inline std::string NumeriInDueCifre(std::span<const int> numeri) {
+    std::string testo;
+    testo.reserve(numeri.size() * 3);
+    for (const int n : numeri) {
+        if (!testo.empty()) {
+            testo += '-';
+        }
+        testo += DueCifre(n);
     }
     return testo;
 }

@@ -131,15 +131,7 @@ void ControllaGiocata(const Giocata& giocata) {
 }
 
 std::string TestoNumeri(const std::vector<int>& numeri) {
-    std::string testo;
-    for (const int n : numeri) {
-        if (!testo.empty()) {
-            testo += '-';
-        }
-        testo += static_cast<char>('0' + n / 10);
-        testo += static_cast<char>('0' + n % 10);
-    }
-    return testo;
+    return model::NumeriInDueCifre(numeri);
 }
 
 std::string TestoRuote(const std::array<bool, model::NumeroRuote>& ruote) {

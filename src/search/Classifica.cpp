@@ -63,10 +63,6 @@ int NumeroCombinazioni(int sorte) {
     return sorte == 2 ? NumeroAmbi : NumeroTerni;
 }
 
-std::string DueCifre(int n) {
-    return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-}
-
 } // namespace
 
 std::string VerificaParametri(const ParametriClassifica& p) {
@@ -138,12 +134,7 @@ int RangoCombinazione(int sorte, const std::array<int, 3>& n) {
 
 std::string TestoCombinazione(int sorte, int rango) {
     const auto n = NumeriCombinazione(sorte, rango);
-    std::string testo = DueCifre(n[0]);
-    for (int k = 1; k < sorte; ++k) {
-        testo += '-';
-        testo += DueCifre(n[Indice(k)]);
-    }
-    return testo;
+    return model::NumeriInDueCifre(std::span(n).first(Indice(sorte)));
 }
 
 RigaClassifica Classifica::operator[](std::size_t i) const {

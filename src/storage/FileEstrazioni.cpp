@@ -219,16 +219,7 @@ std::vector<model::RigaEstrazione> LeggiPubblicato(std::string_view contenuto,
 } // namespace
 
 std::string CampoRuota(const std::array<int, 5>& numeri) {
-    std::string campo;
-    campo.reserve(14);
-    for (int p = 0; p < 5; ++p) {
-        if (p > 0) {
-            campo += '-';
-        }
-        campo += static_cast<char>('0' + numeri[p] / 10);
-        campo += static_cast<char>('0' + numeri[p] % 10);
-    }
-    return campo;
+    return model::NumeriInDueCifre(numeri);
 }
 
 FormatoFile RiconosciFormato(std::string_view contenuto) {

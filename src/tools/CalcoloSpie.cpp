@@ -13,10 +13,6 @@ std::size_t Indice(int i) {
     return static_cast<std::size_t>(i);
 }
 
-std::string DueCifre(int n) {
-    return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-}
-
 // Whether the wheel's five numbers hold every spy number, one of them at `posizione` when it is 1..5.
 bool ContieneSpia(const std::array<std::int16_t, 5>& numeri, const std::vector<int>& spia, int posizione) {
     for (const int s : spia) {
@@ -151,7 +147,7 @@ TabellaTesti TestoSpia(const model::Archivio& archivio, const RisultatoSpia& r, 
     const std::size_t righe = std::min(primi, r.Righe.size());
     for (std::size_t i = 0; i < righe; ++i) {
         const RigaSpia& riga = r.Righe[i];
-        tabella.push_back({std::to_string(i + 1), DueCifre(riga.Numero),
+        tabella.push_back({std::to_string(i + 1), model::DueCifre(riga.Numero),
                            std::string(model::NomiRuote[Indice(riga.Ruota)]), std::to_string(r.Casi),
                            std::to_string(riga.Uscite),
                            r.Casi > 0 ? model::TestoDecimale(r.Percentuale(riga), 1) : "-"});
