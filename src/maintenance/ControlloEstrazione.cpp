@@ -2,6 +2,7 @@
 
 #include "model/Date.h"
 #include "model/Ruote.h"
+#include "model/Testo.h"
 #include "storage/FileEstrazioni.h"
 
 #include <algorithm>
@@ -145,14 +146,11 @@ std::string DomandaRuoteVuote(const std::vector<int>& ruote) {
         return (w == model::RuotaNazionale ? std::string("La ruota Nazionale") : "La ruota di " + nome(w)) +
                " è vuota: salvare comunque?";
     }
-    std::string nomi;
-    for (std::size_t i = 0; i < ruote.size(); ++i) {
-        if (i > 0) {
-            nomi += i + 1 == ruote.size() ? " e " : ", ";
-        }
-        nomi += nome(ruote[i]);
+    std::vector<std::string> nomi;
+    for (const int w : ruote) {
+        nomi.push_back(nome(w));
     }
-    return "Le ruote " + nomi + " sono vuote: salvare comunque?";
+    return "Le ruote " + model::Elenco(nomi) + " sono vuote: salvare comunque?";
 }
 
 std::vector<int> NumeriDelTesto(std::string_view testo, std::size_t massimo) {

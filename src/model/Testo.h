@@ -117,6 +117,18 @@ inline std::string NumeriInDueCifre(std::span<const int> numeri) {
     return testo;
 }
 
+// Items in words: "Bari", "Bari e Napoli", "Bari, Napoli e Roma"; empty when there is none.
+inline std::string Elenco(const std::vector<std::string>& voci) {
+    std::string testo;
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        if (i > 0) {
+            testo += i + 1 == voci.size() ? " e " : ", ";
+        }
+        testo += voci[i];
+    }
+    return testo;
+}
+
 // The complaint about a range of draws whose start `inizio` comes after its end `fine`; empty when it does
 // not.
 inline std::string ErroreInizioDopoFine(int inizio, int fine) {

@@ -1,6 +1,7 @@
 #include "play/Metodi.h"
 
 #include "model/Colori.h"
+#include "model/Testo.h"
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
@@ -90,17 +91,13 @@ QSpinBox* Posizione(const char* nome, int valore) {
 
 // The codes of the chosen wheels in words: "Bari", "Bari e Napoli", "Bari, Napoli e Roma".
 QString ElencoRuote(const std::array<bool, model::NumeroRuote>& ruote) {
-    QStringList nomi;
+    std::vector<std::string> nomi;
     for (int w = 0; w < model::NumeroRuote; ++w) {
         if (ruote[static_cast<std::size_t>(w)]) {
-            nomi << Testo(model::NomiRuote[static_cast<std::size_t>(w)]);
+            nomi.emplace_back(model::NomiRuote[static_cast<std::size_t>(w)]);
         }
     }
-    if (nomi.size() <= 1) {
-        return nomi.join("");
-    }
-    const QString ultima = nomi.takeLast();
-    return nomi.join(", ") + " e " + ultima;
+    return Testo(model::Elenco(nomi));
 }
 
 QString Estrazione(const model::Archivio& archivio, int d) {
