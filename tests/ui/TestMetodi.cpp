@@ -17,6 +17,7 @@
 #include "play/Metodi.h"
 #include "search/RicercaNumeri.h"
 #include "session/Applicazione.h"
+#include "storage/ArchivioDemo.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -130,6 +131,28 @@ TEST(Metodi, CasiColoratiRiepilogoAccantoAlCasoGraficoEPrevisione) {
     EXPECT_EQ(f.trova<Griglia>("FgCasi").righe(), 5);
     EXPECT_EQ(f.etichetta("LblRitardoAttuale"), "2");
     EXPECT_EQ(f.etichetta("LblPrevisione"), "90");
+}
+
+TEST(Metodi, ICasiSiApronoSulLUltimo) {
+    // Thousands of cases: the grid opens on the last ones, the current run, however the window's labels
+    // settle their height once shown, and comes back to them after a change.
+    FinestraMetodi f(storage::EstrazioniDimostrative());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.finestra.get()));
+    QCoreApplication::processEvents();
+    Griglia& casi = f.trova<Griglia>("FgCasi");
+    ASSERT_GT(casi.righe(), 1000);
+    const auto inFondo = [&] {
+        const QScrollBar& barra = *casi.verticalScrollBar();
+        return barra.maximum() > 0 && barra.value() == barra.maximum();
+    };
+    EXPECT_TRUE(inFondo());
+    casi.verticalScrollBar()->setValue(0);
+    f.finestra->resize(f.finestra->width(), f.finestra->height() - 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(casi.verticalScrollBar()->value(), 0) << "a grid scrolled by hand stays where it was put";
+    f.trova<QSpinBox>("SpinColpi").setValue(3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(inFondo());
 }
 
 TEST(Metodi, SceltaNonVerificabileSvuotaEDiceCosaNonVa) {
