@@ -608,8 +608,8 @@ void Giocate::Verifica() {
         const QString vincite = esito.Vincite.empty()       ? QString("Nessuna vincita")
                                 : esito.Vincite.size() == 1 ? QString("1 vincita")
                                                             : Migliaia(esito.Vincite.size()) + " vincite";
-        QString testo = vincite + QString(". Estrazioni giocate: %1 (ogni giocata conta le sue), fino "
-                                          "all'ultima dell'archivio del %2.")
+        QString testo = vincite + QString(". Estrazioni giocate: %1 (ogni giocata conta le sue, al più fino "
+                                          "all'ultima dell'archivio, del %2).")
                                       .arg(Migliaia(esito.Giocate), ultima);
         if (mostrate < esito.Vincite.size()) {
             testo +=
