@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace search {
@@ -461,14 +462,26 @@ void ClassificaCombinazioni::ScriviGriglia() {
             testo += " La tabella non ne contiene di più.";
         }
     }
+    // What chance alone gives: a draw of five numbers holds 10 ambi and 10 terni.
+    const double perEstrazione = 10.0 / (c.Sorte() == 2 ? NumeroAmbi : NumeroTerni) *
+                                 (parametri_.Unite ? static_cast<double>(ruote) : 1.0);
+    const QString combinazione = c.Sorte() == 2 ? "un ambo" : "un terno";
+    const QString suRuote = parametri_.Unite ? "sulle ruote unite" : "su una ruota";
     if (frequenza) {
-        // What chance alone gives: a draw of five numbers holds 10 ambi and 10 terni.
-        const double media = (fine - inizio + 1) * 10.0 / (c.Sorte() == 2 ? NumeroAmbi : NumeroTerni) *
-                             (parametri_.Unite ? static_cast<double>(ruote) : 1.0);
-        testo += QString(" Per puro caso %1 esce in media %2 volte %3 in queste estrazioni.")
-                     .arg(c.Sorte() == 2 ? "un ambo" : "un terno",
-                          QString::fromStdString(model::TestoDecimale(media, 2)),
-                          parametri_.Unite ? "sulle ruote unite" : "su una ruota");
+        testo +=
+            QString(" Per puro caso %1 esce in media %2 volte %3 in queste estrazioni.")
+                .arg(combinazione,
+                     QString::fromStdString(model::TestoDecimale((fine - inizio + 1) * perEstrazione, 2)),
+                     suRuote);
+    } else {
+        const double ogni = 1.0 / perEstrazione;
+        const QString decimale = Testo(model::TestoDecimale(ogni, 1)); // "400,5"
+        const QString testoOgni = decimale.endsWith(",0")
+                                      ? Migliaia(std::llround(ogni))
+                                      : platform::ConMigliaia(decimale, decimale.size() - 2);
+        testo += QString(" Per puro caso %1 esce %2 in media una volta ogni %3 estrazioni, qualunque sia "
+                         "il suo ritardo.")
+                     .arg(combinazione, suRuote, testoOgni);
     }
     ScriviRiepilogo(testo, false);
 }

@@ -37,6 +37,10 @@ namespace {
 constexpr int BA = 0;
 constexpr int CA = 1;
 constexpr int NZ = model::RuotaNazionale;
+// What chance gives, beside a ranking of ambi by delay on each wheel.
+const QString AmboACaso =
+    " Per puro caso un ambo esce su una ruota in media una volta ogni 400,5 estrazioni, qualunque sia il suo "
+    "ritardo.";
 
 QString Data(int i) {
     return QString("0%1/03/2021").arg(i);
@@ -106,7 +110,7 @@ TEST(ClassificaCombinazioni, ApreConAmbiSuTutteLeRuoteFinoAllUltima) {
     EXPECT_EQ(f.riga(0).join('|'), "Pos|Combinazione|Ruota|Rit.Att|Data Ultima|Rit.Max|Data Max|Presenze");
     EXPECT_EQ(f.riga(1).join('|'), "1|01-02|Firenze|6||0||0");
     EXPECT_EQ(f.riepilogo(), "Classifica di 44.055 righe (ambi su 11 ruote) fino all'estrazione 6 del " +
-                                 Data(6) + ": mostrate le prime 100.");
+                                 Data(6) + ": mostrate le prime 100." + AmboACaso);
 }
 
 TEST(ClassificaCombinazioni, OgniSceltaRicalcolaSubito) {
@@ -135,7 +139,9 @@ TEST(ClassificaCombinazioni, OgniSceltaRicalcolaSubito) {
     EXPECT_EQ(f.riga(1)[1], "01-02-06");
     EXPECT_EQ(f.riepilogo(),
               "Classifica di 88 righe (terni con 1-2 sulle 3 ruote unite) fino all'estrazione 5 del " +
-                  Data(5) + ": mostrate tutte.");
+                  Data(5) +
+                  ": mostrate tutte. Per puro caso un terno esce sulle ruote unite in media una volta ogni "
+                  "3.916 estrazioni, qualunque sia il suo ritardo.");
 }
 
 TEST(ClassificaCombinazioni, SceltaErrata_MessaggioENienteCalcolato) {
@@ -197,7 +203,8 @@ TEST(ClassificaCombinazioni, DaUnInizioPerFrequenzaSoloUscite) {
     f.trova<QScrollBar>("HsInizio").setValue(3);
     EXPECT_EQ(f.trova<QLabel>("LabelInizio").text(), "3 " + Data(3));
     EXPECT_EQ(f.riepilogo(), "Classifica di 178 righe (ambi con 1 su 2 ruote) dall'estrazione 3 del " +
-                                 Data(3) + " all'estrazione 6 del " + Data(6) + ": mostrate le prime 100.");
+                                 Data(3) + " all'estrazione 6 del " + Data(6) + ": mostrate le prime 100." +
+                                 AmboACaso);
     // Never drawn since draw 3: the four draws of the window.
     EXPECT_EQ(f.riga(1).join('|'), "1|01-03|Bari|4||0||0");
 
@@ -226,7 +233,9 @@ TEST(ClassificaCombinazioni, TerniSuTutteLeRuoteFuoriDalFiloDellInterfaccia) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.finestra->inCalcolo(); }, 20000));
     EXPECT_EQ(f.griglia().righe(), 101);
     EXPECT_EQ(f.riepilogo(), "Classifica di 1.292.280 righe (terni su 11 ruote) fino all'estrazione 4 del " +
-                                 Data(4) + ": mostrate le prime 100.");
+                                 Data(4) +
+                                 ": mostrate le prime 100. Per puro caso un terno esce su una ruota in media "
+                                 "una volta ogni 11.748 estrazioni, qualunque sia il suo ritardo.");
     EXPECT_EQ(f.riga(1).join('|'), "1|01-02-03|Cagliari|4||0||0");
 }
 
