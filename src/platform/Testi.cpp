@@ -1,5 +1,7 @@
 #include "platform/Testi.h"
 
+#include "model/Testo.h"
+
 namespace platform {
 
 QString Testo(std::string_view s) {
@@ -17,6 +19,10 @@ QString ConMigliaia(QString testo, qsizetype fine) {
 QString Migliaia(std::int64_t n) {
     const QString cifre = QString::number(static_cast<qlonglong>(n));
     return ConMigliaia(cifre, cifre.size());
+}
+
+QString Decimale(double valore, int cifre) {
+    return Testo(model::TestoDecimale(valore, cifre));
 }
 
 } // namespace platform

@@ -19,4 +19,7 @@ QString ConMigliaia(QString testo, qsizetype fine);
 // 1234567 as "1.234.567".
 QString Migliaia(std::int64_t n);
 
+// A number with `cifre` decimals after a comma, rounded as the engine rounds them: 40.24 as "40,2".
+QString Decimale(double valore, int cifre);
+
 } // namespace platform

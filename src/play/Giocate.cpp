@@ -627,9 +627,8 @@ void Giocate::Verifica() {
             QString("Per il solo caso, su queste puntate il Lotto restituisce in media %1 netti, il %2% "
                     "della spesa, qualunque numero si giochi.")
                 .arg(Euro(esito.NettoAtteso))
-                .arg(QString::number(100.0 * static_cast<double>(esito.NettoAtteso) /
-                                         static_cast<double>(esito.Spesa),
-                                     'f', 0)));
+                .arg(Decimale(
+                    100.0 * static_cast<double>(esito.NettoAtteso) / static_cast<double>(esito.Spesa), 0)));
     } else {
         atteso_->clear();
     }

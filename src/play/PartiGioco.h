@@ -19,6 +19,7 @@ namespace play {
 // What the bets and systems windows share: the texts of counts and amounts, and the choice of the wheels
 // a bet is played on.
 
+using platform::Decimale;
 using platform::Migliaia;
 using platform::Testo;
 // 17034829 cents as "170.348,29 €".

@@ -410,10 +410,8 @@ void Sistemi::ScriviRiepilogo() {
                 .arg(p.Garanzia)
                 .arg(p.Se)
                 .arg(Migliaia(colonne), Migliaia(s.ColonneIntegrale), Migliaia(risparmio))
-                .arg(QString::number(100.0 * static_cast<double>(risparmio) /
-                                         static_cast<double>(s.ColonneIntegrale),
-                                     'f', 1)
-                         .replace('.', ','))
+                .arg(Decimale(
+                    100.0 * static_cast<double>(risparmio) / static_cast<double>(s.ColonneIntegrale), 1))
                 .arg(Migliaia(Combinazioni(static_cast<int>(s.Numeri.size()), p.Se)));
     } else {
         testo += QString(": %1 colonne.").arg(Migliaia(colonne));

@@ -2,7 +2,6 @@
 
 #include "model/Colori.h"
 #include "model/Ruote.h"
-#include "model/Testo.h"
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
@@ -468,14 +467,11 @@ void ClassificaCombinazioni::ScriviGriglia() {
     const QString combinazione = c.Sorte() == 2 ? "un ambo" : "un terno";
     const QString suRuote = parametri_.Unite ? "sulle ruote unite" : "su una ruota";
     if (frequenza) {
-        testo +=
-            QString(" Per puro caso %1 esce in media %2 volte %3 in queste estrazioni.")
-                .arg(combinazione,
-                     QString::fromStdString(model::TestoDecimale((fine - inizio + 1) * perEstrazione, 2)),
-                     suRuote);
+        testo += QString(" Per puro caso %1 esce in media %2 volte %3 in queste estrazioni.")
+                     .arg(combinazione, platform::Decimale((fine - inizio + 1) * perEstrazione, 2), suRuote);
     } else {
         const double ogni = 1.0 / perEstrazione;
-        const QString decimale = Testo(model::TestoDecimale(ogni, 1)); // "400,5"
+        const QString decimale = platform::Decimale(ogni, 1); // "400,5"
         const QString testoOgni = decimale.endsWith(",0")
                                       ? Migliaia(std::llround(ogni))
                                       : platform::ConMigliaia(decimale, decimale.size() - 2);

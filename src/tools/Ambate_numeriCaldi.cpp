@@ -51,11 +51,6 @@ constexpr int LarghezzaTotali = 500;
 const QColor ColoreBarre("#e07b39");
 const QColor ColoreAttese("#c0392b");
 
-// A count with one decimal and a decimal comma: "409,4".
-QString Decimale(double valore) {
-    return QString::number(valore, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 } // namespace
 
 Ambate_numeriCaldi::Ambate_numeriCaldi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
@@ -302,7 +297,7 @@ void Ambate_numeriCaldi::AggiornaGrafico() {
         QStringLiteral("Linea rossa: %1 presenze, quante ne dà il caso in media a ogni numero %2 "
                        "(%3 numeri su 90 a ogni estrazione). Un numero sopra la linea non ha "
                        "per questo più probabilità di uscire.")
-            .arg(Decimale(attesa), dove)
+            .arg(platform::Decimale(attesa, 1), dove)
             .arg(estratti));
 }
 

@@ -2,7 +2,6 @@
 
 #include "model/Colori.h"
 #include "model/Ruote.h"
-#include "model/Testo.h"
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
@@ -284,11 +283,11 @@ void Gruppi::Mostra() {
                 "ritardo medio fra due uscite è di %7 estrazioni.")
             .arg(numeri)
             .arg(p.Minimo == 1 ? QString("un numero") : QString("due numeri"))
-            .arg(QString::fromStdString(model::TestoDecimale(100 * probabilita, 1)))
+            .arg(platform::Decimale(100 * probabilita, 1))
             .arg(Migliaia(r.Estrazioni))
             .arg(Migliaia(r.Estrazioni * probabilita))
             .arg(Migliaia(r.Estrazioni * EstrattiAttesi(numeri)))
-            .arg(QString::fromStdString(model::TestoDecimale((1 - probabilita) / probabilita, 1))) +
+            .arg(platform::Decimale((1 - probabilita) / probabilita, 1)) +
         (std::count(ruote_.begin(), ruote_.end(), model::RuotaNazionale) > 0 &&
                  r.EstrazioniNazionale < r.Estrazioni
              ? QString(" Sulla Nazionale, estratta solo in %1 di queste estrazioni, le attese sono in "

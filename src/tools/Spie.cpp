@@ -2,7 +2,6 @@
 
 #include "model/Colori.h"
 #include "model/Ruote.h"
-#include "model/Testo.h"
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
@@ -61,13 +60,9 @@ const QColor ColoreCaso("#c0504d");
 
 using platform::Testo;
 
-QString Percento(double valore) {
-    return QString::fromStdString(model::TestoDecimale(valore, 1));
-}
-
 // The difference from chance in percentage points, with its sign: "+5,1", "-3,2", "0,0".
 QString Scarto(double valore) {
-    const QString testo = Percento(valore);
+    const QString testo = platform::Decimale(valore, 1);
     return testo.startsWith('-') || testo == "0,0" ? testo : "+" + testo;
 }
 
@@ -336,7 +331,8 @@ void Spie::Mostra() {
         testo +=
             QString("%1 dal %2 al %3. Per puro caso un numero esce su una ruota entro %4 nel %5% dei casi.")
                 .arg(r.Casi == 1 ? QString("1 caso") : QString("%1 casi").arg(r.Casi),
-                     data(p.PosizioneInizio), data(p.PosizioneFine), Colpi(p.Colpi), Percento(attesa));
+                     data(p.PosizioneInizio), data(p.PosizioneFine), Colpi(p.Colpi),
+                     platform::Decimale(attesa, 1));
         if (r.Casi < CasiPochi) {
             testo +=
                 QString(" Con meno di %1 casi le percentuali si allontanano molto da quella del caso anche "
