@@ -4,7 +4,6 @@
 #include "model/Errore.h"
 #include "model/Filtri.h"
 #include "model/Ruote.h"
-#include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
@@ -157,25 +156,10 @@ QWidget* Ambate_10PiuRitardati::CreaComandi() {
 }
 
 QWidget* Ambate_10PiuRitardati::CreaTabella() {
-    auto* scheda = new QWidget;
-    auto* layout = new QVBoxLayout(scheda);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(6);
-
     fgT_ = new platform::Griglia;
     fgT_->setObjectName("FgT");
     PreparaTabellaClassifica(*fgT_, "Rit");
-
-    auto* command24 = platform::PulsanteFigura("Command24", Figura::Copia, "Copia la tabella negli appunti");
-    connect(command24, &QToolButton::clicked, this,
-            [this] { platform::CopiaNegliAppunti(fgT_->testoTutto()); });
-    auto* barra = new QHBoxLayout;
-    barra->addWidget(platform::Etichetta("Ritardo attuale di ogni numero, dal più ritardato", "Titolo"));
-    barra->addStretch(1);
-    barra->addWidget(command24);
-    layout->addLayout(barra);
-    layout->addWidget(fgT_, 1);
-    return scheda;
+    return SchedaTabellaClassifica(fgT_, "Ritardo attuale di ogni numero, dal più ritardato");
 }
 
 QWidget* Ambate_10PiuRitardati::CreaGrafico() {

@@ -2,7 +2,6 @@
 
 #include "model/Filtri.h"
 #include "model/Ruote.h"
-#include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
@@ -81,25 +80,10 @@ Ambate_numeriCaldi::Ambate_numeriCaldi(session::Applicazione& applicazione, plat
 }
 
 QWidget* Ambate_numeriCaldi::CreaTabella() {
-    auto* scheda = new QWidget;
-    auto* layout = new QVBoxLayout(scheda);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(6);
-
     fgT_ = new platform::Griglia;
     fgT_->setObjectName("FgT");
     PreparaTabellaClassifica(*fgT_, "Pre", LarghezzaTotali);
-    auto* command24 = platform::PulsanteFigura("Command24", Figura::Copia, "Copia la tabella negli appunti");
-    connect(command24, &QToolButton::clicked, this,
-            [this] { platform::CopiaNegliAppunti(fgT_->testoTutto()); });
-    auto* barra = new QHBoxLayout;
-    barra->addWidget(
-        platform::Etichetta("Presenze di ogni numero nell'intervallo, dal più frequente", "Titolo"));
-    barra->addStretch(1);
-    barra->addWidget(command24);
-    layout->addLayout(barra);
-    layout->addWidget(fgT_, 1);
-    return scheda;
+    return SchedaTabellaClassifica(fgT_, "Presenze di ogni numero nell'intervallo, dal più frequente");
 }
 
 QWidget* Ambate_numeriCaldi::CreaGrafico() {

@@ -2,6 +2,8 @@
 
 #include "model/Colori.h"
 #include "model/Ruote.h"
+#include "platform/Appunti.h"
+#include "platform/Figure.h"
 #include "platform/Griglia.h"
 #include "platform/Stile.h"
 #include "session/ControlliIntervallo.h"
@@ -11,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -78,6 +82,24 @@ void PreparaTabellaClassifica(platform::Griglia& fgT, const QString& etichettaVa
     }
     fgT.setGrassetto(0, 0, 1, ColonneTabellaClassifica - 1, true);
     fgT.setSfondo(0, 1, 0, 32, ColoreCodici);
+}
+
+QWidget* SchedaTabellaClassifica(platform::Griglia* fgT, const QString& titolo) {
+    auto* scheda = new QWidget;
+    auto* layout = new QVBoxLayout(scheda);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(6);
+    auto* copia =
+        platform::PulsanteFigura("Command24", platform::Figura::Copia, "Copia la tabella negli appunti");
+    QObject::connect(copia, &QToolButton::clicked, fgT,
+                     [fgT] { platform::CopiaNegliAppunti(fgT->testoTutto()); });
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(platform::Etichetta(titolo, "Titolo"));
+    barra->addStretch(1);
+    barra->addWidget(copia);
+    layout->addLayout(barra);
+    layout->addWidget(fgT, 1);
+    return scheda;
 }
 
 void RiempiTabellaClassifica(platform::Griglia& fgT, const TabellaTesti& testi) {

@@ -29,6 +29,10 @@ QString FoglioClassifiche();
 void PreparaTabellaClassifica(platform::Griglia& fgT, const QString& etichettaValore,
                               int larghezzaTotali = 0);
 
+// The "Tabella" tab of these windows: the title `titolo` and the button `Command24`, which copies the
+// table, above the ranking table `fgT`.
+QWidget* SchedaTabellaClassifica(platform::Griglia* fgT, const QString& titolo);
+
 // Empties the data rows and writes the ranks, numbers and values of `testi`, with the table's colours.
 void RiempiTabellaClassifica(platform::Griglia& fgT, const TabellaTesti& testi);
 
