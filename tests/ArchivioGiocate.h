@@ -27,15 +27,7 @@ inline std::vector<model::RigaEstrazione> EstrazioniGiocate() {
         {{BA, {31, 32, 33, 34, 35}}},
         {{BA, {5, 72, 73, 74, 75}}, {CA, {90, 1, 76, 77, 78}}},
     }};
-    std::vector<model::RigaEstrazione> righe;
-    for (std::size_t i = 0; i < date.size(); ++i) {
-        model::RigaEstrazione riga = Estrazione(date[i], {80, 81, 82, 83, 84});
-        for (const auto& [w, numeri] : diverse[i]) {
-            riga.ruote[static_cast<std::size_t>(w)] = numeri[0] == 0 ? "" : storage::CampoRuota(numeri);
-        }
-        righe.push_back(riga);
-    }
-    return righe;
+    return EstrazioniDiverse(date, diverse);
 }
 
 // The bets file of six bets that win on that archive: an estratto, an ambo with three numbers on two

@@ -41,15 +41,7 @@ inline std::vector<model::RigaEstrazione> EstrazioniMetodi() {
         {{BA, {24, 25, 26, 27, 28}}, {CA, {66, 85, 86, 87, 88}}, {NZ, {75, 85, 86, 87, 88}}},
         {{BA, {90, 33, 29, 31, 32}}, {CA, {3, 85, 86, 87, 88}}, {NZ, {17, 76, 77, 78, 79}}},
     }};
-    std::vector<model::RigaEstrazione> righe;
-    for (std::size_t i = 0; i < date.size(); ++i) {
-        model::RigaEstrazione riga = Estrazione(date[i], {80, 81, 82, 83, 84});
-        for (const auto& [w, numeri] : diverse[i]) {
-            riga.ruote[static_cast<std::size_t>(w)] = numeri[0] == 0 ? "" : storage::CampoRuota(numeri);
-        }
-        righe.push_back(riga);
-    }
-    return righe;
+    return EstrazioniDiverse(date, diverse);
 }
 
 // Twenty-one draws from 01/03/2024 on Bari alone, except draw 12, where Bari is missing (Cagliari holds

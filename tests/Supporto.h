@@ -9,9 +9,11 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -63,6 +65,23 @@ inline model::RigaEstrazione Estrazione(const std::string& data, std::array<int,
         riga.ruote[static_cast<std::size_t>(w)] = storage::CampoRuota(numeri);
     }
     return riga;
+}
+
+// The draws of `date`, every wheel holding 80-84 except those `diverse` gives for that draw: wheel code and
+// its numbers, all 0 for a wheel not drawn.
+template <std::size_t N>
+std::vector<model::RigaEstrazione>
+EstrazioniDiverse(const std::array<std::string, N>& date,
+                  const std::array<std::map<int, std::array<int, 5>>, N>& diverse) {
+    std::vector<model::RigaEstrazione> righe;
+    for (std::size_t i = 0; i < N; ++i) {
+        model::RigaEstrazione riga = Estrazione(date[i], {80, 81, 82, 83, 84});
+        for (const auto& [w, numeri] : diverse[i]) {
+            riga.ruote[static_cast<std::size_t>(w)] = numeri[0] == 0 ? "" : storage::CampoRuota(numeri);
+        }
+        righe.push_back(riga);
+    }
+    return righe;
 }
 
 // `quante` draws on consecutive days from 01/01/1950, numbers varying with the draw.
