@@ -298,6 +298,15 @@ struct Partenza {
         return avvio.Avvia(dati(), archivio);
     }
     void CreaDatabase() const { storage::DatabaseProgramma crea(dati()); }
+    // The program database, and two archives: "vecchio.db" of 10 draws, the one in use, and "nuovo.db" of 20.
+    std::filesystem::path vecchio() const { return cartella / "vecchio.db"; }
+    std::filesystem::path nuovo() const { return cartella / "nuovo.db"; }
+    void CreaVecchioENuovo() const {
+        CreaDatabase();
+        storage::ArchivioEstrazioni::Crea(vecchio(), supporto::EstrazioniConsecutive(10));
+        storage::ArchivioEstrazioni::Crea(nuovo(), supporto::EstrazioniConsecutive(20));
+        storage::DatabaseProgramma(dati()).ScriviParametro("PercorsoArchivio", vecchio().string());
+    }
 };
 
 // The bytes of a file, to see it was not touched.
@@ -377,12 +386,9 @@ TEST(Avvio, SceltaRifiutataDalDatabaseDelProgrammaNonCambiaNulla) {
         }
         SCOPED_TRACE(solaLettura ? "read-only" : "held by another program");
         Partenza p;
-        p.CreaDatabase();
-        const auto vecchio = p.cartella / "vecchio.db";
-        const auto nuovo = p.cartella / "nuovo.db";
-        storage::ArchivioEstrazioni::Crea(vecchio, supporto::EstrazioniConsecutive(10));
-        storage::ArchivioEstrazioni::Crea(nuovo, supporto::EstrazioniConsecutive(20));
-        storage::DatabaseProgramma(p.dati()).ScriviParametro("PercorsoArchivio", vecchio.string());
+        p.CreaVecchioENuovo();
+        const auto vecchio = p.vecchio();
+        const auto nuovo = p.nuovo();
         if (solaLettura) {
             std::filesystem::permissions(p.database(), std::filesystem::perms::owner_read);
         }
@@ -417,12 +423,9 @@ TEST(Avvio, SceltaRifiutataDalDatabaseDelProgrammaNonCambiaNulla) {
 // archive is chosen and "PROCEDI" opens a main window on it.
 TEST(Avvio, CambiaArchivioTornaAllaFinestraDiAvvio) {
     Partenza p;
-    p.CreaDatabase();
-    const auto vecchio = p.cartella / "vecchio.db";
-    const auto nuovo = p.cartella / "nuovo.db";
-    storage::ArchivioEstrazioni::Crea(vecchio, supporto::EstrazioniConsecutive(10));
-    storage::ArchivioEstrazioni::Crea(nuovo, supporto::EstrazioniConsecutive(20));
-    storage::DatabaseProgramma(p.dati()).ScriviParametro("PercorsoArchivio", vecchio.string());
+    p.CreaVecchioENuovo();
+    const auto vecchio = p.vecchio();
+    const auto nuovo = p.nuovo();
     ASSERT_EQ(p.Avvia(), 0);
     QTest::mouseClick(p.avvio.inizio()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     ASSERT_NE(p.avvio.principale(), nullptr);
