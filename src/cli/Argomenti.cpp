@@ -1,6 +1,7 @@
 #include "cli/Argomenti.h"
 
 #include "model/Date.h"
+#include "model/Ruote.h"
 #include "model/Testo.h"
 
 #include <algorithm>
@@ -98,17 +99,12 @@ std::array<bool, 11> LeggiRuote(const std::string& testo) {
             ruote.fill(true);
             continue;
         }
-        bool trovata = false;
-        for (int w = 0; w < model::NumeroRuote; ++w) {
-            if (parte == model::SigleRuote[w]) {
-                ruote[static_cast<std::size_t>(w)] = true;
-                trovata = true;
-            }
-        }
-        if (!trovata) {
+        const int ruota = model::RuotaDellaSigla(parte);
+        if (ruota < 0) {
             throw ErroreUso("ruota sconosciuta: \"" + parte +
                             "\" (usare BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ o TU).");
         }
+        ruote[static_cast<std::size_t>(ruota)] = true;
     }
     return ruote;
 }

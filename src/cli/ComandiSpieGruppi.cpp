@@ -3,10 +3,9 @@
 
 #include "cli/Argomenti.h"
 #include "cli/ComandiStatistici.h"
+#include "model/Ruote.h"
 #include "tools/CalcoloGruppi.h"
 #include "tools/CalcoloSpie.h"
-
-#include <algorithm>
 
 namespace cli {
 
@@ -27,14 +26,13 @@ std::string Obbligatoria(const Opzioni& opzioni, const std::string& nome, std::s
 
 // One wheel code, BA..NZ.
 int LeggiRuota(const std::string& testo) {
-    const auto ruote = model::SigleRuote;
-    const auto trovata = std::find(ruote.begin(), ruote.begin() + model::NumeroRuote, testo);
-    if (trovata == ruote.begin() + model::NumeroRuote) {
+    const int ruota = model::RuotaDellaSigla(testo);
+    if (ruota < 0) {
         throw ErroreUso(
             "ruota della spia: \"" + testo +
             "\" non è una ruota (usare una sola sigla: BA, CA, FI, GE, MI, NA, PA, RO, TO, VE o NZ).");
     }
-    return static_cast<int>(trovata - ruote.begin());
+    return ruota;
 }
 
 tools::TipoGruppi LeggiTipo(const std::string& testo) {

@@ -11,8 +11,8 @@ inline constexpr int RuotaNazionale = 10;
 inline constexpr int RuotaTutte = 11;
 
 inline constexpr std::array<std::string_view, 14> NomiRuote{
-    "Bari",   "Cagliari", "Firenze", "Genova",    "Milano", "Napoli", "Palermo",
-    "Roma",   "Torino",   "Venezia", "Nazionale", "Tutte",  "",       ""};
+    "Bari", "Cagliari", "Firenze", "Genova",    "Milano", "Napoli", "Palermo",
+    "Roma", "Torino",   "Venezia", "Nazionale", "Tutte",  "",       ""};
 
 inline constexpr std::array<std::string_view, 12> SigleRuote{"BA", "CA", "FI", "GE", "MI", "NA",
                                                              "PA", "RO", "TO", "VE", "NZ", "TU"};
@@ -20,7 +20,18 @@ inline constexpr std::array<std::string_view, 12> SigleRuote{"BA", "CA", "FI", "
 inline constexpr std::array<std::string_view, 11> CampiRuote{"Ba", "Ca", "Fi", "Ge", "Mi", "Na",
                                                              "Pa", "Ro", "To", "Ve", "Nz"};
 
-inline constexpr std::array<std::string_view, 11> NomiRuoteBase{
-    "Bari", "Cagliari", "Firenze", "Genova", "Milano", "Napoli", "Palermo", "Roma", "Torino", "Venezia", "Nazionale"};
+inline constexpr std::array<std::string_view, 11> NomiRuoteBase{"Bari",   "Cagliari", "Firenze",  "Genova",
+                                                                "Milano", "Napoli",   "Palermo",  "Roma",
+                                                                "Torino", "Venezia",  "Nazionale"};
+
+// The wheel 0..10 whose code is `sigla` ("BA" … "NZ", in capitals); -1 for anything else, "TU" included.
+inline constexpr int RuotaDellaSigla(std::string_view sigla) {
+    for (int w = 0; w < NumeroRuote; ++w) {
+        if (SigleRuote[static_cast<std::size_t>(w)] == sigla) {
+            return w;
+        }
+    }
+    return -1;
+}
 
 } // namespace model

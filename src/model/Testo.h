@@ -81,6 +81,15 @@ std::vector<int> LeggiNumeriDiversi(std::string_view testo, std::string_view nom
     return numeri;
 }
 
+// `testo` in capitals, letter by letter (ASCII): "ba" as "BA".
+inline std::string Maiuscolo(std::string_view testo) {
+    std::string s(testo);
+    for (char& c : s) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return s;
+}
+
 // A number with `cifre` decimals after a comma, rounded half away from zero: 40.24 as "40,2", -0.04 as "0,0".
 inline std::string TestoDecimale(double valore, int cifre) {
     long long scala = 1;

@@ -15,14 +15,6 @@ bool Separatore(char c) {
     return c == '-' || c == ',' || c == ' ' || c == '\t' || c == ';';
 }
 
-std::string Maiuscolo(std::string_view testo) {
-    std::string s(testo);
-    for (char& c : s) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return s;
-}
-
 } // namespace
 
 int Giocata::NumeroRuote() const {
@@ -73,20 +65,19 @@ std::array<bool, model::NumeroRuote> LeggiRuoteGiocata(std::string_view testo) {
         ruote[static_cast<std::size_t>(w)] = true;
     };
     for (const std::string_view parola : model::Parole(testo, [](char c) { return c == ',' || c == ' '; })) {
-        const std::string codice = Maiuscolo(parola);
+        const std::string codice = model::Maiuscolo(parola);
         if (codice == model::SigleRuote[model::RuotaTutte]) {
             for (int w = 0; w < model::RuotaNazionale; ++w) {
                 aggiungi(w, codice);
             }
             continue;
         }
-        const auto* trovata =
-            std::find(model::SigleRuote.begin(), model::SigleRuote.begin() + model::NumeroRuote, codice);
-        if (trovata == model::SigleRuote.begin() + model::NumeroRuote) {
+        const int ruota = model::RuotaDellaSigla(codice);
+        if (ruota < 0) {
             throw ErroreGiocata("ruota sconosciuta: \"" + std::string(parola) +
                                 "\" (usare BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ o TU).");
         }
-        aggiungi(static_cast<int>(trovata - model::SigleRuote.begin()), codice);
+        aggiungi(ruota, codice);
     }
     if (std::none_of(ruote.begin(), ruote.end(), [](bool r) { return r; })) {
         throw ErroreGiocata("manca la ruota.");

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace play {
 
@@ -99,14 +98,8 @@ std::vector<int> AmbateRegola(const model::Archivio& archivio, const RegolaMetod
 }
 
 int LeggiRuotaMetodo(std::string_view sigla) {
-    std::string maiuscola(sigla);
-    for (char& c : maiuscola) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    for (int w = 0; w < model::NumeroRuote; ++w) {
-        if (maiuscola == model::SigleRuote[static_cast<std::size_t>(w)]) {
-            return w;
-        }
+    if (const int ruota = model::RuotaDellaSigla(model::Maiuscolo(sigla)); ruota >= 0) {
+        return ruota;
     }
     throw ErroreMetodo("ruota sconosciuta: \"" + std::string(sigla) +
                        "\" (usare BA, CA, FI, GE, MI, NA, PA, RO, TO, VE o NZ).");
