@@ -1,11 +1,12 @@
 #include "play/VerificaMetodo.h"
 
+#include "model/Testo.h"
 #include "play/Giocata.h"
 #include "play/Importi.h"
 #include "play/RegoleMetodo.h"
+#include "tools/CalcoloSpie.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace play {
 
@@ -111,7 +112,8 @@ EsitoMetodo VerificaMetodo(const model::Archivio& archivio, std::span<const int>
     EsitoMetodo esito;
     esito.Colpi = p.Colpi;
     esito.PremioRuota = CalcolaPremio(premi, 1, 100, 1, 1, ruote);
-    esito.PercentualeAttesa = PercentualeAttesa(p.Colpi, ruote);
+    // A number missed on one wheel in one draw with chance 17/18: colpi · ruote such misses in a row.
+    esito.PercentualeAttesa = tools::PercentualeCasuale(p.Colpi * ruote);
     esito.Previsione = Ambata(archivio, ambate, p.Fine);
 
     const PresenzeBersaglio presenze(archivio, p);
@@ -144,15 +146,6 @@ EsitoMetodo VerificaMetodo(const model::Archivio& archivio, std::span<const int>
     return esito;
 }
 
-double PercentualeAttesa(int colpi, int ruote) {
-    return 100.0 * (1.0 - std::pow(17.0 / 18.0, colpi * ruote));
-}
-
-std::string TestoPercentuale(double percentuale) {
-    const long long decimi = std::llround(percentuale * 10.0);
-    return std::to_string(decimi / 10) + "," + std::to_string(decimi % 10);
-}
-
 std::vector<std::string> IntestazioneCasi() {
     return {"Caso", "Estrazione", "Data", "Ambata", "Esito"};
 }
@@ -174,18 +167,19 @@ std::vector<std::vector<std::string>> TestoCasi(const model::Archivio& archivio,
 }
 
 std::vector<std::vector<std::string>> TestoRiepilogo(const EsitoMetodo& esito) {
-    return {{"Casi", std::to_string(esito.Casi.size())},
-            {"Vinti", std::to_string(esito.Vinti)},
-            {"Percentuale", esito.Casi.empty()
-                                ? "-"
-                                : TestoPercentuale(static_cast<double>(esito.PercentualeDecimi()) / 10.0)},
-            {"Percentuale attesa", TestoPercentuale(esito.PercentualeAttesa)},
-            {"Ritardo massimo", std::to_string(esito.RitardoMassimo)},
-            {"Ritardo attuale", std::to_string(esito.RitardoAttuale)},
-            {"Spesa", TestoImporto(esito.Spesa)},
-            {"Vinto netto", TestoImporto(esito.Netto)},
-            {"Saldo", TestoImporto(esito.Saldo())},
-            {"Previsione", TestoAmbata(esito.Previsione)}};
+    return {
+        {"Casi", std::to_string(esito.Casi.size())},
+        {"Vinti", std::to_string(esito.Vinti)},
+        {"Percentuale", esito.Casi.empty()
+                            ? "-"
+                            : model::TestoDecimale(static_cast<double>(esito.PercentualeDecimi()) / 10.0, 1)},
+        {"Percentuale attesa", model::TestoDecimale(esito.PercentualeAttesa, 1)},
+        {"Ritardo massimo", std::to_string(esito.RitardoMassimo)},
+        {"Ritardo attuale", std::to_string(esito.RitardoAttuale)},
+        {"Spesa", TestoImporto(esito.Spesa)},
+        {"Vinto netto", TestoImporto(esito.Netto)},
+        {"Saldo", TestoImporto(esito.Saldo())},
+        {"Previsione", TestoAmbata(esito.Previsione)}};
 }
 
 } // namespace play

@@ -71,11 +71,6 @@ struct EsitoMetodo {
 EsitoMetodo VerificaMetodo(const model::Archivio& archivio, std::span<const int> ambate,
                            const ParametriMetodo& p, const TabellaPremi& premi);
 
-// 100 · (1 − (17/18)^(colpi · ruote)).
-double PercentualeAttesa(int colpi, int ruote);
-// "40,2": a percentage rounded to the tenth, with a comma.
-std::string TestoPercentuale(double percentuale);
-
 // The cases as the window's grid shows and copies them: the header Caso, Estrazione, Data, Ambata (two
 // digits), Esito (the colpo, or "-"), then one row a case.
 std::vector<std::string> IntestazioneCasi();

@@ -4,9 +4,11 @@
 #include "ArchivioMetodi.h"
 #include "Supporto.h"
 
+#include "model/Testo.h"
 #include "play/RegoleMetodo.h"
 #include "play/VerificaMetodo.h"
 #include "storage/FileEstrazioni.h"
+#include "tools/CalcoloSpie.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -183,9 +185,9 @@ TEST(Metodi, PostiDellaSommaLettiComeLiScriveUnGiocatore) {
 }
 
 TEST(Metodi, PercentualeAttesaDelCaso) {
-    EXPECT_EQ(play::TestoPercentuale(play::PercentualeAttesa(9, 1)), "40,2");
-    EXPECT_EQ(play::TestoPercentuale(play::PercentualeAttesa(1, 1)), "5,6");
-    EXPECT_EQ(play::TestoPercentuale(play::PercentualeAttesa(36, 11)), "100,0");
+    EXPECT_EQ(model::TestoDecimale(tools::PercentualeCasuale(9 * 1), 1), "40,2");
+    EXPECT_EQ(model::TestoDecimale(tools::PercentualeCasuale(1 * 1), 1), "5,6");
+    EXPECT_EQ(model::TestoDecimale(tools::PercentualeCasuale(36 * 11), 1), "100,0");
 }
 
 namespace {
