@@ -2,8 +2,8 @@
 
 #include "cli/Argomenti.h"
 #include "model/Date.h"
+#include "model/Testo.h"
 
-#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <set>
@@ -134,12 +134,7 @@ Cella CellaData(std::string_view data) {
 }
 
 Decimale DecimaleArrotondato(double valore, int cifre) {
-    double scala = 1;
-    for (int i = 0; i < cifre; ++i) {
-        scala *= 10;
-    }
-    const std::int64_t intero = std::llround(std::abs(valore) * scala);
-    return {valore < 0 ? -intero : intero, cifre};
+    return {model::Arrotondato(valore, cifre), cifre};
 }
 
 Tabella::Tabella(std::vector<Colonna> colonne, std::vector<Riga> righe, ScrittoreCopia copia)
@@ -205,19 +200,7 @@ void ScriviTabella(std::ostream& out, const Tabella& tabella, Formato formato) {
 }
 
 std::string TestoDecimale(const Decimale& d, char separatore) {
-    const bool negativo = d.Valore < 0;
-    // The magnitude as unsigned, so that the smallest 64-bit value has one too.
-    const std::uint64_t modulo =
-        negativo ? ~static_cast<std::uint64_t>(d.Valore) + 1 : static_cast<std::uint64_t>(d.Valore);
-    std::string cifre = std::to_string(modulo);
-    const auto decimali = static_cast<std::size_t>(d.Cifre > 0 ? d.Cifre : 0);
-    if (cifre.size() <= decimali) {
-        cifre.insert(0, decimali + 1 - cifre.size(), '0');
-    }
-    if (decimali > 0) {
-        cifre.insert(cifre.size() - decimali, 1, separatore);
-    }
-    return (negativo ? "-" : "") + cifre;
+    return model::TestoDecimi(d.Valore, d.Cifre, separatore);
 }
 
 } // namespace cli

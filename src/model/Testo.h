@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,22 +91,38 @@ inline std::string Maiuscolo(std::string_view testo) {
     return s;
 }
 
-// A number with `cifre` decimals after a comma, rounded half away from zero: 40.24 as "40,2", -0.04 as "0,0".
-inline std::string TestoDecimale(double valore, int cifre) {
-    long long scala = 1;
+// `valore` rounded half away from zero to `cifre` decimals, counted in units of its last decimal: 40.24
+// with one decimal is 402, -0.04 is 0.
+inline std::int64_t Arrotondato(double valore, int cifre) {
+    double scala = 1;
     for (int i = 0; i < cifre; ++i) {
         scala *= 10;
     }
-    const long long intero = std::llround(std::abs(valore) * static_cast<double>(scala));
-    std::string testo = valore < 0 && intero != 0 ? "-" : "";
-    testo += std::to_string(intero / scala);
-    if (cifre > 0) {
-        const std::string decimali = std::to_string(intero % scala);
-        testo += ',';
-        testo.append(static_cast<std::size_t>(cifre) - decimali.size(), '0');
-        testo += decimali;
+    const std::int64_t intero = std::llround(std::abs(valore) * scala);
+    return valore < 0 ? -intero : intero;
+}
+
+// A count of units of the `cifre`-th decimal as a decimal text: 1250 with two decimals is "12,50", -5 is
+// "-0,05"; no separator without decimals.
+inline std::string TestoDecimi(std::int64_t valore, int cifre, char separatore = ',') {
+    const bool negativo = valore < 0;
+    // The magnitude as unsigned, so that the smallest 64-bit value has one too.
+    const std::uint64_t modulo =
+        negativo ? ~static_cast<std::uint64_t>(valore) + 1 : static_cast<std::uint64_t>(valore);
+    std::string testo = std::to_string(modulo);
+    const auto decimali = static_cast<std::size_t>(cifre > 0 ? cifre : 0);
+    if (testo.size() <= decimali) {
+        testo.insert(0, decimali + 1 - testo.size(), '0');
     }
-    return testo;
+    if (decimali > 0) {
+        testo.insert(testo.size() - decimali, 1, separatore);
+    }
+    return (negativo ? "-" : "") + testo;
+}
+
+// A number with `cifre` decimals after a comma, rounded half away from zero: 40.24 as "40,2", -0.04 as "0,0".
+inline std::string TestoDecimale(double valore, int cifre) {
+    return TestoDecimi(Arrotondato(valore, cifre), cifre);
 }
 
 // A number 0..99 in two digits: 5 as "05".

@@ -1,18 +1,11 @@
 #include "play/Importi.h"
 
+#include "model/Testo.h"
+
 namespace play {
 
 std::string TestoImporto(std::int64_t centesimi) {
-    const bool negativo = centesimi < 0;
-    // Built from the unsigned magnitude so that the smallest int64 has a text too.
-    const std::uint64_t assoluto =
-        negativo ? ~static_cast<std::uint64_t>(centesimi) + 1 : static_cast<std::uint64_t>(centesimi);
-    std::string testo = negativo ? "-" : "";
-    testo += std::to_string(assoluto / 100);
-    testo += ',';
-    testo += static_cast<char>('0' + assoluto % 100 / 10);
-    testo += static_cast<char>('0' + assoluto % 10);
-    return testo;
+    return model::TestoDecimi(centesimi, 2);
 }
 
 std::optional<std::int64_t> LeggiImporto(std::string_view testo) {

@@ -2,6 +2,7 @@
 
 #include "cli/Tabella.h"
 #include "model/Errore.h"
+#include "model/Testo.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,27 @@ TEST(Tabella, TestoDecimale) {
                 {{std::numeric_limits<std::int64_t>::min(), 3}, '.', "-9223372036854775.808"}};
     for (const auto& c : casi) {
         EXPECT_EQ(cli::TestoDecimale(c.d, c.separatore), c.testo);
+    }
+}
+
+// A figure computed in floating point is rounded once, half away from zero, for the tables' cells and for
+// the texts of the windows alike; a negative that rounds to nothing has no sign.
+TEST(Tabella, DecimaleArrotondatoComeITestiDelleFinestre) {
+    const struct {
+        double valore;
+        int cifre;
+        cli::Decimale d;
+        const char* testo;
+    } casi[] = {{40.24, 1, {402, 1}, "40,2"},
+                {-0.04, 1, {0, 1}, "0,0"},
+                {-0.06, 1, {-1, 1}, "-0,1"},
+                {57.5, 0, {58, 0}, "58"},
+                {2.5, 0, {3, 0}, "3"},
+                {0.004, 2, {0, 2}, "0,00"},
+                {1234.5678, 2, {123457, 2}, "1234,57"}};
+    for (const auto& c : casi) {
+        EXPECT_EQ(cli::DecimaleArrotondato(c.valore, c.cifre), c.d) << c.valore;
+        EXPECT_EQ(model::TestoDecimale(c.valore, c.cifre), c.testo) << c.valore;
     }
 }
 
