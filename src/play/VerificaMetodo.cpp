@@ -12,10 +12,6 @@ namespace play {
 
 namespace {
 
-std::string Estrazione(const model::Archivio& archivio, int d) {
-    return std::to_string(d) + " del " + archivio.DateEstrazioni[static_cast<std::size_t>(d)];
-}
-
 // For each draw of the range, how many target wheels hold each number: the check of a colpo is one look.
 class PresenzeBersaglio {
 public:
@@ -49,7 +45,7 @@ private:
 int Ambata(const model::Archivio& archivio, std::span<const int> ambate, int d) {
     const int a = static_cast<std::size_t>(d) < ambate.size() ? ambate[static_cast<std::size_t>(d)] : 0;
     if (a < 0 || a > 90) {
-        throw ErroreMetodo("Estrazione " + Estrazione(archivio, d) + ": l'ambata " + std::to_string(a) +
+        throw ErroreMetodo("Estrazione " + TestoEstrazione(archivio, d) + ": l'ambata " + std::to_string(a) +
                            " non è un numero da 1 a 90.");
     }
     return a;
@@ -60,6 +56,10 @@ std::string TestoAmbata(int ambata) {
 }
 
 } // namespace
+
+std::string TestoEstrazione(const model::Archivio& archivio, int d) {
+    return std::to_string(d) + " del " + archivio.DateEstrazioni[static_cast<std::size_t>(d)];
+}
 
 std::string ControllaParametri(const ParametriMetodo& p, const model::Archivio& archivio) {
     if (std::none_of(p.Bersaglio.begin(), p.Bersaglio.end(), [](bool b) { return b; })) {
@@ -77,8 +77,8 @@ std::string ControllaParametri(const ParametriMetodo& p, const model::Archivio& 
         }
     }
     if (p.Inizio > p.Fine) {
-        return "L'estrazione iniziale (" + Estrazione(archivio, p.Inizio) + ") viene dopo quella finale (" +
-               Estrazione(archivio, p.Fine) + ").";
+        return "L'estrazione iniziale (" + TestoEstrazione(archivio, p.Inizio) +
+               ") viene dopo quella finale (" + TestoEstrazione(archivio, p.Fine) + ").";
     }
     return {};
 }

@@ -26,6 +26,9 @@ struct ParametriMetodo {
     int Fine = 1;
 };
 
+// "7370 del 21/08/2026": draw d as the messages of a check name it.
+std::string TestoEstrazione(const model::Archivio& archivio, int d);
+
 // Empty when the method can be checked on the archive: a target wheel at least, colpi 1..36, a start at or
 // before the end, both among the draws; otherwise what is wrong, in Italian.
 std::string ControllaParametri(const ParametriMetodo& p, const model::Archivio& archivio);

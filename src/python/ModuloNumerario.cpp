@@ -7,6 +7,7 @@
 #include "cli/Tabella.h"
 #include "model/Date.h"
 #include "model/Errore.h"
+#include "play/VerificaMetodo.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioMdb.h"
 #include "storage/DescrizioneErrori.h"
@@ -331,8 +332,7 @@ private:
     }
 
     static std::string CasoDi(const model::Archivio& archivio, int d) {
-        return "Estrazione " + std::to_string(d) + " del " +
-               archivio.DateEstrazioni[static_cast<std::size_t>(d)];
+        return "Estrazione " + play::TestoEstrazione(archivio, d);
     }
 
     // The ambata a rule gave back at draw d: None (none) or a whole number 1..90, numpy's included.
