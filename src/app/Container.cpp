@@ -136,11 +136,11 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
         {M::Archivio, "Command1", "&Gestione archivio", "Gestione archivio", "DB", QColor("#5a6678"), QKeySequence("Ctrl+G"),
          [this] { ApriGestione(); }},
         {M::Statistiche, "CmdClassifica", "C&lassifica ritardi di ambi e terni", "Classifica ritardi di ambi e terni", "AT", QColor("#a0522d"), QKeySequence("Ctrl+L"),
-         [this] { ApriClassifica(); }},
+         [this] { ApriConRicerca<search::ClassificaCombinazioni>("ClassificaCombinazioni"); }},
         {M::Statistiche, "CmdSpie", "Numeri s&pia", "Numeri spia", "SP", QColor("#2f7f9f"), nessuna,
-         [this] { ApriSpie(); }},
+         [this] { ApriConRicerca<tools::Spie>("Spie"); }},
         {M::Statistiche, "CmdGruppi", "&Figure, cadenze e decine", "Figure, cadenze e decine", "FCD", QColor("#8a6d3b"), nessuna,
-         [this] { ApriGruppi(); }},
+         [this] { ApriConRicerca<tools::Gruppi>("Gruppi"); }},
         {M::Gioco, "CmdGiocate", "&Verifica giocate", "Verifica giocate", "€", QColor("#2f8f4e"), nessuna,
          [this] { ApriGiocate(); }},
         {M::Gioco, "CmdSistemi", "&Sistemi integrali e ridotti", "Sistemi integrali e ridotti", "SI", QColor("#b5742a"), nessuna,
@@ -308,26 +308,10 @@ void Container::ApriRicerca(const search::ParametriRicerca& p) {
     Ricerca()->ImpostaEdElaboraTutte(p);
 }
 
-QWidget* Container::ApriClassifica() {
-    return ApriStrumento("ClassificaCombinazioni", [this] {
-        auto* finestra = new search::ClassificaCombinazioni(applicazione_, dialoghi_, guida_, this);
-        connect(finestra, &search::ClassificaCombinazioni::apriRicerca, this, &Container::ApriRicerca);
-        return finestra;
-    });
-}
-
-QWidget* Container::ApriSpie() {
-    return ApriStrumento("Spie", [this] {
-        auto* finestra = new tools::Spie(applicazione_, dialoghi_, guida_, this);
-        connect(finestra, &tools::Spie::apriRicerca, this, &Container::ApriRicerca);
-        return finestra;
-    });
-}
-
-QWidget* Container::ApriGruppi() {
-    return ApriStrumento("Gruppi", [this] {
-        auto* finestra = new tools::Gruppi(applicazione_, dialoghi_, guida_, this);
-        connect(finestra, &tools::Gruppi::apriRicerca, this, &Container::ApriRicerca);
+template <typename W> QWidget* Container::ApriConRicerca(const QString& nome) {
+    return ApriStrumento(nome, [this] {
+        auto* finestra = new W(applicazione_, dialoghi_, guida_, this);
+        connect(finestra, &W::apriRicerca, this, &Container::ApriRicerca);
         return finestra;
     });
 }

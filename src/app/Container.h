@@ -91,9 +91,8 @@ private:
         std::function<void()> esegui;
     };
     void CreaComandi(const std::vector<Comando>& comandi);
-    QWidget* ApriClassifica();
-    QWidget* ApriSpie();
-    QWidget* ApriGruppi();
+    // Opens the tool window W (ranking, spies, groups), whose double clicks open the number search.
+    template <typename W> QWidget* ApriConRicerca(const QString& nome);
     QWidget* ApriGiocate();
     QWidget* ApriSistemi();
     QWidget* ApriMetodi();
