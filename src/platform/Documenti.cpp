@@ -5,6 +5,7 @@
 #include "platform/NomeFile.h"
 #include "platform/Stampante.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
@@ -115,45 +116,42 @@ bool ScriviFile(const QString& file, const QByteArray& contenuto, QString* error
 }
 
 bool ScriviImmagine(QWidget& grafico, const QString& file, QString* errore) {
+    // Drawn in memory, then written whole as any other file.
+    QByteArray contenuto;
+    QBuffer memoria(&contenuto);
+    memoria.open(QIODevice::WriteOnly);
+    bool disegnata = false;
     if (Svg(file)) {
-        QSaveFile uscita(file);
-        if (uscita.open(QIODevice::WriteOnly)) {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&uscita);
-            svg.setSize(grafico.size());
-            svg.setViewBox(QRect(QPoint(), grafico.size()));
-            svg.setTitle(TitoloDocumento(grafico));
-            svg.setDescription(QStringLiteral("Numerario"));
-            svg.setResolution(96); // the pixels of the screen, as a browser shows them
-            QPainter p;
-            if (p.begin(&svg)) {
-                Disegna(grafico, p);
-                p.end();
-                if (uscita.commit()) {
-                    return true;
-                }
-            }
+        QSvgGenerator svg;
+        svg.setOutputDevice(&memoria);
+        svg.setSize(grafico.size());
+        svg.setViewBox(QRect(QPoint(), grafico.size()));
+        svg.setTitle(TitoloDocumento(grafico));
+        svg.setDescription(QStringLiteral("Numerario"));
+        svg.setResolution(96); // the pixels of the screen, as a browser shows them
+        QPainter p;
+        disegnata = p.begin(&svg);
+        if (disegnata) {
+            Disegna(grafico, p);
+            p.end();
         }
+    } else {
+        QImage immagine(grafico.size() * FattorePng, QImage::Format_ARGB32_Premultiplied);
+        immagine.setDevicePixelRatio(FattorePng);
+        immagine.fill(Qt::white);
+        {
+            QPainter p(&immagine);
+            Disegna(grafico, p);
+        }
+        disegnata = immagine.save(&memoria, "PNG");
+    }
+    if (!disegnata) {
         if (errore != nullptr) {
-            *errore = uscita.errorString();
+            *errore = QStringLiteral("Impossibile disegnare l'immagine.");
         }
         return false;
     }
-    QImage immagine(grafico.size() * FattorePng, QImage::Format_ARGB32_Premultiplied);
-    immagine.setDevicePixelRatio(FattorePng);
-    immagine.fill(Qt::white);
-    {
-        QPainter p(&immagine);
-        Disegna(grafico, p);
-    }
-    QSaveFile uscita(file);
-    if (!uscita.open(QIODevice::WriteOnly) || !immagine.save(&uscita, "PNG") || !uscita.commit()) {
-        if (errore != nullptr) {
-            *errore = uscita.errorString();
-        }
-        return false;
-    }
-    return true;
+    return ScriviFile(file, contenuto, errore);
 }
 
 void SalvaCsv(const Griglia& griglia) {
