@@ -22,21 +22,6 @@ void Controlla(const std::vector<Colonna>& colonne) {
     }
 }
 
-void ScriviCampoCsv(std::ostream& out, std::string_view testo) {
-    if (testo.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out << testo;
-        return;
-    }
-    out << '"';
-    for (const char c : testo) {
-        if (c == '"') {
-            out << '"';
-        }
-        out << c;
-    }
-    out << '"';
-}
-
 void ScriviTestoJson(std::ostream& out, std::string_view testo) {
     out << '"';
     for (const char c : testo) {
@@ -70,7 +55,7 @@ void ScriviCsv(std::ostream& out, const Tabella& tabella) {
     const auto& colonne = tabella.colonne();
     for (std::size_t c = 0; c < colonne.size(); ++c) {
         out << (c > 0 ? "," : "");
-        ScriviCampoCsv(out, colonne[c].Nome);
+        out << model::CampoCsv(colonne[c].Nome);
     }
     out << "\r\n";
     Tabella::Riga riga;
@@ -78,7 +63,7 @@ void ScriviCsv(std::ostream& out, const Tabella& tabella) {
         tabella.LeggiRiga(i, riga);
         for (std::size_t c = 0; c < riga.size(); ++c) {
             out << (c > 0 ? "," : "");
-            ScriviCampoCsv(out, TestoMacchina(riga[c]));
+            out << model::CampoCsv(TestoMacchina(riga[c]));
         }
         out << "\r\n";
     }

@@ -82,6 +82,23 @@ std::vector<int> LeggiNumeriDiversi(std::string_view testo, std::string_view nom
     return numeri;
 }
 
+// A field of a CSV file (RFC 4180): as it is, or between quotes, its quotes doubled, when it holds a comma,
+// a quote or a line end.
+inline std::string CampoCsv(std::string_view testo) {
+    if (testo.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(testo);
+    }
+    std::string campo = "\"";
+    for (const char c : testo) {
+        if (c == '"') {
+            campo += '"';
+        }
+        campo += c;
+    }
+    campo += '"';
+    return campo;
+}
+
 // `testo` in capitals, letter by letter (ASCII): "ba" as "BA".
 inline std::string Maiuscolo(std::string_view testo) {
     std::string s(testo);

@@ -1,5 +1,6 @@
 #include "platform/Griglia.h"
 
+#include "model/Testo.h"
 #include "platform/Appunti.h"
 #include "platform/Documenti.h"
 #include "platform/ModelloGriglia.h"
@@ -823,15 +824,9 @@ QByteArray Griglia::testoCsv() const {
             if (c > 0) {
                 csv += ',';
             }
-            const QString& testo = modello_->cella(r, c).testo;
-            if (testo.contains(QLatin1Char(',')) || testo.contains(QLatin1Char('"')) ||
-                testo.contains(QLatin1Char('\n')) || testo.contains(QLatin1Char('\r'))) {
-                csv += '"';
-                csv += QString(testo).replace(QLatin1Char('"'), QLatin1String("\"\"")).toUtf8();
-                csv += '"';
-            } else {
-                csv += testo.toUtf8();
-            }
+            const QByteArray testo = modello_->cella(r, c).testo.toUtf8();
+            const std::string campo = model::CampoCsv(std::string_view(testo.constData(), testo.size()));
+            csv.append(campo.data(), static_cast<qsizetype>(campo.size()));
         }
         csv += "\r\n";
     }
