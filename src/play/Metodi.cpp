@@ -33,7 +33,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
 
 namespace play {
 
@@ -106,18 +105,6 @@ QString Estrazione(const model::Archivio& archivio, int d) {
 
 QString Colpi(int colpi) {
     return colpi == 1 ? QString("1 colpo") : QString("%1 colpi").arg(colpi);
-}
-
-// A round step for about four ticks over `ampiezza`: 1, 2 or 5 times a power of ten.
-double PassoTacche(double ampiezza) {
-    const double grezzo = ampiezza / 4;
-    const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
-    for (const double m : {1.0, 2.0, 5.0}) {
-        if (m * potenza >= grezzo) {
-            return m * potenza;
-        }
-    }
-    return 10 * potenza;
 }
 
 } // namespace
@@ -551,10 +538,11 @@ void Metodi::ScriviGrafico(const EsitoMetodo& esito) {
     saldoCaso_->replace(caso);
     const double casi = std::max(4.0, static_cast<double>(saldi.size()));
     asseCasi_->setRange(0, casi);
-    asseCasi_->setTickInterval(std::max(1.0, PassoTacche(casi)));
+    // About four ticks on each axis.
+    asseCasi_->setTickInterval(std::max(1.0, platform::PassoTondo(casi, 4)));
     const double margine = std::max(5.0, (massimo - minimo) / 20);
     asseEuro_->setRange(minimo - margine, massimo + margine);
-    asseEuro_->setTickInterval(PassoTacche(massimo - minimo + 2 * margine));
+    asseEuro_->setTickInterval(platform::PassoTondo(massimo - minimo + 2 * margine, 4));
 }
 
 void Metodi::CasoDoppioClic(int riga) {

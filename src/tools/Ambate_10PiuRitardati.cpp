@@ -59,17 +59,6 @@ QString Sigla(int ruota) {
     return platform::Testo(model::SigleRuote[static_cast<std::size_t>(ruota)]);
 }
 
-// A step of 1, 2 or 5 times a power of ten that divides 0..massimo into at most eight parts.
-int PassoAsse(int massimo) {
-    for (int potenza = 1;; potenza *= 10) {
-        for (int fattore : {1, 2, 5}) {
-            if (massimo <= 8 * fattore * potenza) {
-                return fattore * potenza;
-            }
-        }
-    }
-}
-
 } // namespace
 
 Ambate_10PiuRitardati::Ambate_10PiuRitardati(session::Applicazione& applicazione,
@@ -333,7 +322,8 @@ void Ambate_10PiuRitardati::RicavaDati1() {
     if (asseNumeri_->categories() != numeri) {
         asseNumeri_->setCategories(numeri);
     }
-    const int passo = PassoAsse(std::max(grafico_.massimo, 1));
+    // At most eight parts, of a whole number of draws.
+    const int passo = static_cast<int>(std::max(1.0, platform::PassoTondo(grafico_.massimo, 8)));
     const int cima = (std::max(grafico_.massimo, 1) + passo - 1) / passo * passo;
     asseRitardi_->setTickInterval(passo);
     asseRitardi_->setRange(0, cima);
