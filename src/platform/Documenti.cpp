@@ -164,12 +164,8 @@ void SalvaCsv(const Griglia& griglia) {
 
 void StampaGriglia(const Griglia& griglia) {
     ConDocumenti(griglia, [&griglia](Dialoghi&, Stampante& stampante) {
-        int larghezza = 0;
-        for (int c = 0; c < griglia.colonne(); ++c) {
-            larghezza += griglia.larghezzaColonna(c) / 15;
-        }
         Impaginazione pagina;
-        pagina.orizzontale = larghezza > LarghezzaVerticale;
+        pagina.orizzontale = griglia.larghezzaColonne() > LarghezzaVerticale;
         stampante.stampa(griglia, TitoloDocumento(griglia), pagina);
     });
 }

@@ -550,6 +550,14 @@ int Griglia::larghezzaColonna(int colonna) const {
     return (stabilita >= 0 ? stabilita : columnWidth(colonna)) * TwipsPerPixel;
 }
 
+int Griglia::larghezzaColonne() const {
+    int larghezza = 0;
+    for (int c = 0; c < colonne(); ++c) {
+        larghezza += larghezzaColonna(c) / TwipsPerPixel;
+    }
+    return larghezza;
+}
+
 void Griglia::adattaColonne() {
     const QFontMetrics normale(font());
     QFont f = font();

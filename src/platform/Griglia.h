@@ -62,6 +62,7 @@ public:
 
     void setLarghezzaColonna(int colonna, int twips); // 15 twips a pixel
     int larghezzaColonna(int colonna) const;          // in twips
+    int larghezzaColonne() const;                     // of every column together, in pixels
     void adattaColonne();                             // every column to its contents
     // Shown whole at a fixed size in pixels, without scroll bars.
     void bloccaDimensioni(int larghezza, int altezza);

@@ -147,11 +147,8 @@ Metodi::Metodi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
     }
     fgCasi_->adattaColonne();
     fgCasi_->setRighe(1);
-    int larghezza = 2 * fgCasi_->frameWidth() + fgCasi_->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < fgCasi_->colonne(); ++c) {
-        larghezza += fgCasi_->larghezzaColonna(c) / 15; // twips
-    }
-    fgCasi_->setFixedWidth(larghezza);
+    fgCasi_->setFixedWidth(2 * fgCasi_->frameWidth() + fgCasi_->verticalScrollBar()->sizeHint().width() +
+                           fgCasi_->larghezzaColonne());
     fgCasi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fgCasi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(fgCasi_, &platform::Griglia::doppioClic, this, [this](int riga, int) { CasoDoppioClic(riga); });
