@@ -2,7 +2,6 @@
 
 #include "model/Colori.h"
 #include "model/Date.h"
-#include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
@@ -635,15 +634,7 @@ void Giocate::Verifica() {
 }
 
 void Giocate::CopiaTabella() {
-    QString testo = fgVincite_->testoTutto();
-    // As the command line prints them: the wins, an empty line, the totals.
-    if (!totali_.empty()) {
-        testo += "\r";
-    }
-    for (const auto& riga : totali_) {
-        testo += "\r" + Testo(riga[0]) + "\t" + Testo(riga[1]);
-    }
-    platform::CopiaNegliAppunti(testo);
+    CopiaConRiepilogo(*fgVincite_, totali_);
 }
 
 void Giocate::Stampa() {

@@ -2,7 +2,6 @@
 
 #include "model/Colori.h"
 #include "model/Testo.h"
-#include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
@@ -553,15 +552,8 @@ void Metodi::CasoDoppioClic(int riga) {
 }
 
 void Metodi::CopiaTabella() {
-    QString testo = fgCasi_->testoTutto();
-    // As the command line prints them: the cases, an empty line, the summary.
-    if (verificato_) {
-        testo += "\r";
-        for (const auto& riga : TestoRiepilogo(verificato_->esito)) {
-            testo += "\r" + Testo(riga[0]) + "\t" + Testo(riga[1]);
-        }
-    }
-    platform::CopiaNegliAppunti(testo);
+    CopiaConRiepilogo(*fgCasi_, verificato_ ? TestoRiepilogo(verificato_->esito)
+                                            : std::vector<std::vector<std::string>>{});
 }
 
 void Metodi::Stampa() {

@@ -1,6 +1,7 @@
 #include "play/PartiGioco.h"
 
 #include "model/Ruote.h"
+#include "platform/Appunti.h"
 #include "platform/Griglia.h"
 #include "platform/Stile.h"
 #include "play/Importi.h"
@@ -41,6 +42,18 @@ QString Frase(const char* testo) {
         frase[0] = frase[0].toUpper();
     }
     return frase;
+}
+
+void CopiaConRiepilogo(const platform::Griglia& griglia,
+                       const std::vector<std::vector<std::string>>& riepilogo) {
+    QString testo = griglia.testoTutto();
+    if (!riepilogo.empty()) {
+        testo += "\r";
+    }
+    for (const auto& riga : riepilogo) {
+        testo += "\r" + Testo(riga[0]) + "\t" + Testo(riga[1]);
+    }
+    platform::CopiaNegliAppunti(testo);
 }
 
 platform::Griglia* AggiungiRuote(QBoxLayout& riga, QObject* contesto, const QString& suggerimento,

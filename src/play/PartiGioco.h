@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class QBoxLayout;
 class QLabel;
@@ -29,6 +31,11 @@ QString Euro(std::int64_t centesimi);
 void Segno(QLabel& etichetta, std::int64_t centesimi);
 // A message of the engine as a sentence: its first letter in capitals.
 QString Frase(const char* testo);
+
+// Copies the rows of `griglia` and, after an empty line, the "NAME<TAB>VALUE" rows of `riepilogo` (none
+// when it is empty), as the command line prints them.
+void CopiaConRiepilogo(const platform::Griglia& griglia,
+                       const std::vector<std::vector<std::string>>& riepilogo);
 
 // Appends to `riga` the title `titolo` (none when empty), the buttons "T" (`Label11`: the ten classic
 // wheels, the Nazionale being added with a click) and "X" (`Label6`: none) and the wheel strip `FgR` with
