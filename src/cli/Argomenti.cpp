@@ -79,6 +79,23 @@ int LeggiPosizione(const model::Archivio& archivio, const std::string& testo) {
     return LeggiIntero(testo, 1, archivio.UltimaEstrazione, "posizione");
 }
 
+int LeggiPosizione(const Opzioni& opzioni, const std::string& nome, const model::Archivio& archivio,
+                   int predefinita) {
+    const auto testo = opzioni.valore(nome);
+    return testo ? LeggiPosizione(archivio, *testo) : predefinita;
+}
+
+std::pair<int, int> LeggiInizioEFine(const Opzioni& opzioni, const model::Archivio& archivio) {
+    const std::pair<int, int> intervallo{
+        LeggiPosizione(opzioni, "--inizio", archivio, 1),
+        LeggiPosizione(opzioni, "--fine", archivio, archivio.UltimaEstrazione)};
+    if (intervallo.first > intervallo.second) {
+        throw ErroreUso("la posizione iniziale " + std::to_string(intervallo.first) +
+                        " supera quella finale " + std::to_string(intervallo.second) + ".");
+    }
+    return intervallo;
+}
+
 std::vector<int> LeggiNumeri(const std::string& testo) {
     std::vector<int> numeri;
     for (const std::string_view parte : model::Dividi(testo, ',')) {

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cli {
@@ -42,6 +43,12 @@ private:
 // A position P: a draw position 1..N or a date GG/MM/AAAA matched exactly. Throws ErroreUso, telling a
 // date that does not exist (31/02/2026) from one that is not in the archive.
 int LeggiPosizione(const model::Archivio& archivio, const std::string& testo);
+// The option `nome` read as a position; `predefinita` when it is not given.
+int LeggiPosizione(const Opzioni& opzioni, const std::string& nome, const model::Archivio& archivio,
+                   int predefinita);
+// --inizio (1 when not given) and --fine (the last draw). Throws ErroreUso when the start comes after the
+// end.
+std::pair<int, int> LeggiInizioEFine(const Opzioni& opzioni, const model::Archivio& archivio);
 // A comma-separated list of different numbers 1..90 ("53,12"). Throws ErroreUso.
 std::vector<int> LeggiNumeri(const std::string& testo);
 // A comma-separated list of wheel codes ("BA,NZ"; "TU" = every wheel). Throws ErroreUso.

@@ -16,12 +16,6 @@ constexpr std::string_view UsoRitardi =
 constexpr std::string_view UsoPresenze =
     "presenze [--inizio P] [--fine P] [--ruote W] [--posizione N] [--crescente]";
 
-int Posizione(const Opzioni& opzioni, const std::string& nome, const model::Archivio& archivio,
-              int predefinita) {
-    const auto testo = opzioni.valore(nome);
-    return testo ? LeggiPosizione(archivio, *testo) : predefinita;
-}
-
 // The positions looked at: every one, or with --posizione N only the N-th extracted.
 std::array<bool, 6> Posizioni(const Opzioni& opzioni) {
     const auto testo = opzioni.valore("--posizione");
@@ -56,7 +50,7 @@ Tabella CalcolaRitardi(Richiesta& r) {
     const std::array<bool, 6> posizioni = Posizioni(opzioni);
     const model::Archivio& archivio = r.archivio();
     tools::ParametriRitardi p;
-    p.EstrazioneFine = Posizione(opzioni, "--fine", archivio, archivio.UltimaEstrazione);
+    p.EstrazioneFine = LeggiPosizione(opzioni, "--fine", archivio, archivio.UltimaEstrazione);
     p.RuoteSelezionate = LeggiRuote(opzioni.valore("--ruote").value_or("BA"));
     p.PosizioniSelezionate = posizioni;
     std::array<bool, 100> mostrati = tools::TuttiINumeri();
@@ -76,8 +70,8 @@ Tabella CalcolaPresenze(Richiesta& r) {
     const std::array<bool, 6> posizioni = Posizioni(opzioni);
     const model::Archivio& archivio = r.archivio();
     tools::ParametriPresenze p;
-    p.EstrazioneInizio = Posizione(opzioni, "--inizio", archivio, 1);
-    p.EstrazioneFine = Posizione(opzioni, "--fine", archivio, archivio.UltimaEstrazione);
+    p.EstrazioneInizio = LeggiPosizione(opzioni, "--inizio", archivio, 1);
+    p.EstrazioneFine = LeggiPosizione(opzioni, "--fine", archivio, archivio.UltimaEstrazione);
     if (p.EstrazioneInizio > p.EstrazioneFine) {
         throw ErroreUso("la posizione iniziale " + std::to_string(p.EstrazioneInizio) +
                         " supera quella finale " + std::to_string(p.EstrazioneFine) + ".");

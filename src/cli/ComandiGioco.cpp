@@ -29,8 +29,7 @@ Tabella CalcolaVerifica(Richiesta& r) {
                           : 1;
     const std::vector<play::Giocata> giocate = play::LeggiFileGiocate(opzioni.posizionali()[0]);
     const model::Archivio& archivio = r.archivio();
-    const int inizio = opzioni.valore("--inizio") ? LeggiPosizione(archivio, *opzioni.valore("--inizio"))
-                                                  : archivio.UltimaEstrazione;
+    const int inizio = LeggiPosizione(opzioni, "--inizio", archivio, archivio.UltimaEstrazione);
     std::vector<play::GiocataInGioco> inGioco;
     inGioco.reserve(giocate.size());
     for (const play::Giocata& g : giocate) {

@@ -7,6 +7,8 @@
 #include "tools/CalcoloGruppi.h"
 #include "tools/CalcoloSpie.h"
 
+#include <tuple>
+
 namespace cli {
 
 namespace {
@@ -50,18 +52,6 @@ tools::TipoGruppi LeggiTipo(const std::string& testo) {
 }
 
 // The range of positions --inizio..--fine (default the whole archive), the start not after the end.
-std::pair<int, int> Intervallo(const Opzioni& opzioni, const model::Archivio& archivio) {
-    const auto inizio = opzioni.valore("--inizio");
-    const auto fine = opzioni.valore("--fine");
-    const std::pair<int, int> intervallo{inizio ? LeggiPosizione(archivio, *inizio) : 1,
-                                         fine ? LeggiPosizione(archivio, *fine) : archivio.UltimaEstrazione};
-    if (intervallo.first > intervallo.second) {
-        throw ErroreUso("la posizione iniziale " + std::to_string(intervallo.first) +
-                        " supera quella finale " + std::to_string(intervallo.second) + ".");
-    }
-    return intervallo;
-}
-
 Tabella CalcolaSpia(Richiesta& r) {
     const Opzioni opzioni(r.argomenti(), {"--numeri", "--ruota", "--bersaglio", "--colpi", "--posizione",
                                           "--inizio", "--fine", "--primi"});
@@ -89,7 +79,7 @@ Tabella CalcolaSpia(Richiesta& r) {
     }
 
     const model::Archivio& archivio = r.archivio();
-    std::tie(p.PosizioneInizio, p.PosizioneFine) = Intervallo(opzioni, archivio);
+    std::tie(p.PosizioneInizio, p.PosizioneFine) = LeggiInizioEFine(opzioni, archivio);
     const tools::RisultatoSpia risultato = tools::CalcolaSpia(archivio, p);
     std::vector<Tabella::Riga> righe;
     for (std::size_t i = 0; i < risultato.Righe.size() && i < primi; ++i) {
@@ -132,7 +122,7 @@ Tabella CalcolaGruppi(Richiesta& r) {
     const std::array<bool, model::NumeroRuote> ruote = LeggiRuote(testoRuote);
 
     const model::Archivio& archivio = r.archivio();
-    std::tie(p.PosizioneInizio, p.PosizioneFine) = Intervallo(opzioni, archivio);
+    std::tie(p.PosizioneInizio, p.PosizioneFine) = LeggiInizioEFine(opzioni, archivio);
     const tools::RisultatoGruppi risultato = tools::CalcolaGruppi(archivio, p);
     const auto& gruppi = tools::GruppiDelTipo(p.Tipo);
     std::vector<Tabella::Riga> righe;

@@ -36,8 +36,7 @@ Tabella CalcolaTabellone(Richiesta& r) {
     const Opzioni opzioni(r.argomenti(), {"--fine"});
     opzioni.RichiediPosizionali(0, UsoTabellone);
     const model::Archivio& archivio = r.archivio();
-    const int fine = opzioni.valore("--fine") ? LeggiPosizione(archivio, *opzioni.valore("--fine"))
-                                              : archivio.UltimaEstrazione;
+    const int fine = LeggiPosizione(opzioni, "--fine", archivio, archivio.UltimaEstrazione);
     const tools::Tabellone tabellone = tools::CostruisciTabellone(archivio, fine);
     std::vector<Colonna> colonne{{"Data", Tipo::Data}, {"Distanza", Tipo::Intero}};
     for (int w = 0; w < model::NumeroRuote; ++w) {
@@ -67,9 +66,7 @@ Tabella CalcolaTrova(Richiesta& r) {
     const Opzioni opzioni(r.argomenti(), {"--posizione"});
     opzioni.RichiediPosizionali(0, UsoTrova);
     const model::Archivio& archivio = r.archivio();
-    const int posizione = opzioni.valore("--posizione")
-                              ? LeggiPosizione(archivio, *opzioni.valore("--posizione"))
-                              : archivio.NumeroEstrazioniModello;
+    const int posizione = LeggiPosizione(opzioni, "--posizione", archivio, archivio.NumeroEstrazioniModello);
     const search::RitardiTabella ritardi =
         search::CalcolaRitardiTabella(archivio, posizione, r.applicazione().filtri.PosizioniSelezionate);
     std::vector<Colonna> colonne{{"Numero", Tipo::Intero}};

@@ -64,10 +64,8 @@ Tabella CalcolaClassifica(Richiesta& r) {
     }
 
     const model::Archivio& archivio = r.archivio();
-    p.PosizioneInizio =
-        opzioni.valore("--inizio") ? LeggiPosizione(archivio, *opzioni.valore("--inizio")) : 1;
-    p.PosizioneFine = opzioni.valore("--fine") ? LeggiPosizione(archivio, *opzioni.valore("--fine"))
-                                               : archivio.UltimaEstrazione;
+    p.PosizioneInizio = LeggiPosizione(opzioni, "--inizio", archivio, 1);
+    p.PosizioneFine = LeggiPosizione(opzioni, "--fine", archivio, archivio.UltimaEstrazione);
     if (const std::string errore = search::VerificaParametri(p); !errore.empty()) {
         throw ErroreUso(errore);
     }

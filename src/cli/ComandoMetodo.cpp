@@ -64,9 +64,8 @@ play::ParametriMetodo LeggiGioco(const Opzioni& opzioni, Richiesta& r) {
         p.Colpi = LeggiIntero(*colpi, 1, play::MassimoColpiMetodo, "colpi");
     }
     const model::Archivio& archivio = r.archivio();
-    p.Inizio = opzioni.valore("--inizio") ? LeggiPosizione(archivio, *opzioni.valore("--inizio")) : 1;
-    p.Fine = opzioni.valore("--fine") ? LeggiPosizione(archivio, *opzioni.valore("--fine"))
-                                      : archivio.UltimaEstrazione;
+    p.Inizio = LeggiPosizione(opzioni, "--inizio", archivio, 1);
+    p.Fine = LeggiPosizione(opzioni, "--fine", archivio, archivio.UltimaEstrazione);
     if (const std::string errore = play::ControllaParametri(p, archivio); !errore.empty()) {
         throw ErroreUso(errore);
     }

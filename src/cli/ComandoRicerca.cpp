@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <tuple>
 
 namespace cli {
 
@@ -30,14 +31,7 @@ search::ParametriRicerca LeggiParametri(const Opzioni& opzioni, const model::Arc
     p.RuoteSelezionate = LeggiRuote(opzioni.valore("--ruote").value_or("BA"));
     p.SorteMinima = LeggiIntero(opzioni.valore("--sorte").value_or("1"), 1, 5, "sorte");
     p.Capogioco = LeggiIntero(opzioni.valore("--capogioco").value_or("0"), 0, 90, "capogioco");
-    p.PosizioneInizio =
-        opzioni.valore("--inizio") ? LeggiPosizione(archivio, *opzioni.valore("--inizio")) : 1;
-    p.PosizioneFine = opzioni.valore("--fine") ? LeggiPosizione(archivio, *opzioni.valore("--fine"))
-                                               : archivio.UltimaEstrazione;
-    if (p.PosizioneInizio > p.PosizioneFine) {
-        throw ErroreUso("la posizione iniziale " + std::to_string(p.PosizioneInizio) +
-                        " supera quella finale " + std::to_string(p.PosizioneFine) + ".");
-    }
+    std::tie(p.PosizioneInizio, p.PosizioneFine) = LeggiInizioEFine(opzioni, archivio);
     search::SegnaCapogioco(p);
     return p;
 }
