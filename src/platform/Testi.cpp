@@ -21,6 +21,10 @@ QString Migliaia(std::int64_t n) {
     return ConMigliaia(cifre, cifre.size());
 }
 
+QString Quanti(qsizetype n, const QString& singolare, const QString& plurale) {
+    return QString::number(n) + QLatin1Char(' ') + (n == 1 ? singolare : plurale);
+}
+
 QString Decimale(double valore, int cifre) {
     return Testo(model::TestoDecimale(valore, cifre));
 }

@@ -19,6 +19,9 @@ QString ConMigliaia(QString testo, qsizetype fine);
 // 1234567 as "1.234.567".
 QString Migliaia(std::int64_t n);
 
+// A count with its noun: 1, "colpo" and "colpi" give "1 colpo"; 9 gives "9 colpi".
+QString Quanti(qsizetype n, const QString& singolare, const QString& plurale);
+
 // A number with `cifre` decimals after a comma, rounded as the engine rounds them: 40.24 as "40,2".
 QString Decimale(double valore, int cifre);
 

@@ -102,10 +102,6 @@ QString Estrazione(const model::Archivio& archivio, int d) {
     return QString("%1 (%2)").arg(Migliaia(d), Testo(archivio.DateEstrazioni[static_cast<std::size_t>(d)]));
 }
 
-QString Colpi(int colpi) {
-    return colpi == 1 ? QString("1 colpo") : QString("%1 colpi").arg(colpi);
-}
-
 } // namespace
 
 Metodi::Metodi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
@@ -484,7 +480,8 @@ void Metodi::Mostra(const Verificato& v) {
                       "dopo il caso (1 euro di estratto a colpo, diviso fra le ruote), fino alla vincita.")
                   .arg(Migliaia(static_cast<std::int64_t>(esito.Casi.size())),
                        Estrazione(archivio, esito.Casi.front().Estrazione),
-                       Estrazione(archivio, esito.Casi.back().Estrazione), ruote, Colpi(p.Colpi)),
+                       Estrazione(archivio, esito.Casi.back().Estrazione), ruote,
+                       platform::Quanti(p.Colpi, "colpo", "colpi")),
         false);
 
     const QString fine = Estrazione(archivio, p.Fine);
@@ -498,7 +495,8 @@ void Metodi::Mostra(const Verificato& v) {
         previsione_->setText(numero);
         previsioneCaso_->setText(QString("Ambata indicata all'estrazione %1. Per il solo caso il %2, come "
                                          "qualunque altro numero, esce entro %3 su %4 %5 volte su 100.")
-                                     .arg(fine, numero, Colpi(p.Colpi), ruote, Testo(riepilogo[3][1])));
+                                     .arg(fine, numero, platform::Quanti(p.Colpi, "colpo", "colpi"), ruote,
+                                          Testo(riepilogo[3][1])));
     }
     ScriviGrafico(esito);
     verificato_ = v;
@@ -561,8 +559,9 @@ void Metodi::Stampa() {
     if (verificato_) {
         const auto riepilogo = TestoRiepilogo(verificato_->esito);
         titolo += " " + Testo(DescriviRegola(verificato_->regola)) + " su " +
-                  ElencoRuote(verificato_->parametri.Bersaglio) + ", " + Colpi(verificato_->parametri.Colpi) +
-                  " - Casi " + Testo(riepilogo[0][1]) + ", vinti " + Testo(riepilogo[2][1]) + "% (caso " +
+                  ElencoRuote(verificato_->parametri.Bersaglio) + ", " +
+                  platform::Quanti(verificato_->parametri.Colpi, "colpo", "colpi") + " - Casi " +
+                  Testo(riepilogo[0][1]) + ", vinti " + Testo(riepilogo[2][1]) + "% (caso " +
                   Testo(riepilogo[3][1]) + "%), saldo " + Euro(verificato_->esito.Saldo()) + ", previsione " +
                   Testo(riepilogo[9][1]);
     }

@@ -267,7 +267,7 @@ void Gruppi::Mostra() {
         QString("%1 su %2, dall'estrazione %3 del %4 all'estrazione %5 del %6 (%7 estrazioni). Clic su "
                 "una casella: la ricerca numeri del gruppo su quella ruota.")
             .arg(tipo_->currentText().at(0).toUpper() + tipo_->currentText().mid(1))
-            .arg(ruote_.size() == 1 ? QString("1 ruota") : QString("%1 ruote").arg(ruote_.size()))
+            .arg(platform::Quanti(static_cast<qsizetype>(ruote_.size()), "ruota", "ruote"))
             .arg(p.PosizioneInizio)
             .arg(data(p.PosizioneInizio))
             .arg(p.PosizioneFine)

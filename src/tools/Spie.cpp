@@ -66,10 +66,6 @@ QString Scarto(double valore) {
     return testo.startsWith('-') || testo == "0,0" ? testo : "+" + testo;
 }
 
-QString Colpi(int n) {
-    return n == 1 ? QString("1 colpo") : QString("%1 colpi").arg(n);
-}
-
 } // namespace
 
 Spie::Spie(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
@@ -323,16 +319,17 @@ void Spie::Mostra() {
         return QString::fromStdString(
             a.DateEstrazioni[static_cast<std::size_t>(a.EstrazioneModello(posizione))]);
     };
-    QString testo = QString("Spia %1 su %2, %3: ").arg(spia, dove, Colpi(p.Colpi));
+    QString testo =
+        QString("Spia %1 su %2, %3: ").arg(spia, dove, platform::Quanti(p.Colpi, "colpo", "colpi"));
     if (r.Casi == 0) {
         testo += QString("nessun caso dal %1 al %2 (la spia deve uscire almeno %3 prima della fine).")
-                     .arg(data(p.PosizioneInizio), data(p.PosizioneFine), Colpi(p.Colpi));
+                     .arg(data(p.PosizioneInizio), data(p.PosizioneFine),
+                          platform::Quanti(p.Colpi, "colpo", "colpi"));
     } else {
         testo +=
             QString("%1 dal %2 al %3. Per puro caso un numero esce su una ruota entro %4 nel %5% dei casi.")
-                .arg(r.Casi == 1 ? QString("1 caso") : QString("%1 casi").arg(r.Casi),
-                     data(p.PosizioneInizio), data(p.PosizioneFine), Colpi(p.Colpi),
-                     platform::Decimale(attesa, 1));
+                .arg(platform::Quanti(r.Casi, "caso", "casi"), data(p.PosizioneInizio), data(p.PosizioneFine),
+                     platform::Quanti(p.Colpi, "colpo", "colpi"), platform::Decimale(attesa, 1));
         if (r.Casi < CasiPochi) {
             testo +=
                 QString(" Con meno di %1 casi le percentuali si allontanano molto da quella del caso anche "
