@@ -44,7 +44,6 @@
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -392,15 +391,6 @@ void Container::Informazioni() {
         "Informazioni su Numerario", platform::Icona::Informazione);
 }
 
-void Container::showEvent(QShowEvent* evento) {
-    QMainWindow::showEvent(evento);
-    // Laid out at last under the menu bar, the list shows its last draw.
-    if (!mostrata_) {
-        mostrata_ = true;
-        fgpa_->setRigaInCima(fgpa_->righe() - 1);
-    }
-}
-
 void Container::closeEvent(QCloseEvent* evento) {
     for (auto& [nome, finestra] : strumenti_) {
         if (finestra) {
@@ -423,7 +413,8 @@ void Container::CaricaElenco() {
             fgpa_->setTesto(d, 4, QString::number(a.ProgressivoMese[d]));
         }
     }
-    fgpa_->setRigaInCima(fgpa_->righe() - 1);
+    // Still in sight once the window is laid out under its menu bar.
+    fgpa_->mostraUltimaRiga();
 }
 
 void Container::ImpostazioniArchivioModello() {

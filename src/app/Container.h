@@ -73,7 +73,6 @@ public:
     search::RicercaNumeri* Ricerca();
 
 protected:
-    void showEvent(QShowEvent* evento) override;
     // The tool windows close first, so that each remembers where it was.
     void closeEvent(QCloseEvent* evento) override;
 
@@ -116,7 +115,6 @@ private:
     platform::MemoriaFinestre* memoria_ = nullptr;
     QAction* cambioArchivio_ = nullptr;
     std::function<void()> cambia_;
-    bool mostrata_ = false;
 };
 
 } // namespace app

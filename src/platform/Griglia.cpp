@@ -773,6 +773,24 @@ void Griglia::setRigaInCima(int riga) {
     }
 }
 
+void Griglia::mostraUltimaRiga() {
+    executeDelayedItemsLayout();
+    updateGeometries();
+    if (!segueUltima_) {
+        segueUltima_ = true;
+        QScrollBar* barra = verticalScrollBar();
+        connect(barra, &QScrollBar::valueChanged, this,
+                [this, barra](int valore) { inFondo_ = valore == barra->maximum(); });
+        connect(barra, &QScrollBar::rangeChanged, this, [this, barra](int, int massimo) {
+            if (inFondo_) {
+                barra->setValue(massimo);
+            }
+        });
+    }
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    inFondo_ = true;
+}
+
 int Griglia::rigaInCima() const {
     const int r = rowAt(0);
     return (r < 0 ? 0 : r) + modello_->righeFissePresenti();

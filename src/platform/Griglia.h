@@ -90,6 +90,9 @@ public:
     // The first scrollable row in sight.
     void setRigaInCima(int riga);
     int rigaInCima() const;
+    // Shows the last row, and from then on keeps it in sight whenever the grid is at its end and its size
+    // or rows change (the window laying itself out, more rows): a grid scrolled away stays where it is.
+    void mostraUltimaRiga();
     int rigaCorrente() const;
     int colonnaCorrente() const;
     void setCellaCorrente(int riga, int colonna);
@@ -162,6 +165,8 @@ private:
     bool ripristino_ = false;
     int rigaCorrente_ = 0;
     int colonnaCorrente_ = 0;
+    bool segueUltima_ = false; // mostraUltimaRiga was asked
+    bool inFondo_ = false;     // the last row is in sight
 };
 
 } // namespace platform

@@ -147,16 +147,6 @@ Metodi::Metodi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
     fgCasi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fgCasi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(fgCasi_, &platform::Griglia::doppioClic, this, [this](int riga, int) { CasoDoppioClic(riga); });
-    // The grid stays on its last cases, the current run, while the window's labels settle their height and
-    // whenever the window is resized, unless it was scrolled away from them.
-    QScrollBar* barraCasi = fgCasi_->verticalScrollBar();
-    connect(barraCasi, &QScrollBar::valueChanged, this,
-            [this, barraCasi](int valore) { casiInFondo_ = valore == barraCasi->maximum(); });
-    connect(barraCasi, &QScrollBar::rangeChanged, this, [this, barraCasi](int, int massimo) {
-        if (casiInFondo_) {
-            barraCasi->setValue(massimo);
-        }
-    });
 
     auto* copia =
         platform::PulsanteFigura("CmdCopia", platform::Figura::Copia, "Copia i casi e il riepilogo");
@@ -445,8 +435,8 @@ void Metodi::Mostra(const Verificato& v) {
             fgCasi_->setGrassetto(riga, ColonnaEsito, c.Colpo != 0);
         }
     }
-    fgCasi_->scrollToBottom();
-    casiInFondo_ = true;
+    // The last cases, the current run, stay in sight while the window's labels settle their height.
+    fgCasi_->mostraUltimaRiga();
 
     const auto riepilogo = TestoRiepilogo(esito);
     const auto percento = [](const std::string& testo) { return Testo(testo) + (testo == "-" ? "" : " %"); };

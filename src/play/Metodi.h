@@ -94,7 +94,6 @@ private:
     QSpinBox* colpi_ = nullptr;
     QLabel* messaggio_ = nullptr;
     platform::Griglia* fgCasi_ = nullptr;
-    bool casiInFondo_ = true;                       // the grid of the cases shows its last row
     std::vector<std::pair<QLabel*, QLabel*>> voci_; // the summary: value, and what chance gives beside it
     QChart* grafico_ = nullptr;
     QLineSeries* saldo_ = nullptr;
