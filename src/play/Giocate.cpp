@@ -420,7 +420,7 @@ void Giocate::Aggiungi() {
     nuove.push_back(*g);
     if (Registra(std::move(nuove))) {
         fgGiocate_->setCellaCorrente(static_cast<int>(giocate_.size()), 0);
-        fgGiocate_->scrollToBottom();
+        fgGiocate_->mostraUltimaRiga();
     }
 }
 
@@ -432,7 +432,7 @@ bool Giocate::AggiungiGiocate(const std::vector<Giocata>& giocate) {
     if (!Registra(std::move(nuove))) {
         return false;
     }
-    fgGiocate_->scrollToBottom();
+    fgGiocate_->mostraUltimaRiga();
     return true;
 }
 
