@@ -1,5 +1,6 @@
 #include "model/Archivio.h"
 
+#include "model/Date.h"
 #include "model/Errore.h"
 
 #include <cctype>
@@ -49,6 +50,25 @@ void CalcolaProgressivi(Archivio& a, std::array<std::int16_t, CapacitaArchivio +
 }
 
 } // namespace
+
+int EstrazioneAlGiorno(const Archivio& archivio, std::chrono::year_month_day giorno) {
+    const std::chrono::sys_days cercato(giorno);
+    // The dates ascend: the last draw not after the day is found by halving.
+    int primo = 1;
+    int ultimo = archivio.NumeroEstrazioni;
+    int trovato = 0;
+    while (primo <= ultimo) {
+        const int mezzo = primo + (ultimo - primo) / 2;
+        const auto data = LeggiData(archivio.DateEstrazioni[static_cast<std::size_t>(mezzo)]);
+        if (data && std::chrono::sys_days(*data) <= cercato) {
+            trovato = mezzo;
+            primo = mezzo + 1;
+        } else {
+            ultimo = mezzo - 1;
+        }
+    }
+    return trovato;
+}
 
 std::int16_t NumeroDelCampo(const std::string& campo, std::size_t inizio) {
     return static_cast<std::int16_t>(NumeroDelTesto(campo, inizio, 2));

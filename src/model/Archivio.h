@@ -4,6 +4,7 @@
 #include "model/Ruote.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,6 +49,10 @@ struct Archivio {
         return ElencoModello[static_cast<std::size_t>(posizione)];
     }
 };
+
+// The draw of a day: the draw held that day or, when none was, the last one before it (a day names the
+// archive "as of" that day); 0 when the day comes before the first draw.
+int EstrazioneAlGiorno(const Archivio& archivio, std::chrono::year_month_day giorno);
 
 // Reads the number in the two characters of a wheel field starting at `inizio`: leading digits, blanks
 // skipped, 0 when there are none or the text is too short.

@@ -36,6 +36,20 @@ std::optional<std::chrono::year_month_day> LeggiData(std::string_view testo) {
     return data;
 }
 
+std::optional<std::chrono::year_month_day> LeggiDataUtente(std::string_view testo) {
+    int g = 0;
+    int m = 0;
+    int a = 0;
+    if (testo.size() == 10 && testo[4] == '-' && testo[7] == '-' && Cifre(testo, 0, 4, a) &&
+        Cifre(testo, 5, 2, m) && Cifre(testo, 8, 2, g)) {
+        const std::chrono::year_month_day data{std::chrono::year{a},
+                                               std::chrono::month{static_cast<unsigned>(m)},
+                                               std::chrono::day{static_cast<unsigned>(g)}};
+        return data.ok() ? std::optional(data) : std::nullopt;
+    }
+    return LeggiData(testo);
+}
+
 std::string TestoData(std::chrono::year_month_day data) {
     char testo[16];
     std::snprintf(testo, sizeof testo, "%02u/%02u/%04d", static_cast<unsigned>(data.day()),

@@ -13,8 +13,12 @@ namespace model {
 // exactly that form or the day does not exist.
 std::optional<std::chrono::year_month_day> LeggiData(std::string_view testo);
 
-std::string TestoData(std::chrono::year_month_day data);     // GG/MM/AAAA
-std::string TestoDataIso(std::chrono::year_month_day data);  // AAAA-MM-GG
+// A date as a user writes it: GG/MM/AAAA or AAAA-MM-GG; empty for any other text or a day that does
+// not exist.
+std::optional<std::chrono::year_month_day> LeggiDataUtente(std::string_view testo);
+
+std::string TestoData(std::chrono::year_month_day data);    // GG/MM/AAAA
+std::string TestoDataIso(std::chrono::year_month_day data); // AAAA-MM-GG
 
 // AAAA-MM-GG to GG/MM/AAAA and back; texts of another shape are returned unchanged.
 std::string DataDaIso(std::string_view iso);

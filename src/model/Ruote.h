@@ -34,4 +34,9 @@ inline constexpr int RuotaDellaSigla(std::string_view sigla) {
     return -1;
 }
 
+// The wheel 0..10 a user names: its code (BA … NZ; also RM for Roma and RN for the Nazionale, as the
+// official history writes them) or its name ("Roma", "nazionale"), in any letter case; -1 for anything
+// else, "TU" and "Tutte" included (each reader decides what "every wheel" means for it).
+int RuotaNominata(std::string_view testo);
+
 } // namespace model

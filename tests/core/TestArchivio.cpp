@@ -1,6 +1,7 @@
 #include "Supporto.h"
 
 #include "model/Archivio.h"
+#include "model/Date.h"
 #include "model/Errore.h"
 #include "model/TabelleBase.h"
 
@@ -114,5 +115,48 @@ TEST(TabelleBase, ValoriNoti) {
         for (int k = 0; k < 5; ++k) {
             EXPECT_EQ(t.CombinazioniPerSorte[s][k], attese[s][k]) << "s=" << s + 1 << " k=" << k + 1;
         }
+    }
+}
+
+TEST(Vocabolario, RuoteNominateInOgniForma) {
+    const std::vector<std::pair<std::string, int>> casi{
+        {"BA", 0},     {"ba", 0},   {"Bari", 0}, {"RO", 7},         {"RM", 7},    {"rm", 7},
+        {"Roma", 7},   {"NZ", 10},  {"RN", 10},  {"NAZIONALE", 10}, {"ve", 9},    {"TU", -1},
+        {"Tutte", -1}, {"NAZ", -1}, {"", -1},    {"B", -1},         {"Bari ", -1}};
+    for (const auto& [testo, ruota] : casi) {
+        EXPECT_EQ(model::RuotaNominata(testo), ruota) << testo;
+    }
+}
+
+TEST(Vocabolario, DateInDueFormeEGiorniInesistentiRifiutati) {
+    using namespace std::chrono;
+    const std::vector<std::pair<std::string, std::optional<year_month_day>>> casi{
+        {"21/08/2026", 2026y / August / 21},
+        {"2026-08-21", 2026y / August / 21},
+        {"29/02/2024", 2024y / February / 29},
+        {"2026-02-30", std::nullopt},
+        {"31/02/2026", std::nullopt},
+        {"2026/08/21", std::nullopt},
+        {"21-08-2026", std::nullopt},
+        {"2026-8-21", std::nullopt},
+        {"ieri", std::nullopt},
+        {"", std::nullopt}};
+    for (const auto& [testo, data] : casi) {
+        EXPECT_EQ(model::LeggiDataUtente(testo), data) << testo;
+    }
+}
+
+TEST(Vocabolario, UnGiornoSenzaEstrazioneValeLUltimaPrimaDiLui) {
+    using namespace std::chrono;
+    const auto a = CaricaArchivioInMemoria({Estrazione("07/01/1939", {1, 2, 3, 4, 5}),
+                                            Estrazione("14/01/1939", {1, 2, 3, 4, 5}),
+                                            Estrazione("21/01/1939", {1, 2, 3, 4, 5})},
+                                           1);
+    const std::vector<std::pair<year_month_day, int>> casi{
+        {1939y / January / 6, 0},  {1939y / January / 7, 1},  {1939y / January / 13, 1},
+        {1939y / January / 14, 2}, {1939y / January / 20, 2}, {1939y / January / 21, 3},
+        {2026y / December / 13, 3}};
+    for (const auto& [giorno, estrazione] : casi) {
+        EXPECT_EQ(model::EstrazioneAlGiorno(*a, giorno), estrazione) << model::TestoData(giorno);
     }
 }
