@@ -322,9 +322,9 @@ QWidget* Container::ApriGiocate() {
 
 QWidget* Container::ApriSistemi() {
     return ApriStrumento("Sistemi", [this] {
-        auto* finestra = new play::Sistemi(dialoghi_, guida_, nullptr, this);
+        auto* finestra = new play::Sistemi(applicazione_, dialoghi_, guida_, nullptr, this);
         // The columns of a system played go to the bets window.
-        connect(finestra, &play::Sistemi::gioca, this, [this](const std::vector<play::Giocata>& g) {
+        connect(finestra, &play::Sistemi::gioca, this, [this](const std::vector<play::GiocataRegistrata>& g) {
             qobject_cast<play::Giocate*>(ApriGiocate())->AggiungiGiocate(g);
         });
         return finestra;
