@@ -363,6 +363,11 @@ void Inizio::Procedi() {
         dialoghi_.messaggio(TestoAvviso, "Avviso", platform::Icona::Critica);
         return;
     }
+    // An archive window still filling the archive gives way to the main window's own.
+    if (gestione_) {
+        gestione_->disconnect(this);
+        gestione_->close();
+    }
     apriPrincipale_();
     close();
 }
