@@ -17,6 +17,9 @@ guida)
     for pagina in indice glossario archivio ricerca python 260 290 300 310 320 360 380 410 420 490 530 540 550 560; do
         grep -qP "^$pagina\t\S" <<<"$elenco" || { echo "pagina $pagina non trovata:"; echo "$elenco"; exit 1; }
     done
+    # Its usage is printed also where there is no display.
+    uso=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefisso/bin/numerario" --help)
+    grep -q "^Uso: numerario" <<<"$uso" || { echo "numerario --help: $uso"; exit 1; }
     # The desktop entry starts an installed program and names an installed icon.
     voce=$(ls "$prefisso"/share/applications/*.desktop)
     programma=$(sed -n 's/^Exec="\(.*\)".*/\1/p' "$voce" | head -1)

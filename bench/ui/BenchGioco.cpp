@@ -4,14 +4,11 @@
 
 #include "Programma.h"
 
-#include "platform/DialoghiScriptati.h"
 #include "platform/Griglia.h"
-#include "platform/Guida.h"
 #include "play/Giocate.h"
 #include "play/Sistemi.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QSpinBox>
 
 #include <benchmark/benchmark.h>
@@ -28,17 +25,15 @@ void VerificaNellaFinestra(benchmark::State& stato) {
         archivio.DateEstrazioni[static_cast<std::size_t>(archivio.NumeroEstrazioni - 999)];
     play::Giocate finestra(p->applicazione, p->dialoghi, p->guida);
     finestra.show();
-    finestra.findChild<QLineEdit*>("TxtInizio")->setText(QString::fromStdString(inizio));
-    finestra.findChild<QSpinBox*>("SpinColpi")->setValue(1000);
-    std::vector<play::Giocata> giocate;
+    std::vector<play::GiocataRegistrata> giocate;
     for (int g = 0; g < 100; ++g) {
-        play::Giocata giocata;
+        play::GiocataRegistrata giocata{{}, inizio, 1000, false};
         for (int k = 0; k < 10; ++k) {
-            giocata.Numeri.push_back((g + 9 * k) % 90 + 1);
+            giocata.giocata.Numeri.push_back((g + 9 * k) % 90 + 1);
         }
-        std::sort(giocata.Numeri.begin(), giocata.Numeri.end());
-        giocata.Ruote.fill(true);
-        giocata.Puntate = {100, 100, 100, 100, 100};
+        std::sort(giocata.giocata.Numeri.begin(), giocata.giocata.Numeri.end());
+        giocata.giocata.Ruote.fill(true);
+        giocata.giocata.Puntate = {100, 100, 100, 100, 100};
         giocate.push_back(giocata);
     }
     finestra.AggiungiGiocate(giocate);
@@ -52,9 +47,8 @@ void VerificaNellaFinestra(benchmark::State& stato) {
 BENCHMARK(VerificaNellaFinestra)->Unit(benchmark::kMillisecond);
 
 void SistemaIntegraleNellaFinestra(benchmark::State& stato) {
-    platform::DialoghiScriptati dialoghi;
-    platform::Guida guida;
-    play::Sistemi finestra(dialoghi, guida);
+    const auto p = supporto::ConEstrazioniDiProva(1);
+    play::Sistemi finestra(p->applicazione, p->dialoghi, p->guida);
     finestra.show();
     auto* fg90 = finestra.findChild<platform::Griglia*>("Fg90");
     for (int n = 1; n <= 20; ++n) {

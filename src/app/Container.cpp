@@ -44,6 +44,7 @@
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -146,11 +147,11 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
          [this] { ApriSistemi(); }},
         {M::Gioco, "CmdMetodi", "&Metodi e loro verifica", "Metodi e loro verifica", "M", QColor("#6b8e23"), nessuna,
          [this] { ApriMetodi(); }},
-        {M::Aiuto, "CmDHelp", "&Guida in linea", "Help in linea", "?", QColor("#7f8c9d"), QKeySequence(QKeySequence::HelpContents),
+        {M::Aiuto, "CmDHelp", "&Guida", "Guida", "?", QColor("#7f8c9d"), QKeySequence(QKeySequence::HelpContents),
          [this] { guida_.apri(260); }},
         {M::Aiuto, "Command9", "&Programmi disponibili", "Programmi disponibili", "i", QColor("#7f8c9d"), nessuna,
          [this] { guida_.apri(360); }},
-        {M::Aiuto, "Glossario", "G&lossario", "Le parole del Lotto usate nel programma", nullptr, senza, nessuna,
+        {M::Aiuto, "Glossario", "G&lossario", "Le parole del Lotto usate nel programma", nullptr, senza, QKeySequence("Shift+F1"),
          [this] { guida_.apriPagina("glossario"); }},
         separatore(M::Aiuto),
         {M::Aiuto, "Informazioni", "&Informazioni su Numerario", "Versione e licenza del programma", nullptr, senza, nessuna,
@@ -188,6 +189,10 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     auto* griglia = new QGridLayout(riepilogo);
     auto* titoloRiepilogo = new QLabel("Archivio modello");
     titoloRiepilogo->setStyleSheet("font-weight: 600; font-size: 11pt; color: #1f3b63;");
+    riepilogo->setToolTip(
+        "L'archivio modello è la parte dell'archivio su cui lavorano gli strumenti: "
+        "dall'estrazione iniziale scelta nelle impostazioni fino all'ultima (di norma tutto "
+        "l'archivio)");
     griglia->addWidget(titoloRiepilogo, 0, 0, 1, 3);
     const char* intestazioni[] = {"Inizio", "Fine", "N° estr"};
     for (int i = 0; i < 3; ++i) {
@@ -223,6 +228,21 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     pb1_->setObjectName("Pb1");
     pb1_->setTextVisible(false);
     pb1_->setValue(0);
+    // Shared by the long work of every window: once full, it empties again a moment later, so that a full
+    // bar never stands for work still going on.
+    auto* svuota = new QTimer(this);
+    svuota->setSingleShot(true);
+    svuota->setInterval(1500);
+    connect(svuota, &QTimer::timeout, pb1_, [this] {
+        if (pb1_->value() >= pb1_->maximum()) {
+            pb1_->reset();
+        }
+    });
+    connect(pb1_, &QProgressBar::valueChanged, svuota, [this, svuota](int valore) {
+        if (valore >= pb1_->maximum() && valore > pb1_->minimum()) {
+            svuota->start();
+        }
+    });
     auto* fine = new QPushButton("FINE");
     fine->setObjectName("Command45");
     connect(fine, &QPushButton::clicked, findChild<QAction*>("VoceEsci"), &QAction::trigger);
@@ -322,9 +342,9 @@ QWidget* Container::ApriGiocate() {
 
 QWidget* Container::ApriSistemi() {
     return ApriStrumento("Sistemi", [this] {
-        auto* finestra = new play::Sistemi(dialoghi_, guida_, nullptr, this);
+        auto* finestra = new play::Sistemi(applicazione_, dialoghi_, guida_, nullptr, this);
         // The columns of a system played go to the bets window.
-        connect(finestra, &play::Sistemi::gioca, this, [this](const std::vector<play::Giocata>& g) {
+        connect(finestra, &play::Sistemi::gioca, this, [this](const std::vector<play::GiocataRegistrata>& g) {
             qobject_cast<play::Giocate*>(ApriGiocate())->AggiungiGiocate(g);
         });
         return finestra;

@@ -2,9 +2,11 @@
 
 #include "Versione.h"
 #include "app/Stile.h"
+#include "maintenance/GestioneArchivio.h"
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
 #include "session/Applicazione.h"
+#include "session/AvvisoArchivio.h"
 #include "storage/ArchivioDemo.h"
 #include "storage/ArchivioEstrazioni.h"
 #include "storage/DescrizioneErrori.h"
@@ -20,6 +22,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -46,7 +49,7 @@ QString Descrizione(const std::exception& e) {
 Inizio::Inizio(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
                std::function<void()> apriPrincipale, QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida),
-      apriPrincipale_(std::move(apriPrincipale)) {
+      apriPrincipale_(std::move(apriPrincipale)), avviso_(new session::AvvisoArchivio(this)) {
     setObjectName("INIZIO");
     setWindowTitle(QString("Numerario: Versione ") + NUMERARIO_VERSIONE);
     setStyleSheet(stile::FoglioFinestra);
@@ -59,11 +62,11 @@ Inizio::Inizio(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
 
     selezione_ = new QPushButton("SELEZIONE ARCHIVIO");
     selezione_->setObjectName("Command4");
-    auto* label1 = new QLabel(
-        "Da utilizzare solamente al primo utilizzo del programma. Consultare l'help in linea ------->");
+    auto* label1 =
+        new QLabel("Da utilizzare solamente al primo utilizzo del programma. Consultare la guida ------->");
     label1->setObjectName("Label1");
     label1->setWordWrap(true);
-    auto* aiuto = new QPushButton("Help in linea");
+    auto* aiuto = new QPushButton("Guida");
     aiuto->setObjectName("CmDHelp");
 
     auto* label5 = new QLabel("Percorso archivio:");
@@ -116,11 +119,26 @@ Inizio::Inizio(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
 
     connect(selezione_, &QPushButton::clicked, this, &Inizio::SelezioneArchivio);
     connect(procedi_, &QPushButton::clicked, this, &Inizio::Procedi);
+    // PROCEDI is the default button: Enter presses it, as in a dialog.
+    for (const auto tasto : {Qt::Key_Return, Qt::Key_Enter}) {
+        connect(new QShortcut(QKeySequence(tasto), this), &QShortcut::activated, procedi_, [this] {
+            if (procedi_->isEnabled()) {
+                procedi_->click();
+            }
+        });
+    }
     connect(aiuto, &QPushButton::clicked, this, [this] { guida_.apri(490); });
     connect(fine, &QPushButton::clicked, qApp, [] {
         QApplication::closeAllWindows();
         QApplication::quit();
     });
+}
+
+Inizio::~Inizio() {
+    if (gestione_) {
+        gestione_->disconnect(this);
+        delete gestione_;
+    }
 }
 
 void Inizio::Apertura() {
@@ -138,9 +156,13 @@ void Inizio::Apertura() {
         }
     }
     if (!archivioApribile) {
-        dialoghi_.messaggio("Attenzione, la prima volta è necessario configurare l'origine dell'archivio" +
-                                motivo,
-                            "Selezionare Archivio", platform::Icona::Esclamazione);
+        dialoghi_.messaggio(
+            "Attenzione, la prima volta è necessario configurare l'origine dell'archivio\n\n"
+            "Configurare l'origine vuol dire scegliere il file delle estrazioni su cui lavorare: "
+            "un archivio che c'è già, uno nuovo creato dal file dello storico delle estrazioni, "
+            "oppure l'archivio dimostrativo per provare il programma." +
+                motivo,
+            "Selezionare Archivio", platform::Icona::Esclamazione);
         SelezioneArchivio();
     }
     show();
@@ -334,11 +356,59 @@ void Inizio::Procedi() {
             pb1_->setValue(valore);
         });
     } catch (const std::exception&) {
+        if (ArchivioVuoto()) {
+            RiempiArchivioVuoto();
+            return;
+        }
         dialoghi_.messaggio(TestoAvviso, "Avviso", platform::Icona::Critica);
         return;
     }
+    // An archive window still filling the archive gives way to the main window's own.
+    if (gestione_) {
+        gestione_->disconnect(this);
+        gestione_->close();
+    }
     apriPrincipale_();
     close();
+}
+
+bool Inizio::ArchivioVuoto() const {
+    try {
+        return storage::ArchivioEstrazioni(applicazione_.PercorsoArchivio).NumeroEstrazioni() == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void Inizio::RiempiArchivioVuoto() {
+    if (gestione_) {
+        gestione_->raise();
+        gestione_->activateWindow();
+        return;
+    }
+    dialoghi_.messaggio(
+        "L'archivio " + QString::fromStdString(applicazione_.PercorsoArchivio) +
+            " è vuoto: non contiene ancora nessuna estrazione.\n\nSi apre la finestra dell'archivio per "
+            "riempirlo: scrivere un'estrazione nelle caselle e salvarla, oppure caricare le estrazioni dalla "
+            "scheda Aggiornamenti (da internet o da un file). Chiudendo la finestra dell'archivio, se "
+            "contiene estrazioni, il programma prosegue.",
+        "Archivio vuoto", platform::Icona::Informazione);
+    // The archive window works on the archive in memory: here an empty one, until the first write reloads
+    // it from the file.
+    applicazione_.SostituisciArchivio(std::make_unique<model::Archivio>());
+    auto* gestione = new maintenance::GestioneArchivio(applicazione_, dialoghi_, guida_, *pb1_, *avviso_);
+    gestione->setAttribute(Qt::WA_DeleteOnClose);
+    gestione_ = gestione;
+    connect(gestione, &QObject::destroyed, this, [this] {
+        if (applicazione_.HaArchivio() && applicazione_.archivio().NumeroEstrazioni > 0) {
+            Procedi();
+        } else {
+            applicazione_.SostituisciArchivio(nullptr);
+        }
+    });
+    gestione->show();
+    gestione->raise();
+    gestione->activateWindow();
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <filesystem>
@@ -16,6 +17,7 @@ class Guida;
 
 namespace session {
 class Applicazione;
+class AvvisoArchivio;
 } // namespace session
 
 namespace app {
@@ -28,6 +30,7 @@ public:
     // `apriPrincipale` opens the main window once the archive is loaded.
     Inizio(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
            std::function<void()> apriPrincipale, QWidget* genitore = nullptr);
+    ~Inizio() override;
 
     // The opening steps: check the archive in use (asking for one when it cannot be opened), read the
     // parameters, then show the window.
@@ -36,7 +39,8 @@ public:
     // "SELEZIONE ARCHIVIO": open an existing archive, create one from a draws file, or use the
     // demonstration archive.
     void SelezioneArchivio();
-    // "PROCEDI": load the archive and open the main window; "Avviso" on failure.
+    // "PROCEDI": load the archive and open the main window; "Avviso" on failure. An archive with no draw
+    // yet opens the archive window instead, to fill it; once it is closed with draws, PROCEDI goes on.
     void Procedi();
 
 signals:
@@ -55,6 +59,9 @@ private:
     void InBackground(std::function<void(const std::function<void(int, int)>&)> lavoro,
                       std::function<void()> fine);
     void ImpostaPulsanti(bool attivi);
+    // True when the archive in use opens and holds no draw.
+    bool ArchivioVuoto() const;
+    void RiempiArchivioVuoto();
 
     session::Applicazione& applicazione_;
     platform::Dialoghi& dialoghi_;
@@ -65,6 +72,8 @@ private:
     QPushButton* selezione_;
     QPushButton* procedi_;
     bool inLavorazione_ = false; // an archive is being created on the worker thread
+    session::AvvisoArchivio* avviso_;
+    QPointer<QWidget> gestione_; // the archive window filling an empty archive
 };
 
 } // namespace app

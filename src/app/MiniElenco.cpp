@@ -2,6 +2,7 @@
 
 #include "model/Colori.h"
 #include "model/Ruote.h"
+#include "model/Testo.h"
 #include "platform/Cornice.h"
 #include "platform/Griglia.h"
 #include "platform/Stile.h"
@@ -37,6 +38,8 @@ MiniElenco::MiniElenco(const session::Applicazione& applicazione, platform::Dial
         l->setStyleSheet("font-weight: 600; font-size: 12pt; color: #1f3b63;");
     }
     label3_->setStyleSheet("color: #5a6678;");
+    label3_->setToolTip("PM: la posizione dell'estrazione nel suo mese (PM=3: la terza del mese); PA: la "
+                        "posizione nel suo anno");
 
     fg3_ = new platform::Griglia;
     fg3_->setObjectName("Fg3");
@@ -44,6 +47,10 @@ MiniElenco::MiniElenco(const session::Applicazione& applicazione, platform::Dial
     fg3_->setColonne(6);
     fg3_->setRigheFisse(1);
     fg3_->setColonneFisse(1);
+    // The heading row names the places of extraction.
+    for (int k = 1; k <= 5; ++k) {
+        fg3_->setTesto(0, k, QString("%1°").arg(k));
+    }
     for (int w = 0; w < model::NumeroRuote; ++w) {
         fg3_->setTesto(w + 1, 0, QString::fromLatin1(model::SigleRuote[w].data(), 2));
         fg3_->setGrassetto(w + 1, 0, true);
@@ -58,6 +65,7 @@ MiniElenco::MiniElenco(const session::Applicazione& applicazione, platform::Dial
 
     hs1_ = new QScrollBar(Qt::Horizontal);
     hs1_->setObjectName("Hs1");
+    hs1_->setToolTip("Scorre le estrazioni dell'archivio");
     auto* indice = new QPushButton("Ricerca per numero indice");
     indice->setObjectName("Command42_0");
     auto* data = new QPushButton("Cerca estrazione per data");
@@ -79,7 +87,11 @@ MiniElenco::MiniElenco(const session::Applicazione& applicazione, platform::Dial
     pulsanti->addWidget(reset, 1, 1);
     layout->addLayout(intestazione);
     layout->addWidget(fg3_, 1);
-    layout->addWidget(hs1_);
+    // The bar walks the archive: its title says so, as the bars of the other windows.
+    auto* rigaBarra = new QHBoxLayout;
+    rigaBarra->addWidget(platform::Etichetta("Estrazione", "Titolo"));
+    rigaBarra->addWidget(hs1_, 1);
+    layout->addLayout(rigaBarra);
     layout->addLayout(pulsanti);
 
     session::RegoleIntervallo regole;
@@ -119,7 +131,9 @@ void MiniElenco::MostraEstrazione(int p) {
     label3_->setText(QString("PM=%1   PA=%2").arg(a.ProgressivoMese[p]).arg(a.ProgressivoAnno[p]));
     for (int w = 0; w < model::NumeroRuote; ++w) {
         for (int k = 1; k <= 5; ++k) {
-            fg3_->setTesto(w + 1, k, QString::number(a.Estrazioni[p][w][k - 1]));
+            // Two digits, as everywhere; a wheel not drawn that day stays empty.
+            const int n = a.Estrazioni[p][w][k - 1];
+            fg3_->setTesto(w + 1, k, n == 0 ? QString() : QString::fromStdString(model::DueCifre(n)));
         }
     }
 }

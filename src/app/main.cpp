@@ -40,6 +40,22 @@ std::optional<Opzioni> LeggiOpzioni(const QStringList& argomenti) {
     return opzioni;
 }
 
+constexpr std::string_view Uso = "Uso: numerario [--dati CARTELLA] [--archivio FILE] [--guida [PAGINA]]";
+
+// The usage, for --help and -h: read before the program looks for a display, so that it also answers
+// where there is none.
+int Aiuto() {
+    std::cout << Uso << "\n\n"
+              << "Archivio e statistiche delle estrazioni del Lotto.\n\n"
+              << "  --dati CARTELLA   la cartella dei dati del programma (predefinita: "
+              << session::Applicazione::CartellaDatiPredefinita().string() << ")\n"
+              << "  --archivio FILE   l'archivio da usare in questa sessione\n"
+              << "  --guida [PAGINA]  solo la guida, alla pagina indicata\n"
+              << "  --help, -h        questo aiuto\n\n"
+              << "Per la riga di comando senza finestre: numerario-cli --help\n";
+    return std::cout ? 0 : 4;
+}
+
 // The pages of the help built into the program, one "name<TAB>title" line each: a check that needs no
 // display.
 int ElencoGuida() {
@@ -58,6 +74,11 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == "--elenco-guida") {
         return ElencoGuida();
     }
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+            return Aiuto();
+        }
+    }
     QApplication programma(argc, argv);
     QApplication::setApplicationName("Numerario");
     platform::CaricaTraduzioni(programma);
@@ -67,10 +88,11 @@ int main(int argc, char** argv) {
         icona.addFile(QString(":/icona/numerario-%1.png").arg(lato), QSize(lato, lato));
     }
     QApplication::setWindowIcon(icona);
+    // Read once the application has taken its own options (-platform, -style …) out of the arguments.
     const auto opzioni = LeggiOpzioni(QApplication::arguments());
     if (!opzioni) {
-        QMessageBox::critical(nullptr, "Numerario",
-                              "Uso: numerario [--dati CARTELLA] [--archivio FILE] [--guida [PAGINA]]");
+        std::cerr << Uso << '\n';
+        QMessageBox::critical(nullptr, "Numerario", QString::fromUtf8(Uso.data(), Uso.size()));
         return 1;
     }
     if (opzioni->guida) {

@@ -27,13 +27,16 @@ Tabella CalcolaVerifica(Richiesta& r) {
     const int colpi = opzioni.valore("--colpi")
                           ? LeggiIntero(*opzioni.valore("--colpi"), 1, play::MassimoColpi, "colpi")
                           : 1;
-    const std::vector<play::Giocata> giocate = play::LeggiFileGiocate(opzioni.posizionali()[0]);
+    const std::vector<play::GiocataDelFile> giocate = play::LeggiFileGiocate(opzioni.posizionali()[0]);
     const model::Archivio& archivio = r.archivio();
     const int inizio = LeggiPosizione(opzioni, "--inizio", archivio, archivio.UltimaEstrazione);
+    const bool fino = opzioni.presente("--fino-alla-vincita");
     std::vector<play::GiocataInGioco> inGioco;
     inGioco.reserve(giocate.size());
-    for (const play::Giocata& g : giocate) {
-        inGioco.push_back({g, inizio, colpi, opzioni.presente("--fino-alla-vincita")});
+    // What a bet's own line says of its draws holds over the options.
+    for (const play::GiocataDelFile& g : giocate) {
+        inGioco.push_back({g.giocata, g.Dal ? play::PrimaEstrazioneDal(archivio, *g.Dal) : inizio,
+                           g.Colpi.value_or(colpi), g.FinoAllaVincita.value_or(fino)});
     }
     // Read row by row in both layouts: a long check of many numbers on many wheels wins hundreds of
     // thousands of times.

@@ -113,7 +113,7 @@ std::string_view NomeFase(Fase fase) {
 }
 
 ErroreAggiornamento::ErroreAggiornamento(Fase fase, const std::string& causa)
-    : model::Errore("Attenzione qualcosa è andato strorto nella procedura " + std::string(NomeFase(fase)) +
+    : model::Errore("Attenzione qualcosa è andato storto nella procedura " + std::string(NomeFase(fase)) +
                     (causa.empty() ? "" : "\n" + causa)),
       fase_(fase), causa_(causa) {}
 

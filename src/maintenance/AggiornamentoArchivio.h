@@ -27,7 +27,7 @@ namespace maintenance {
 
 inline constexpr std::string_view PercorsoPubblicato = "/archivioquintana/archivioquintana2023.txt";
 inline constexpr std::string_view NomeCopiaLocale = "Estr_Agg.txt";
-inline constexpr std::string_view NomeCopiaFtp = "pippo.txt";
+inline constexpr std::string_view NomeCopiaFtp = "Estr_Agg_ftp.txt";
 
 inline constexpr std::string_view IntestazioneImportazione =
     "|Data    estraz   |Bari|Cagliari|Firenze|Genova|Milano|Napoli|Palermo|Roma|Torino|Venezia|Nazionale";
@@ -41,7 +41,7 @@ inline constexpr std::string_view MessaggioFormatoErrato =
 enum class Fase { Nessuna, CollegamentoAlSito, ElencoNuoveEstrazioni, ControlloEstrazioniMancanti };
 std::string_view NomeFase(Fase fase);
 
-// A failure of the check: "Attenzione qualcosa è andato strorto nella procedura " and the phase, then the
+// A failure of the check: "Attenzione qualcosa è andato storto nella procedura " and the phase, then the
 // cause on a line of its own.
 class ErroreAggiornamento : public model::Errore {
 public:

@@ -130,48 +130,35 @@ void CaselleEstrazione::vaiA(int i) {
 }
 
 bool CaselleEstrazione::tasto(int i, int codice) {
-    const int lunghezzaTesto = static_cast<int>(testo(i).size());
+    int verso = 0;
     switch (codice) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
+    case Qt::Key_Enter:
         if (Valore(testo(i)) == 0) {
             casella(i)->clear();
             return true;
         }
-        vaiA(i == NumeroCaselle ? 1 : i + 1);
-        // Leaving the box may have padded it already: "7" becomes "07" once, never "007" cut to "00".
-        if (lunghezzaTesto == 1 && Completato(testo(i)) != testo(i)) {
-            casella(i)->setText(Completato(testo(i)));
-        }
-        return true;
-    }
+        verso = i == NumeroCaselle ? 1 : i + 1;
+        break;
     case Qt::Key_Right:
+        verso = i % 5 == 0 ? i - 4 : i + 1;
+        break;
     case Qt::Key_Left:
+        verso = i % 5 == 1 ? i + 4 : i - 1;
+        break;
     case Qt::Key_Up:
+        verso = i < 6 ? i + 50 : i - 5;
+        break;
     case Qt::Key_Down:
+        verso = i >= 51 ? i - 50 : i + 5;
         break;
     default:
         return false;
     }
-    // A box left half-typed is emptied and keeps the focus.
-    if (!testo(i).isEmpty() && lunghezzaTesto != 2) {
-        casella(i)->clear();
-        return true;
-    }
-    switch (codice) {
-    case Qt::Key_Right:
-        vaiA(i % 5 == 0 ? i - 4 : i + 1);
-        break;
-    case Qt::Key_Left:
-        vaiA(i % 5 == 1 ? i + 4 : i - 1);
-        break;
-    case Qt::Key_Up:
-        vaiA(i < 6 ? i + 50 : i - 5);
-        break;
-    default:
-        vaiA(i >= 51 ? i - 50 : i + 5);
-        break;
-    }
+    vaiA(verso);
+    // A number typed whole in one digit ("7") is padded to "07" as the box is left, also when the window
+    // is not active and the move sends no focus event.
+    uscita(i);
     return true;
 }
 

@@ -124,7 +124,7 @@ QPushButton* GestioneArchivio::PulsanteGuida(int indice, int argomento) {
     auto* p = new QPushButton("?");
     p->setObjectName(QStringLiteral("CmdHelp_%1").arg(indice));
     p->setProperty("class", "Guida");
-    p->setToolTip("Help in linea");
+    p->setToolTip("Guida");
     connect(p, &QPushButton::clicked, this, [this, argomento] { guida_.apri(argomento); });
     return p;
 }
@@ -189,6 +189,8 @@ QWidget* GestioneArchivio::CreaGestione() {
     auto* incolla = Pulsante("INCOLLA ESTRAZIONE", "CmdIncolla");
     incolla->setToolTip("Riempie le caselle con i numeri copiati negli appunti, Bari per prima");
     auto* azzera = Pulsante("AZZERA GRID ", "CmdAzzera");
+    azzera->setToolTip(
+        "Svuota le 55 caselle dei numeri, per scrivere una nuova estrazione; l'archivio non cambia");
     auto* salva = Pulsante("SALVA ESTRAZIONE", "CmdSalva");
     salva->setToolTip("Aggiunge all'archivio una nuova estrazione con la data del calendario");
     auto* modifica = Pulsante("MODIFICA ESTRAZIONE", "CmdModifica");
@@ -227,7 +229,11 @@ QWidget* GestioneArchivio::CreaGestione() {
     colonnaSinistra->addLayout(intestazione);
     colonnaSinistra->addLayout(progressivi);
     colonnaSinistra->addLayout(rigaCaselle);
-    colonnaSinistra->addWidget(hsEstrazione_);
+    // The bar walks the archive: its title says so, as the bars of the other windows.
+    auto* rigaBarra = new QHBoxLayout;
+    rigaBarra->addWidget(Etichetta("Scorri l'archivio", "Didascalia"));
+    rigaBarra->addWidget(hsEstrazione_, 1);
+    colonnaSinistra->addLayout(rigaBarra);
     colonnaSinistra->addLayout(ricerche);
     colonnaSinistra->addStretch(1);
 

@@ -110,30 +110,30 @@ T DialoghiScriptati::prossima(const Mostrato& mostrato) {
 }
 
 void DialoghiScriptati::messaggio(const QString& testo, const QString& titolo, Icona icona) {
-    mostrati_.push_back({Mostrato::Tipo::Messaggio, testo, titolo, icona, {}});
+    mostrati_.push_back({Mostrato::Tipo::Messaggio, testo, titolo, icona, {}, {}});
 }
 
 bool DialoghiScriptati::domanda(const QString& testo, const QString& titolo, Icona icona) {
-    return prossima<bool>({Mostrato::Tipo::Domanda, testo, titolo, icona, {}});
+    return prossima<bool>({Mostrato::Tipo::Domanda, testo, titolo, icona, {}, {}});
 }
 
 std::optional<QString> DialoghiScriptati::inserimento(const QString& prompt, const QString& titolo, const QString&) {
-    return prossima<Testo>({Mostrato::Tipo::Inserimento, prompt, titolo, Icona::Nessuna, {}}).valore;
+    return prossima<Testo>({Mostrato::Tipo::Inserimento, prompt, titolo, Icona::Nessuna, {}, {}}).valore;
 }
 
 std::optional<QString> DialoghiScriptati::apriFile(const QString& titolo, const QString& cartella,
                                                    const QString& filtro) {
-    return prossima<File>({Mostrato::Tipo::ApriFile, filtro, titolo, Icona::Nessuna, cartella}).valore;
+    return prossima<File>({Mostrato::Tipo::ApriFile, filtro, titolo, Icona::Nessuna, cartella, {}}).valore;
 }
 
 std::optional<QString> DialoghiScriptati::salvaFile(const QString& titolo, const QString& percorso,
                                                     const QString& filtro) {
-    return prossima<File>({Mostrato::Tipo::SalvaFile, filtro, titolo, Icona::Nessuna, percorso}).valore;
+    return prossima<File>({Mostrato::Tipo::SalvaFile, filtro, titolo, Icona::Nessuna, percorso, {}}).valore;
 }
 
-std::optional<int> DialoghiScriptati::scelta(const QString& testo, const QString& titolo, const QStringList&,
-                                             Icona icona) {
-    return prossima<Scelta>({Mostrato::Tipo::Scelta, testo, titolo, icona, {}}).valore;
+std::optional<int> DialoghiScriptati::scelta(const QString& testo, const QString& titolo,
+                                             const QStringList& opzioni, Icona icona) {
+    return prossima<Scelta>({Mostrato::Tipo::Scelta, testo, titolo, icona, {}, opzioni}).valore;
 }
 
 } // namespace platform

@@ -19,6 +19,7 @@ public:
         QString titolo;
         Icona icona = Icona::Nessuna;
         QString percorso; // the folder or file a file dialog proposed
+        QStringList opzioni; // the buttons of a choice, the box's own "Annulla" left out
     };
 
     void rispondiSiNo(bool si) { risposte_.push_back(si); }

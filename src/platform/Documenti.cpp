@@ -7,6 +7,9 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QMenu>
 #include <QPagedPaintDevice>
@@ -24,6 +27,9 @@ namespace platform {
 namespace {
 
 const char* const ProprietaIntervallo = "intervalloEstrazioni";
+const char* const ProprietaIntervalloBreve = "intervalloBreve";
+const char* const ProprietaNomeBreve = "nomeBreve";
+const char* const ProprietaSoggetto = "soggettoDocumento";
 // Pixels at 96 dpi that fit across a portrait A4 page within the printer's margins: a wider grid is
 // printed in landscape.
 constexpr int LarghezzaVerticale = 700;
@@ -41,6 +47,33 @@ void ConDocumenti(const QWidget& widget, const std::function<void(Dialoghi&, Sta
     fai(dialoghi, stampante);
 }
 
+// The window's subject, what `widget` shows of it (the nearest subject named on it or a panel above it),
+// and the range, in full or in brief; the parts that are empty left out.
+QStringList PartiDocumento(const QWidget& widget, bool breve) {
+    const QWidget* finestra = widget.window();
+    QString nome = finestra->property(ProprietaNomeBreve).toString();
+    if (nome.isEmpty()) {
+        nome = finestra->windowTitle().simplified();
+    }
+    QString soggetto;
+    for (const QWidget* w = &widget; w != nullptr && soggetto.isEmpty();
+         w = w->isWindow() ? nullptr : w->parentWidget()) {
+        soggetto = w->property(ProprietaSoggetto).toString();
+    }
+    QString intervallo =
+        finestra->property(breve ? ProprietaIntervalloBreve : ProprietaIntervallo).toString();
+    if (intervallo.isEmpty()) {
+        intervallo = finestra->property(ProprietaIntervallo).toString();
+    }
+    QStringList parti;
+    for (const QString& parte : {nome, soggetto, intervallo}) {
+        if (!parte.isEmpty()) {
+            parti << parte;
+        }
+    }
+    return parti;
+}
+
 bool Svg(const QString& file) {
     return QFileInfo(file).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
 }
@@ -53,7 +86,7 @@ void SalvaCome(const QWidget& widget, const QString& titolo, const QString& filt
                const std::function<bool(const QString&, QString*)>& scrivi) {
     ConDocumenti(widget, [&](Dialoghi& dialoghi, Stampante&) {
         const auto scelto =
-            dialoghi.salvaFile(titolo, NomeFileProposto(TitoloDocumento(widget), estensioni.front()), filtro);
+            dialoghi.salvaFile(titolo, NomeFileProposto(NomeDocumento(widget), estensioni.front()), filtro);
         if (!scelto) {
             return;
         }
@@ -68,9 +101,56 @@ void SalvaCome(const QWidget& widget, const QString& titolo, const QString& filt
     });
 }
 
-// The chart drawn by its own painting, child widgets (value boxes) included.
+// The chart drawn by its own painting, child widgets (value boxes) included. A view of a scene draws the
+// scene itself: through the widget it would reach a printer as one picture of the whole page, megabytes at
+// the printer's resolution, where the scene's lines and texts stay lines and texts.
 void Disegna(QWidget& grafico, QPainter& p) {
-    grafico.render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    auto* vista = qobject_cast<QGraphicsView*>(&grafico);
+    if (vista == nullptr || vista->scene() == nullptr) {
+        grafico.render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        return;
+    }
+    const QRect area = vista->viewport()->geometry();
+    p.fillRect(QRect(QPoint(), grafico.size()), vista->palette().color(QPalette::Window));
+    vista->scene()->render(&p, QRectF(area), vista->mapToScene(vista->viewport()->rect()).boundingRect(),
+                           Qt::IgnoreAspectRatio);
+    for (QWidget* figlio : grafico.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (figlio->isVisible() && figlio != vista->viewport() && !figlio->inherits("QScrollBar") &&
+            figlio->objectName() != QLatin1String("qt_scrollarea_hcontainer") &&
+            figlio->objectName() != QLatin1String("qt_scrollarea_vcontainer")) {
+            figlio->render(&p, figlio->pos(), QRegion(),
+                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+    }
+}
+
+// The font of the title above a chart in its pictures and prints.
+QFont CarattereTitolo(const QWidget& grafico) {
+    QFont carattere = grafico.font();
+    carattere.setPixelSize(15);
+    carattere.setBold(true);
+    return carattere;
+}
+
+// The height the title takes above a chart `larghezza` pixels wide: one line, or more for a long title.
+int AltezzaTitolo(const QWidget& grafico, const QString& titolo, int larghezza) {
+    const QFontMetrics metrica(CarattereTitolo(grafico));
+    return metrica.boundingRect(QRect(0, 0, std::max(1, larghezza - 16), 0), Qt::TextWordWrap, titolo)
+               .height() +
+           12;
+}
+
+// The title across the top, then the chart below it, `larghezza` pixels wide.
+void DisegnaConTitolo(QWidget& grafico, QPainter& p, const QString& titolo, int larghezza) {
+    const int altezza = AltezzaTitolo(grafico, titolo, larghezza);
+    p.save();
+    p.setFont(CarattereTitolo(grafico));
+    p.setPen(Qt::black);
+    p.drawText(QRect(8, 6, larghezza - 16, altezza - 12), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+               titolo);
+    p.translate(0, altezza);
+    Disegna(grafico, p);
+    p.restore();
 }
 
 } // namespace
@@ -89,18 +169,25 @@ Documenti* Documenti::Di(const QObject& oggetto) {
     return nullptr;
 }
 
-void SegnaIntervallo(QWidget& finestra, const QString& intervallo) {
+void SegnaNomeBreve(QWidget& finestra, const QString& nome) {
+    finestra.setProperty(ProprietaNomeBreve, nome);
+}
+
+void SegnaSoggetto(QWidget& widget, const QString& soggetto) {
+    widget.setProperty(ProprietaSoggetto, soggetto);
+}
+
+void SegnaIntervallo(QWidget& finestra, const QString& intervallo, const QString& breve) {
     finestra.setProperty(ProprietaIntervallo, intervallo);
+    finestra.setProperty(ProprietaIntervalloBreve, breve);
 }
 
 QString TitoloDocumento(const QWidget& widget) {
-    const QWidget* finestra = widget.window();
-    const QString titolo = finestra->windowTitle().simplified();
-    const QString intervallo = finestra->property(ProprietaIntervallo).toString();
-    if (intervallo.isEmpty()) {
-        return titolo;
-    }
-    return titolo.isEmpty() ? intervallo : titolo + QStringLiteral(" - ") + intervallo;
+    return PartiDocumento(widget, false).join(QStringLiteral(" - "));
+}
+
+QString NomeDocumento(const QWidget& widget) {
+    return PartiDocumento(widget, true).join(QStringLiteral(" - "));
 }
 
 bool ScriviFile(const QString& file, const QByteArray& contenuto, QString* errore) {
@@ -121,27 +208,32 @@ bool ScriviImmagine(QWidget& grafico, const QString& file, QString* errore) {
     QBuffer memoria(&contenuto);
     memoria.open(QIODevice::WriteOnly);
     bool disegnata = false;
+    // The picture names what it shows above the chart, as a print does.
+    const QString titolo = TitoloDocumento(grafico);
+    const QSize dimensione(grafico.width(),
+                           grafico.height() + AltezzaTitolo(grafico, titolo, grafico.width()));
     if (Svg(file)) {
         QSvgGenerator svg;
         svg.setOutputDevice(&memoria);
-        svg.setSize(grafico.size());
-        svg.setViewBox(QRect(QPoint(), grafico.size()));
-        svg.setTitle(TitoloDocumento(grafico));
+        svg.setSize(dimensione);
+        svg.setViewBox(QRect(QPoint(), dimensione));
+        svg.setTitle(titolo);
         svg.setDescription(QStringLiteral("Numerario"));
         svg.setResolution(96); // the pixels of the screen, as a browser shows them
         QPainter p;
         disegnata = p.begin(&svg);
         if (disegnata) {
-            Disegna(grafico, p);
+            p.fillRect(QRect(QPoint(), dimensione), Qt::white);
+            DisegnaConTitolo(grafico, p, titolo, dimensione.width());
             p.end();
         }
     } else {
-        QImage immagine(grafico.size() * FattorePng, QImage::Format_ARGB32_Premultiplied);
+        QImage immagine(dimensione * FattorePng, QImage::Format_ARGB32_Premultiplied);
         immagine.setDevicePixelRatio(FattorePng);
         immagine.fill(Qt::white);
         {
             QPainter p(&immagine);
-            Disegna(grafico, p);
+            DisegnaConTitolo(grafico, p, titolo, dimensione.width());
         }
         disegnata = immagine.save(&memoria, "PNG");
     }
@@ -166,6 +258,7 @@ void StampaGriglia(const Griglia& griglia) {
     ConDocumenti(griglia, [&griglia](Dialoghi&, Stampante& stampante) {
         Impaginazione pagina;
         pagina.orizzontale = griglia.larghezzaColonne() > LarghezzaVerticale;
+        pagina.nomeFile = NomeDocumento(griglia);
         stampante.stampa(griglia, TitoloDocumento(griglia), pagina);
     });
 }
@@ -183,27 +276,23 @@ void StampaGrafico(QWidget& grafico) {
         const QString titolo = TitoloDocumento(grafico);
         Impaginazione pagina;
         pagina.orizzontale = grafico.width() > grafico.height();
+        pagina.nomeFile = NomeDocumento(grafico);
         stampante.stampaPagine(titolo, pagina, [&](QPagedPaintDevice& dispositivo) {
             QPainter p;
             if (!p.begin(&dispositivo)) {
                 return;
             }
-            // Laid out in pixels at 96 dpi, as on screen: the title, then the chart as large as the page.
+            // Laid out in pixels at 96 dpi, as on screen: the title and the chart together as large as
+            // the page.
             const double perPollice = dispositivo.logicalDpiX() / 96.0;
             p.scale(perPollice, perPollice);
             const double larghezza = dispositivo.width() / perPollice;
             const double altezza = dispositivo.height() / perPollice;
-            QFont carattere = grafico.font();
-            carattere.setPixelSize(16);
-            carattere.setBold(true);
-            p.setFont(carattere);
-            p.drawText(QRectF(0, 0, larghezza, 28), Qt::AlignLeft | Qt::AlignVCenter, titolo);
-            const double sopra = 34;
+            const int sopra = AltezzaTitolo(grafico, titolo, grafico.width());
             const double scala = std::min(larghezza / std::max(1, grafico.width()),
-                                          (altezza - sopra) / std::max(1, grafico.height()));
-            p.translate(0, sopra);
+                                          altezza / std::max(1, grafico.height() + sopra));
             p.scale(scala, scala);
-            Disegna(grafico, p);
+            DisegnaConTitolo(grafico, p, titolo, grafico.width());
         });
     });
 }

@@ -34,12 +34,23 @@ private:
     Stampante& stampante_;
 };
 
-// Names the draw range the window's results come from, for the titles of what it saves and prints
-// ("estrazioni dalla 1 del 03/01/1939 alla 7370 del 12/12/2026"); empty when the window has none.
-void SegnaIntervallo(QWidget& finestra, const QString& intervallo);
-// The title of a table or chart saved or printed from `widget`: its window's title, then the draw range
-// the window named.
+// What the titles and file names of the tables and charts a window saves and prints are made of: the
+// window's subject in a few words, what the table or chart shows of it, and the draw range.
+
+// The window's subject in a few words ("Numeri caldi"), where its caption says more; the caption otherwise.
+void SegnaNomeBreve(QWidget& finestra, const QString& nome);
+// What a table or chart shows beyond its window's subject ("Bari", "ambi"), set on it or on a panel
+// holding it; empty for nothing more.
+void SegnaSoggetto(QWidget& widget, const QString& soggetto);
+// Names the draw range the window's results come from, in full for the titles ("estrazioni dalla 1 del
+// 03/01/1939 alla 7370 del 12/12/2026") and briefly for the file names ("estrazioni 1-7370 del
+// 12/12/2026"; the full text when empty); empty when the window has none.
+void SegnaIntervallo(QWidget& finestra, const QString& intervallo, const QString& breve = {});
+// The title of a table or chart saved or printed from `widget`: its window's subject, what it shows, then
+// the draw range, joined by " - ".
 QString TitoloDocumento(const QWidget& widget);
+// The name proposed for its file, without extension: the same, with the range in brief.
+QString NomeDocumento(const QWidget& widget);
 
 // The actions of the context menus. Each asks where (a file dialog, the print dialog), then saves or
 // prints; a file that could not be written is told in a message and nothing half-written is left.

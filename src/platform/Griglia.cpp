@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPagedPaintDevice>
@@ -62,8 +64,9 @@ double ValoreNumerico(const QString& testo) {
     return cifre ? numero.toDouble() : 0.0;
 }
 
-// Draws a cell: background, bar, text, and a frame around the current cell. Selection is not painted
-// so that the colours of the cells always show what they mean.
+// Draws a cell: background, bar, text, and a frame around the current cell. A single selected cell is not
+// painted, and cells selected together only tinted, so that the colours of the cells always show what they
+// mean.
 class DelegatoGriglia : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -94,6 +97,13 @@ public:
             }
         }
         const auto* vista = qobject_cast<const QAbstractItemView*>(o.widget);
+        // Cells selected together get a light tint over their own colours, which still show.
+        const auto* griglia = qobject_cast<const Griglia*>(o.widget);
+        if (griglia != nullptr && griglia->selezioneMultipla() && (o.state & QStyle::State_Selected)) {
+            QColor tinta = o.palette.color(QPalette::Highlight);
+            tinta.setAlpha(60);
+            p->fillRect(r, tinta);
+        }
         if (vista != nullptr && vista->currentIndex() == i) {
             p->setPen(QPen(o.palette.color(QPalette::Highlight), 2));
             p->setBrush(Qt::NoBrush);
@@ -217,7 +227,7 @@ protected:
         rigaPremuta = rigaA(e->position().toPoint().y());
         QHeaderView::mouseDoubleClickEvent(e);
     }
-    void contextMenuEvent(QContextMenuEvent* e) override { griglia_.mostraMenu(e->globalPos()); }
+    void contextMenuEvent(QContextMenuEvent* e) override { griglia_.mostraMenu(e->globalPos(), false); }
 
 private:
     Griglia& griglia_;
@@ -231,7 +241,7 @@ Griglia::Griglia(QWidget* genitore) : QTableView(genitore), modello_(std::make_u
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 8);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -257,6 +267,13 @@ Griglia::Griglia(QWidget* genitore) : QTableView(genitore), modello_(std::make_u
         if (!ripristino_ && colonna >= 0 && colonna < static_cast<int>(larghezze_.size()) &&
             !modello_->inAggiornamento()) {
             larghezze_[static_cast<std::size_t>(colonna)] = nuova;
+        }
+    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const bool multipla = selectionModel()->selectedIndexes().size() > 1;
+        if (multipla != selezioneMultipla_ || multipla) {
+            selezioneMultipla_ = multipla;
+            viewport()->update();
         }
     });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
@@ -811,7 +828,17 @@ void Griglia::setCellaCorrente(int riga, int colonna) {
     colonnaCorrente_ = colonna;
     const int r = riga - modello_->righeFissePresenti();
     if (r >= 0 && !modello_->inAggiornamento()) {
-        setCurrentIndex(modello_->index(r, colonna));
+        // The window points at a cell: the user selected nothing.
+        selectionModel()->setCurrentIndex(modello_->index(r, colonna), QItemSelectionModel::Clear);
+    }
+}
+
+void Griglia::focusInEvent(QFocusEvent* evento) {
+    // Taking the focus makes a cell current, never a selection the user did not make.
+    const bool vuota = !selectionModel()->hasSelection();
+    QTableView::focusInEvent(evento);
+    if (vuota) {
+        selectionModel()->clearSelection();
     }
 }
 
@@ -839,6 +866,46 @@ QString Griglia::testoTutto() const {
     return testoIntervallo(0, 0, righe() - 1, colonne() - 1);
 }
 
+std::optional<std::pair<QPoint, QPoint>> Griglia::selezione() const {
+    const QItemSelection scelte = selectionModel()->selection();
+    if (scelte.isEmpty()) {
+        return std::nullopt;
+    }
+    const int fisse = modello_->righeFissePresenti();
+    QPoint alto(colonne(), righe());
+    QPoint basso(-1, -1);
+    for (const QItemSelectionRange& intervallo : scelte) {
+        alto = QPoint(std::min(alto.x(), intervallo.left()), std::min(alto.y(), intervallo.top() + fisse));
+        basso =
+            QPoint(std::max(basso.x(), intervallo.right()), std::max(basso.y(), intervallo.bottom() + fisse));
+    }
+    return std::pair{alto, basso};
+}
+
+QString Griglia::testoSelezione() const {
+    const auto scelta = selezione();
+    if (!scelta) {
+        return {};
+    }
+    const auto [alto, basso] = *scelta;
+    QStringList righeScelte;
+    for (int r = alto.y(); r <= basso.y(); ++r) {
+        if (!modello_->riga(r).nascosta) {
+            righeScelte << testoIntervallo(r, alto.x(), r, basso.x());
+        }
+    }
+    return righeScelte.join('\r');
+}
+
+void Griglia::keyPressEvent(QKeyEvent* evento) {
+    if (evento->matches(QKeySequence::Copy)) {
+        const QString scelte = testoSelezione();
+        CopiaNegliAppunti(scelte.isEmpty() ? testoTutto() : scelte);
+        return;
+    }
+    QTableView::keyPressEvent(evento);
+}
+
 QByteArray Griglia::testoCsv() const {
     QByteArray csv;
     csv.reserve(static_cast<qsizetype>(righe()) * colonne() * 6);
@@ -860,12 +927,20 @@ QByteArray Griglia::testoCsv() const {
 }
 
 void Griglia::contextMenuEvent(QContextMenuEvent* evento) {
-    mostraMenu(evento->globalPos());
+    mostraMenu(evento->globalPos(), true);
 }
 
-void Griglia::mostraMenu(const QPoint& dove) {
+void Griglia::mostraMenu(const QPoint& dove, bool celle) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Copia"), this, [this] { CopiaNegliAppunti(testoTutto()); });
+    const QString scelte = celle ? testoSelezione() : QString();
+    if (scelte.isEmpty()) {
+        menu.addAction(QStringLiteral("Copia"), this, [this] { CopiaNegliAppunti(testoTutto()); });
+    } else {
+        menu.addAction(QStringLiteral("Copia"), this, [scelte] { CopiaNegliAppunti(scelte); })
+            ->setToolTip(QStringLiteral("Le celle selezionate"));
+        menu.addAction(QStringLiteral("Copia tutta la tabella"), this,
+                       [this] { CopiaNegliAppunti(testoTutto()); });
+    }
     menu.addAction(QStringLiteral("Salva come CSV…"), this, [this] { SalvaCsv(*this); });
     menu.addAction(QStringLiteral("Stampa…"), this, [this] { StampaGriglia(*this); });
     menu.exec(dove);

@@ -3,11 +3,13 @@
 #include "model/Colori.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
 #include <QTableView>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -100,6 +102,11 @@ public:
     // The texts of a range: cells separated by TAB, rows by CR.
     QString testoIntervallo(int riga1, int colonna1, int riga2, int colonna2) const;
     QString testoTutto() const;
+    // The cells the user selected (a click, a drag or Shift and a click: a rectangle), rows hidden left out,
+    // as testoIntervallo gives them; empty when none is.
+    QString testoSelezione() const;
+    // True when the user selected more than one cell: they are tinted.
+    bool selezioneMultipla() const { return selezioneMultipla_; }
     // Every row in sight, the fixed ones first, as a CSV file (UTF-8, cells separated by commas, rows by
     // CR LF, a cell quoted when it holds a comma, a quote or a line end).
     QByteArray testoCsv() const;
@@ -137,11 +144,17 @@ signals:
     void doppioClic(int riga, int colonna);
 
 protected:
-    // "Copia", "Salva come CSV…" and "Stampa…", on the cells and on the fixed rows alike.
+    // "Copia" (the cells selected, or the whole table when none is; with a selection also "Copia tutta la
+    // tabella"), "Salva come CSV…" and "Stampa…".
     void contextMenuEvent(QContextMenuEvent* evento) override;
+    // Ctrl+C copies the cells selected, as "Copia".
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
 
 private:
-    void mostraMenu(const QPoint& dove);
+    // The context menu; on the cells (`celle`) "Copia" copies the cells selected, on the fixed rows the
+    // whole table.
+    void mostraMenu(const QPoint& dove, bool celle);
     friend class IntestazioneGriglia;
     // After a reset of the model the view forgets widths, heights, hidden rows and merges: put them back.
     void ripristinaVista();
@@ -154,7 +167,11 @@ private:
     void inizia();
     void termina();
 
+    // The selection's rectangle in the grid's rows and columns; empty when nothing is selected.
+    std::optional<std::pair<QPoint, QPoint>> selezione() const;
+
     std::unique_ptr<ModelloGriglia> modello_;
+    bool selezioneMultipla_ = false;
     IntestazioneGriglia* intestazione_ = nullptr;
     std::vector<int> larghezze_;    // pixels per column, -1 for the default
     std::vector<int> altezzeFisse_; // pixels per fixed row, 0 for the default

@@ -37,10 +37,11 @@ bool StampanteQt::stampaPagine(const QString& titolo, const Impaginazione& pagin
     // The dialog makes the name of a PDF from the document's name: a title with a date in it would be a
     // path of folders that do not exist. It proposes a valid name in the documents folder instead, and a
     // printer of the system stays the first choice.
-    stampante.setDocName(NomeFileValido(titolo));
+    const QString nome = pagina.nomeFile.isEmpty() ? titolo : pagina.nomeFile;
+    stampante.setDocName(NomeFileValido(nome));
     const QString nomeStampante = stampante.printerName();
     const bool nativa = stampante.outputFormat() == QPrinter::NativeFormat;
-    stampante.setOutputFileName(NomeFileProposto(titolo, QStringLiteral("pdf")));
+    stampante.setOutputFileName(NomeFileProposto(nome, QStringLiteral("pdf")));
     if (nativa) {
         stampante.setOutputFormat(QPrinter::NativeFormat);
         stampante.setPrinterName(nomeStampante);

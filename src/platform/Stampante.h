@@ -16,6 +16,8 @@ class Griglia;
 struct Impaginazione {
     bool orizzontale = false;
     int marginiTwips = -1;
+    // The name the print dialog proposes for a PDF file, without extension; the title's when empty.
+    QString nomeFile;
 };
 
 // Where the windows print a grid or a chart: the printer the user picks, or a PDF file in the tests.

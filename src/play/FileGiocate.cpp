@@ -1,6 +1,8 @@
 #include "play/FileGiocate.h"
 
+#include "model/Date.h"
 #include "model/Testo.h"
+#include "play/GiocateSalvate.h"
 #include "storage/DescrizioneErrori.h"
 #include "storage/ErroriArchivio.h"
 #include "storage/FileEstrazioni.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 
 namespace play {
 
@@ -16,6 +19,10 @@ namespace {
 
 constexpr std::array<std::string_view, 7> Intestazione{"Numeri", "Ruote",    "Estratto", "Ambo",
                                                        "Terno",  "Quaterna", "Cinquina"};
+// The columns a header may add after Cinquina, in any order.
+enum Facoltativa { Dal, Colpi, FinoAllaVincita, NumeroFacoltative };
+constexpr std::array<std::string_view, NumeroFacoltative> Facoltative{"Dal", "Colpi", "FinoAllaVincita"};
+constexpr std::string_view Assente = "";
 
 std::string_view SenzaSpazi(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\r')) {
@@ -34,50 +41,118 @@ bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b) {
            });
 }
 
-bool IntestazioneGiusta(const std::vector<std::string_view>& campi) {
-    if (campi.size() != Intestazione.size()) {
-        return false;
+// The columns of a header: how many, and where each optional one stands (0 when it is not there).
+struct Colonne {
+    std::size_t numero = Intestazione.size();
+    std::array<std::size_t, NumeroFacoltative> facoltative{};
+};
+
+// The columns the header names; empty when it does not start with the seven fixed ones. Throws
+// ErroreGiocata on a column after them that is unknown or repeated.
+std::optional<Colonne> LeggiIntestazione(const std::vector<std::string_view>& campi) {
+    if (campi.size() < Intestazione.size()) {
+        return std::nullopt;
     }
-    for (std::size_t i = 0; i < campi.size(); ++i) {
+    for (std::size_t i = 0; i < Intestazione.size(); ++i) {
         if (!UgualiSenzaMaiuscole(SenzaSpazi(campi[i]), Intestazione[i])) {
-            return false;
+            return std::nullopt;
         }
     }
-    return true;
+    Colonne colonne;
+    colonne.numero = campi.size();
+    for (std::size_t i = Intestazione.size(); i < campi.size(); ++i) {
+        const std::string_view nome = SenzaSpazi(campi[i]);
+        const auto f = std::find_if(Facoltative.begin(), Facoltative.end(),
+                                    [nome](std::string_view c) { return UgualiSenzaMaiuscole(nome, c); });
+        if (f == Facoltative.end()) {
+            throw ErroreGiocata("la colonna \"" + std::string(nome) +
+                                "\" non è prevista: dopo Cinquina si possono aggiungere Dal, Colpi e "
+                                "FinoAllaVincita.");
+        }
+        std::size_t& posto = colonne.facoltative[static_cast<std::size_t>(f - Facoltative.begin())];
+        if (posto != 0) {
+            throw ErroreGiocata("la colonna " + std::string(*f) + " compare due volte.");
+        }
+        posto = i;
+    }
+    return colonne;
 }
 
-Giocata LeggiRiga(const std::vector<std::string_view>& campi) {
-    if (campi.size() > Intestazione.size()) {
+std::optional<std::string> LeggiDal(std::string_view testo) {
+    if (testo.empty()) {
+        return std::nullopt;
+    }
+    const auto data = model::LeggiData(model::DataDaIso(testo));
+    if (!data) {
+        throw ErroreGiocata("il giorno di inizio \"" + std::string(testo) +
+                            "\" non è una data GG/MM/AAAA o AAAA-MM-GG.");
+    }
+    return model::TestoData(*data);
+}
+
+std::optional<int> LeggiColpi(std::string_view testo) {
+    if (testo.empty()) {
+        return std::nullopt;
+    }
+    int colpi = 0;
+    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), colpi);
+    if (errore != std::errc{} || fine != testo.data() + testo.size() || colpi < 1 || colpi > MassimoColpi) {
+        throw ErroreGiocata("i colpi \"" + std::string(testo) + "\" non sono un numero da 1 a " +
+                            std::to_string(MassimoColpi) + ".");
+    }
+    return colpi;
+}
+
+std::optional<bool> LeggiFinoAllaVincita(std::string_view testo) {
+    if (testo.empty()) {
+        return std::nullopt;
+    }
+    if (testo != "0" && testo != "1") {
+        throw ErroreGiocata("FinoAllaVincita vale 1 (la giocata si ferma alla prima vincita) o 0, non \"" +
+                            std::string(testo) + "\".");
+    }
+    return testo == "1";
+}
+
+GiocataDelFile LeggiRiga(const std::vector<std::string_view>& campi, const Colonne& colonne) {
+    if (campi.size() > colonne.numero) {
         throw ErroreGiocata("ci sono " + std::to_string(campi.size()) +
-                            " campi separati da TAB, al massimo " + std::to_string(Intestazione.size()) +
-                            ".");
+                            " campi separati da TAB, al massimo " + std::to_string(colonne.numero) + ".");
     }
     if (campi.size() < 2) {
         throw ErroreGiocata("mancano le ruote e le puntate (i campi vanno separati da TAB).");
     }
-    Giocata g;
-    g.Numeri = LeggiNumeriGiocata(SenzaSpazi(campi[0]));
-    g.Ruote = LeggiRuoteGiocata(SenzaSpazi(campi[1]));
+    const auto campo = [&campi](std::size_t i) { return i < campi.size() ? SenzaSpazi(campi[i]) : Assente; };
+    GiocataDelFile riga;
+    Giocata& g = riga.giocata;
+    g.Numeri = LeggiNumeriGiocata(campo(0));
+    g.Ruote = LeggiRuoteGiocata(campo(1));
     for (int k = 1; k <= NumeroSorti; ++k) {
-        const std::size_t campo = static_cast<std::size_t>(k) + 1;
-        g.Puntate[static_cast<std::size_t>(k - 1)] =
-            campo < campi.size() ? LeggiPuntata(SenzaSpazi(campi[campo]), k) : 0;
+        g.Puntate[static_cast<std::size_t>(k - 1)] = LeggiPuntata(campo(static_cast<std::size_t>(k) + 1), k);
     }
     ControllaGiocata(g);
-    return g;
+    // A column that is not there reads as an empty cell: index 0 holds the numbers, never one of these.
+    const auto facoltativa = [&](Facoltativa f) {
+        const std::size_t i = colonne.facoltative[f];
+        return i == 0 ? Assente : campo(i);
+    };
+    riga.Dal = LeggiDal(facoltativa(Dal));
+    riga.Colpi = LeggiColpi(facoltativa(Colpi));
+    riga.FinoAllaVincita = LeggiFinoAllaVincita(facoltativa(FinoAllaVincita));
+    return riga;
 }
 
 } // namespace
 
-std::vector<Giocata> LeggiTestoGiocate(std::string_view testo) {
+std::vector<GiocataDelFile> LeggiTestoGiocate(std::string_view testo) {
     if (testo.find('\0') != std::string_view::npos) {
         throw storage::ErroreFormatoFile(0, "non è un file di testo (UTF-8).");
     }
     if (testo.substr(0, 3) == "\xEF\xBB\xBF") {
         testo.remove_prefix(3);
     }
-    std::vector<Giocata> giocate;
-    bool intestazione = false;
+    std::vector<GiocataDelFile> giocate;
+    std::optional<Colonne> colonne;
     int numeroRiga = 0;
     for (const std::string_view riga : model::Dividi(testo, '\n')) {
         ++numeroRiga;
@@ -85,30 +160,29 @@ std::vector<Giocata> LeggiTestoGiocate(std::string_view testo) {
             continue;
         }
         const auto campi = model::Dividi(SenzaSpazi(riga), '\t');
-        if (!intestazione) {
-            if (!IntestazioneGiusta(campi)) {
-                throw storage::ErroreFormatoFile(
-                    numeroRiga,
-                    "manca l'intestazione Numeri, Ruote, Estratto, Ambo, Terno, Quaterna, Cinquina "
-                    "(separate da TAB).");
-            }
-            intestazione = true;
-            continue;
-        }
         try {
-            giocate.push_back(LeggiRiga(campi));
+            if (!colonne) {
+                colonne = LeggiIntestazione(campi);
+                if (!colonne) {
+                    throw ErroreGiocata(
+                        "manca l'intestazione Numeri, Ruote, Estratto, Ambo, Terno, Quaterna, "
+                        "Cinquina (separate da TAB).");
+                }
+                continue;
+            }
+            giocate.push_back(LeggiRiga(campi, *colonne));
         } catch (const ErroreGiocata& e) {
             throw storage::ErroreFormatoFile(numeroRiga, e.what());
         }
     }
-    if (!intestazione) {
+    if (!colonne) {
         throw storage::ErroreFormatoFile(0, "il file è vuoto: manca l'intestazione Numeri, Ruote, Estratto, "
                                             "Ambo, Terno, Quaterna, Cinquina.");
     }
     return giocate;
 }
 
-std::vector<Giocata> LeggiFileGiocate(const std::filesystem::path& file) {
+std::vector<GiocataDelFile> LeggiFileGiocate(const std::filesystem::path& file) {
     std::error_code errore;
     if (std::filesystem::is_directory(file, errore)) {
         throw storage::ErroreFormatoFile(0, "il percorso " + file.string() + " è una cartella, non un file.");
@@ -119,7 +193,10 @@ std::vector<Giocata> LeggiFileGiocate(const std::filesystem::path& file) {
             std::to_string(DimensioneMassimaFileGiocate / (1024 * 1024)) + " MB: non è un file di giocate."));
 }
 
-std::string TestoFileGiocate(const std::vector<Giocata>& giocate) {
+std::string TestoFileGiocate(const std::vector<GiocataDelFile>& giocate) {
+    const bool facoltative = std::any_of(giocate.begin(), giocate.end(), [](const GiocataDelFile& g) {
+        return g.Dal || g.Colpi || g.FinoAllaVincita;
+    });
     std::string testo;
     for (std::size_t i = 0; i < Intestazione.size(); ++i) {
         if (i > 0) {
@@ -127,18 +204,33 @@ std::string TestoFileGiocate(const std::vector<Giocata>& giocate) {
         }
         testo += Intestazione[i];
     }
+    if (facoltative) {
+        for (const std::string_view c : Facoltative) {
+            testo += '\t';
+            testo += c;
+        }
+    }
     testo += '\n';
-    for (const Giocata& g : giocate) {
+    for (const GiocataDelFile& riga : giocate) {
+        const Giocata& g = riga.giocata;
         testo += TestoNumeri(g.Numeri) + '\t' + TestoRuote(g.Ruote);
         for (const std::int64_t puntata : g.Puntate) {
             testo += '\t' + TestoPuntata(puntata);
+        }
+        if (facoltative) {
+            testo += '\t';
+            testo += riga.Dal.value_or("");
+            testo += '\t';
+            testo += riga.Colpi ? std::to_string(*riga.Colpi) : std::string();
+            testo += '\t';
+            testo += riga.FinoAllaVincita ? (*riga.FinoAllaVincita ? "1" : "0") : "";
         }
         testo += '\n';
     }
     return testo;
 }
 
-void ScriviFileGiocate(const std::filesystem::path& file, const std::vector<Giocata>& giocate,
+void ScriviFileGiocate(const std::filesystem::path& file, const std::vector<GiocataDelFile>& giocate,
                        const std::filesystem::path& registro) {
     try {
         storage::FileProvvisorio provvisorio(file, registro);

@@ -1,7 +1,6 @@
 #include "play/Giocate.h"
 
 #include "model/Colori.h"
-#include "model/Date.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
@@ -9,6 +8,7 @@
 #include "platform/Guida.h"
 #include "platform/Stampante.h"
 #include "platform/Stile.h"
+#include "play/DurataGiocata.h"
 #include "play/FileGiocate.h"
 #include "play/Importi.h"
 #include "play/PartiGioco.h"
@@ -17,7 +17,6 @@
 #include "session/GriglieScelta.h"
 #include "storage/FileProvvisorio.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,12 +24,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <chrono>
 
 namespace play {
 
@@ -57,17 +54,6 @@ QPushButton* Pulsante(const char* nome, const QString& testo, const QString& sug
     b->setObjectName(nome);
     b->setToolTip(suggerimento);
     return b;
-}
-
-// The day after the last draw: a bet written now is played from the next draw.
-QString GiornoDopo(const model::Archivio& archivio) {
-    const auto ultima =
-        model::LeggiData(archivio.DateEstrazioni[static_cast<std::size_t>(archivio.NumeroEstrazioni)]);
-    if (!ultima) {
-        return {};
-    }
-    return Testo(
-        model::TestoData(std::chrono::year_month_day{std::chrono::sys_days{*ultima} + std::chrono::days{1}}));
 }
 
 } // namespace
@@ -145,23 +131,7 @@ QWidget* Giocate::CreaModulo() {
     griglia->addWidget(platform::Etichetta("Puntate (€)", "Titolo"), 1, 0);
     griglia->addLayout(rigaPuntate, 1, 1);
 
-    inizio_ = new QLineEdit(GiornoDopo(applicazione_.archivio()));
-    inizio_->setObjectName("TxtInizio");
-    inizio_->setFixedWidth(100);
-    inizio_->setPlaceholderText("GG/MM/AAAA");
-    inizio_->setToolTip("La giocata parte dalla prima estrazione di questo giorno o dei giorni seguenti");
-    auto* ultima = Pulsante("CmdUltima", "Ultima estrazione", "La data dell'ultima estrazione dell'archivio");
-    connect(ultima, &QPushButton::clicked, this, [this] {
-        const model::Archivio& a = applicazione_.archivio();
-        inizio_->setText(Testo(a.DateEstrazioni[static_cast<std::size_t>(a.NumeroEstrazioni)]));
-    });
-    colpi_ = new QSpinBox;
-    colpi_->setObjectName("SpinColpi");
-    colpi_->setRange(1, MassimoColpi);
-    colpi_->setToolTip("Per quante estrazioni si gioca (colpi)");
-    fino_ = new QCheckBox("fino alla vincita");
-    fino_->setObjectName("ChkFinoAllaVincita");
-    fino_->setToolTip("La giocata si ferma dopo la prima estrazione in cui vince");
+    durata_ = new DurataGiocata(applicazione_);
 
     auto* aggiungi = Pulsante("CmdAggiungi", "Aggiungi", "Aggiunge la giocata all'elenco");
     aggiungi->setProperty("class", "Principale");
@@ -177,13 +147,7 @@ QWidget* Giocate::CreaModulo() {
 
     auto* rigaInizio = new QHBoxLayout;
     rigaInizio->setSpacing(6);
-    rigaInizio->addWidget(inizio_);
-    rigaInizio->addWidget(ultima);
-    rigaInizio->addSpacing(12);
-    rigaInizio->addWidget(platform::Etichetta("Colpi", "Titolo"));
-    rigaInizio->addWidget(colpi_);
-    rigaInizio->addSpacing(12);
-    rigaInizio->addWidget(fino_);
+    rigaInizio->addWidget(durata_);
     rigaInizio->addStretch(1);
     rigaInizio->addWidget(aggiungi);
     rigaInizio->addWidget(modifica);
@@ -200,9 +164,9 @@ QWidget* Giocate::CreaElenco() {
     auto* colonna = platform::ColonnaDelRiquadro(*riquadro);
 
     auto* apri = Pulsante("CmdApri", "Apri file…", "Legge le giocate da un file di giocate");
-    auto* salva =
-        Pulsante("CmdSalva", "Salva file…",
-                 "Scrive numeri, ruote e puntate in un file di giocate (inizio e colpi restano qui)");
+    auto* salva = Pulsante("CmdSalva", "Salva file…",
+                           "Scrive le giocate in un file: numeri, ruote, puntate, giorno di inizio, colpi e "
+                           "fino alla vincita");
     auto* premi = Pulsante("CmdPremi", "Premi…", "La tabella dei premi e la ritenuta");
     auto* verifica =
         Pulsante("CmdVerifica", "Verifica", "Controlla le giocate sulle estrazioni dell'archivio");
@@ -250,7 +214,7 @@ QWidget* Giocate::CreaVincite() {
     riepilogo_->setWordWrap(true);
     auto* copia = platform::PulsanteFigura("CmdCopia", platform::Figura::Copia, "Copia vincite e totali");
     auto* stampa = platform::PulsanteFigura("CmdStampa", platform::Figura::Stampa, "Stampa le vincite");
-    auto* aiuto = platform::PulsanteFigura("CmdGuida", platform::Figura::Aiuto, "Help in linea");
+    auto* aiuto = platform::PulsanteFigura("CmdGuida", platform::Figura::Aiuto, "Guida");
     connect(copia, &QToolButton::clicked, this, &Giocate::CopiaTabella);
     connect(stampa, &QToolButton::clicked, this, &Giocate::Stampa);
     connect(aiuto, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });
@@ -318,25 +282,7 @@ std::optional<GiocataRegistrata> Giocate::LeggiModulo() {
         dialoghi_.messaggio(Frase(e.what()), "Giocata", platform::Icona::Esclamazione);
         return std::nullopt;
     }
-    const QString data = inizio_->text().trimmed();
-    if (!model::LeggiData(data.toStdString())) {
-        dialoghi_.messaggio("Il giorno di inizio \"" + data + "\" non è una data GG/MM/AAAA.", "Giocata",
-                            platform::Icona::Esclamazione);
-        return std::nullopt;
-    }
-    g.Inizio = data.toStdString();
-    g.Colpi = colpi_->value();
-    g.FinoAllaVincita = fino_->isChecked();
-    return g;
-}
-
-GiocataRegistrata Giocate::ConIlModulo(const Giocata& giocata) const {
-    GiocataRegistrata g{giocata, inizio_->text().trimmed().toStdString(), colpi_->value(),
-                        fino_->isChecked()};
-    if (!model::LeggiData(g.Inizio)) {
-        g.Inizio = GiornoDopo(applicazione_.archivio()).toStdString();
-    }
-    return g;
+    return durata_->Con(g.giocata, dialoghi_, "Giocata");
 }
 
 void Giocate::MostraNelModulo(int indice) {
@@ -350,9 +296,7 @@ void Giocate::MostraNelModulo(int indice) {
         puntate_[k]->setText(g.giocata.Puntate[k] == 0 ? QString()
                                                        : Testo(TestoImporto(g.giocata.Puntate[k])));
     }
-    inizio_->setText(Testo(g.Inizio));
-    colpi_->setValue(g.Colpi);
-    fino_->setChecked(g.FinoAllaVincita);
+    durata_->Mostra(g);
 }
 
 int Giocate::Selezionata() const {
@@ -424,11 +368,9 @@ void Giocate::Aggiungi() {
     }
 }
 
-bool Giocate::AggiungiGiocate(const std::vector<Giocata>& giocate) {
+bool Giocate::AggiungiGiocate(const std::vector<GiocataRegistrata>& giocate) {
     auto nuove = giocate_;
-    for (const Giocata& g : giocate) {
-        nuove.push_back(ConIlModulo(g));
-    }
+    nuove.insert(nuove.end(), giocate.begin(), giocate.end());
     if (!Registra(std::move(nuove))) {
         return false;
     }
@@ -489,29 +431,49 @@ void Giocate::ApriFile() {
     if (!file) {
         return;
     }
-    std::vector<Giocata> lette;
+    std::vector<GiocataDelFile> lette;
     try {
         lette = LeggiFileGiocate(file->toStdString());
     } catch (const model::Errore& e) {
         dialoghi_.messaggio(QString::fromUtf8(e.what()), "Apri file", platform::Icona::Critica);
         return;
     }
+    // Bets whose line does not say from when, how long or until what they are played take the form's
+    // choices, and the user is told which.
+    const auto incomplete =
+        std::count_if(lette.begin(), lette.end(), [](const auto& g) { return !g.Completa(); });
+    QString modulo;
+    if (incomplete > 0) {
+        modulo =
+            (incomplete == 1 ? QString("Una giocata del file non dice")
+                             : Migliaia(incomplete) + " giocate del file non dicono") +
+            " da quale giorno, per quanti colpi o se fino alla vincita: per questo valgono le scelte del "
+            "modulo (" +
+            durata_->Descrizione() + ").";
+    }
     bool sostituisci = false;
-    if (!giocate_.empty()) {
-        const auto scelta = dialoghi_.scelta(
+    const bool chiedi = !giocate_.empty();
+    if (chiedi) {
+        QString domanda =
             QString("Il file contiene %1 giocate. Aggiungerle a quelle dell'elenco o sostituire l'elenco?")
-                .arg(Migliaia(lette.size())),
-            "Apri file", {"Aggiungi", "Sostituisci", "Annulla"});
-        if (!scelta || *scelta == 2) {
+                .arg(Migliaia(lette.size()));
+        if (!modulo.isEmpty()) {
+            domanda += "\n\n" + modulo;
+        }
+        // The box adds its own "Annulla".
+        const auto scelta = dialoghi_.scelta(domanda, "Apri file", {"Aggiungi", "Sostituisci"});
+        if (!scelta) {
             return;
         }
         sostituisci = *scelta == 1;
     }
     std::vector<GiocataRegistrata> nuove = sostituisci ? std::vector<GiocataRegistrata>{} : giocate_;
-    for (const Giocata& g : lette) {
-        nuove.push_back(ConIlModulo(g));
+    for (const GiocataDelFile& g : lette) {
+        nuove.push_back(durata_->Completa(g));
     }
-    Registra(std::move(nuove));
+    if (Registra(std::move(nuove)) && !chiedi && !modulo.isEmpty()) {
+        dialoghi_.messaggio(modulo, "Apri file", platform::Icona::Informazione);
+    }
 }
 
 void Giocate::SalvaFile() {
@@ -525,9 +487,9 @@ void Giocate::SalvaFile() {
     if (!file) {
         return;
     }
-    std::vector<Giocata> giocate;
+    std::vector<GiocataDelFile> giocate;
     for (const GiocataRegistrata& g : giocate_) {
-        giocate.push_back(g.giocata);
+        giocate.push_back({g.giocata, g.Inizio, g.Colpi, g.FinoAllaVincita});
     }
     try {
         ScriviFileGiocate(file->toStdString(), giocate,

@@ -9,10 +9,8 @@
 #include <optional>
 #include <vector>
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QSpinBox;
 
 namespace platform {
 class Dialoghi;
@@ -26,6 +24,8 @@ class Applicazione;
 } // namespace session
 
 namespace play {
+
+class DurataGiocata;
 
 // The bets window: the bets a player plays, written in a form and listed in a grid, kept in the program
 // database at every change, saved to and read from bets files. "Verifica" checks them against the draws of
@@ -42,9 +42,9 @@ public:
             platform::Stampante* stampante = nullptr, QWidget* genitore = nullptr);
     ~Giocate() override;
 
-    // Adds bets played from the start, for the draws and with the stop the form shows (the columns of a
-    // system); false, with the message shown, when they cannot be kept.
-    bool AggiungiGiocate(const std::vector<Giocata>& giocate);
+    // Adds bets with their draws (the columns of a system); false, with the message shown, when they cannot
+    // be kept.
+    bool AggiungiGiocate(const std::vector<GiocataRegistrata>& giocate);
     const std::vector<GiocataRegistrata>& giocate() const { return giocate_; }
 
     void Aggiungi();
@@ -65,7 +65,6 @@ private:
     // Keeps `nuove` in the program database, then shows them; false, with the message shown and nothing
     // changed, when the database refuses.
     bool Registra(std::vector<GiocataRegistrata> nuove);
-    GiocataRegistrata ConIlModulo(const Giocata& giocata) const;
     void ScriviGiocate();
     void SvuotaVincite(const QString& motivo);
     int Selezionata() const;
@@ -87,9 +86,7 @@ private:
     QLineEdit* numeri_ = nullptr;
     platform::Griglia* fgR_ = nullptr;
     std::vector<QLineEdit*> puntate_;
-    QLineEdit* inizio_ = nullptr;
-    QSpinBox* colpi_ = nullptr;
-    QCheckBox* fino_ = nullptr;
+    DurataGiocata* durata_ = nullptr;
     platform::Griglia* fgGiocate_ = nullptr;
     platform::Griglia* fgVincite_ = nullptr;
     QLabel* riepilogo_ = nullptr;

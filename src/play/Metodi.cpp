@@ -151,7 +151,7 @@ Metodi::Metodi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
     auto* copia =
         platform::PulsanteFigura("CmdCopia", platform::Figura::Copia, "Copia i casi e il riepilogo");
     auto* stampa = platform::PulsanteFigura("CmdStampa", platform::Figura::Stampa, "Stampa i casi");
-    auto* aiuto = platform::PulsanteFigura("CmdGuida", platform::Figura::Aiuto, "Help in linea");
+    auto* aiuto = platform::PulsanteFigura("CmdGuida", platform::Figura::Aiuto, "Guida");
     connect(copia, &QToolButton::clicked, this, &Metodi::CopiaTabella);
     connect(stampa, &QToolButton::clicked, this, &Metodi::Stampa);
     connect(aiuto, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });

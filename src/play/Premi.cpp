@@ -12,15 +12,38 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace play {
 
 namespace {
 
+// A prize as the box shows it: "4.500,00", with the thousands.
+QString TestoPremio(std::int64_t centesimi) {
+    const QString testo = Testo(TestoImporto(centesimi));
+    const qsizetype virgola = testo.indexOf(',');
+    return platform::ConMigliaia(testo, virgola < 0 ? testo.size() : virgola);
+}
+
+// A prize as the box shows it or as the user types it: points between the thousands are taken before a
+// comma only ("4.500,00"); "4.500" stays what LeggiImporto makes of it (refused: three decimals).
+std::optional<std::int64_t> LeggiPremio(const QString& testo) {
+    QString senzaMigliaia = testo.trimmed();
+    const qsizetype virgola = senzaMigliaia.indexOf(',');
+    if (virgola > 0 && senzaMigliaia.left(virgola).contains('.')) {
+        static const QRegularExpression Gruppi(QStringLiteral("^\\d{1,3}(\\.\\d{3})+$"));
+        if (!Gruppi.match(senzaMigliaia.left(virgola)).hasMatch()) {
+            return std::nullopt;
+        }
+        senzaMigliaia = senzaMigliaia.left(virgola).remove('.') + senzaMigliaia.mid(virgola);
+    }
+    return LeggiImporto(senzaMigliaia.toStdString());
+}
+
 void Scrivi(const std::vector<QLineEdit*>& premi, QLineEdit& ritenuta, const TabellaPremi& tabella) {
     for (std::size_t k = 0; k < premi.size(); ++k) {
-        premi[k]->setText(Testo(TestoImporto(tabella.Premi[k])));
+        premi[k]->setText(TestoPremio(tabella.Premi[k]));
     }
     ritenuta.setText(Testo(TestoImporto(tabella.Ritenuta)));
 }
@@ -108,7 +131,7 @@ void Premi::Registra() {
     TabellaPremi tabella;
     for (int k = 0; k < NumeroSorti; ++k) {
         const QString testo = premi_[static_cast<std::size_t>(k)]->text();
-        const auto premio = LeggiImporto(testo.toStdString());
+        const auto premio = LeggiPremio(testo);
         if (!premio) {
             dialoghi_.messaggio("Il premio " + Testo(NomiSorti[static_cast<std::size_t>(k)]) + " \"" + testo +
                                     "\" non è un importo in euro (per esempio 11,23).",

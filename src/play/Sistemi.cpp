@@ -9,6 +9,7 @@
 #include "platform/Guida.h"
 #include "platform/Stampante.h"
 #include "platform/Stile.h"
+#include "play/DurataGiocata.h"
 #include "play/Importi.h"
 #include "play/PartiGioco.h"
 #include "play/TabellaPremi.h"
@@ -45,6 +46,19 @@ const char* const FoglioSistemi =
     " height: 12px; text-align: center; }"
     "QProgressBar::chunk { background: #3b73b9; border-radius: 3px; }";
 
+// The share `parte` of `tutto` in words, with one decimal: "il 42,5%"; a share that is neither none nor
+// all never reads as one of them ("oltre il 99,9%", "meno dello 0,1%").
+QString Percentuale(std::int64_t parte, std::int64_t tutto) {
+    const double quota = 100.0 * static_cast<double>(parte) / static_cast<double>(tutto);
+    if (parte < tutto && quota >= 99.95) {
+        return "oltre il 99,9%";
+    }
+    if (parte > 0 && quota < 0.05) {
+        return "meno dello 0,1%";
+    }
+    return "il " + Decimale(quota, 1) + "%";
+}
+
 QSpinBox* Numero(const char* nome, int minimo, int massimo, int valore, const QString& suggerimento) {
     auto* s = new QSpinBox;
     s->setObjectName(nome);
@@ -56,8 +70,8 @@ QSpinBox* Numero(const char* nome, int minimo, int massimo, int valore, const QS
 
 } // namespace
 
-Sistemi::Sistemi(platform::Dialoghi& dialoghi, platform::Guida& guida, platform::Stampante* stampante,
-                 QWidget* genitore)
+Sistemi::Sistemi(const session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
+                 platform::Guida& guida, platform::Stampante* stampante, QWidget* genitore)
     : QWidget(genitore), dialoghi_(dialoghi), guida_(guida),
       stampanteSistema_(stampante == nullptr ? std::make_unique<platform::StampanteQt>(this) : nullptr),
       stampante_(stampante == nullptr ? stampanteSistema_.get() : stampante) {
@@ -76,7 +90,7 @@ Sistemi::Sistemi(platform::Dialoghi& dialoghi, platform::Guida& guida, platform:
     layout->setSpacing(12);
     cornice->addLayout(layout);
     layout->addWidget(CreaNumeri());
-    layout->addWidget(CreaSistema(), 1);
+    layout->addWidget(CreaSistema(applicazione), 1);
 
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [this] { guida_.apri(ArgomentoGuida); });
@@ -117,7 +131,7 @@ QWidget* Sistemi::CreaNumeri() {
     return riquadro;
 }
 
-QWidget* Sistemi::CreaSistema() {
+QWidget* Sistemi::CreaSistema(const session::Applicazione& applicazione) {
     auto* riquadro = platform::Riquadro();
     auto* colonna = new QVBoxLayout(riquadro);
     colonna->setContentsMargins(12, 10, 12, 12);
@@ -141,8 +155,10 @@ QWidget* Sistemi::CreaSistema() {
     connect(garanzia_, &QSpinBox::valueChanged, this, [this](int g) {
         if (ridotto_->isChecked()) {
             sorte_->setCurrentIndex(std::min(g, NumeroSorti) - 1);
+            LimitaSorte();
         }
     });
+    connect(colonna_, &QSpinBox::valueChanged, this, &Sistemi::LimitaSorte);
 
     auto* riga1 = new QHBoxLayout;
     riga1->setSpacing(6);
@@ -184,6 +200,13 @@ QWidget* Sistemi::CreaSistema() {
     riga3->setSpacing(6);
     fgR_ = AggiungiRuote(*riga3, this, "Le ruote delle giocate fatte con Gioca");
     riga3->addStretch(1);
+    durata_ = new DurataGiocata(applicazione);
+    durata_->setToolTip("Le estrazioni su cui si giocano le colonne fatte giocate con Gioca");
+    auto* rigaDurata = new QHBoxLayout;
+    rigaDurata->setSpacing(6);
+    rigaDurata->addWidget(platform::Etichetta("Dal giorno", "Titolo"));
+    rigaDurata->addWidget(durata_);
+    rigaDurata->addStretch(1);
 
     sviluppa_ = new QPushButton("Sviluppa");
     sviluppa_->setObjectName("CmdSviluppa");
@@ -224,7 +247,7 @@ QWidget* Sistemi::CreaSistema() {
     connect(gioca, &QPushButton::clicked, this, &Sistemi::Gioca);
     auto* copia = platform::PulsanteFigura("CmdCopia", platform::Figura::Copia, "Copia le colonne");
     auto* stampa = platform::PulsanteFigura("CmdStampa", platform::Figura::Stampa, "Stampa le colonne");
-    auto* aiuto = platform::PulsanteFigura("CmdGuida", platform::Figura::Aiuto, "Help in linea");
+    auto* aiuto = platform::PulsanteFigura("CmdGuida", platform::Figura::Aiuto, "Guida");
     connect(copia, &QToolButton::clicked, this, &Sistemi::CopiaTabella);
     connect(stampa, &QToolButton::clicked, this, &Sistemi::Stampa);
     connect(aiuto, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });
@@ -238,6 +261,7 @@ QWidget* Sistemi::CreaSistema() {
     colonna->addLayout(riga1);
     colonna->addLayout(riga2);
     colonna->addLayout(riga3);
+    colonna->addLayout(rigaDurata);
     colonna->addLayout(riga4);
     colonna->addWidget(riepilogo_);
     colonna->addWidget(fgColonne_, 1);
@@ -283,6 +307,14 @@ void Sistemi::TipoCambiato() {
     se_->setEnabled(ridotto);
     if (ridotto) {
         sorte_->setCurrentIndex(std::min(garanzia_->value(), NumeroSorti) - 1);
+    }
+    LimitaSorte();
+}
+
+void Sistemi::LimitaSorte() {
+    const int massima = std::min(colonna_->value(), NumeroSorti);
+    if (sorte_->currentIndex() + 1 > massima) {
+        sorte_->setCurrentIndex(massima - 1);
     }
 }
 
@@ -404,15 +436,13 @@ void Sistemi::ScriviRiepilogo() {
                         .arg(p.Colonna);
     if (p.Ridotto()) {
         const std::int64_t risparmio = s.ColonneIntegrale - colonne;
-        testo +=
-            QString(", garanzia %1 se %2: %3 colonne invece delle %4 dell'integrale (%5 in meno, il %6%). "
-                    "Garanzia controllata su tutti i %7 gruppi di %2 numeri.")
-                .arg(p.Garanzia)
-                .arg(p.Se)
-                .arg(Migliaia(colonne), Migliaia(s.ColonneIntegrale), Migliaia(risparmio))
-                .arg(Decimale(
-                    100.0 * static_cast<double>(risparmio) / static_cast<double>(s.ColonneIntegrale), 1))
-                .arg(Migliaia(Combinazioni(static_cast<int>(s.Numeri.size()), p.Se)));
+        testo += QString(", garanzia %1 se %2: %3 colonne invece delle %4 dell'integrale (%5 in meno, %6). "
+                         "Garanzia controllata su tutti i %7 gruppi di %2 numeri.")
+                     .arg(p.Garanzia)
+                     .arg(p.Se)
+                     .arg(Migliaia(colonne), Migliaia(s.ColonneIntegrale), Migliaia(risparmio))
+                     .arg(Percentuale(risparmio, s.ColonneIntegrale))
+                     .arg(Migliaia(Combinazioni(static_cast<int>(s.Numeri.size()), p.Se)));
     } else {
         testo += QString(": %1 colonne.").arg(Migliaia(colonne));
     }
@@ -457,11 +487,13 @@ void Sistemi::Gioca() {
         dialoghi_.messaggio(Frase(e.what()), "Gioca", platform::Icona::Esclamazione);
         return;
     }
-    std::vector<Giocata> giocate;
-    giocate.reserve(sviluppato_->sistema.Colonne.size());
-    for (std::size_t c = 0; c < sviluppato_->sistema.Colonne.size(); ++c) {
-        modello.Numeri = sviluppato_->sistema.NumeriColonna(c);
-        giocate.push_back(modello);
+    const auto primaColonna = durata_->Con(modello, dialoghi_, "Gioca");
+    if (!primaColonna) {
+        return;
+    }
+    std::vector<GiocataRegistrata> giocate(sviluppato_->sistema.Colonne.size(), *primaColonna);
+    for (std::size_t c = 0; c < giocate.size(); ++c) {
+        giocate[c].giocata.Numeri = sviluppato_->sistema.NumeriColonna(c);
     }
     emit gioca(giocate);
 }

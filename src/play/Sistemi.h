@@ -2,6 +2,7 @@
 
 #include "play/CalcoloSistemi.h"
 #include "play/Giocata.h"
+#include "play/GiocateSalvate.h"
 
 #include <QWidget>
 
@@ -27,27 +28,35 @@ class Guida;
 class Stampante;
 } // namespace platform
 
+namespace session {
+class Applicazione;
+} // namespace session
+
 namespace play {
+
+class DurataGiocata;
 
 // The systems window: up to 20 numbers picked on the board become an integral system (every column of C
 // numbers) or a reduced one with a guarantee "G se T", built away from the interface thread with a
 // progress bar and a cancel button when it takes longer than a moment. The columns are counted and priced
-// at a stake per column, copied, printed, and with "Gioca" become bets of the bets window.
+// at a stake per column, copied, printed, and with "Gioca" become bets of the bets window, played on the
+// draws the window names.
 class Sistemi : public QWidget {
     Q_OBJECT
 public:
     static constexpr int ArgomentoGuida = 620;
 
     // Prints go to `stampante`, or to the printer chosen in the system print dialog when none is given.
-    Sistemi(platform::Dialoghi& dialoghi, platform::Guida& guida, platform::Stampante* stampante = nullptr,
-            QWidget* genitore = nullptr);
+    Sistemi(const session::Applicazione& applicazione, platform::Dialoghi& dialoghi, platform::Guida& guida,
+            platform::Stampante* stampante = nullptr, QWidget* genitore = nullptr);
     ~Sistemi() override;
 
     // Reads the choices and builds the system; its columns show when it is done.
     void Sviluppa();
     // Stops a build in progress; nothing is shown.
     void Annulla();
-    // The columns as bets on the chosen wheels with the stake on the chosen sorte (signal gioca).
+    // The columns as bets on the chosen wheels with the stake on the chosen sorte, for the draws chosen
+    // (signal gioca).
     void Gioca();
     void Cancella();
     void CopiaTabella();
@@ -56,7 +65,7 @@ public:
     bool inCalcolo() const { return inCalcolo_; }
 
 signals:
-    void gioca(const std::vector<play::Giocata>& giocate);
+    void gioca(const std::vector<play::GiocataRegistrata>& giocate);
 
 private:
     struct Sviluppato {
@@ -68,11 +77,13 @@ private:
     void NumeroCliccato(int riga, int colonna);
     std::vector<int> Scelti() const;
     void TipoCambiato();
+    // No sorte above what a column of the size chosen can win.
+    void LimitaSorte();
     void Mostra(std::shared_ptr<const Sviluppato> sviluppato);
     void ScriviRiepilogo();
     void Occupato(bool occupato);
     QWidget* CreaNumeri();
-    QWidget* CreaSistema();
+    QWidget* CreaSistema(const session::Applicazione& applicazione);
 
     platform::Dialoghi& dialoghi_;
     platform::Guida& guida_;
@@ -89,6 +100,7 @@ private:
     QLineEdit* puntata_ = nullptr;
     QComboBox* sorte_ = nullptr;
     platform::Griglia* fgR_ = nullptr;
+    DurataGiocata* durata_ = nullptr;
     QPushButton* sviluppa_ = nullptr;
     QProgressBar* progresso_ = nullptr;
     QPushButton* annulla_ = nullptr;

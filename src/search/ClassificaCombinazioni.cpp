@@ -5,11 +5,14 @@
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
+#include "platform/Figure.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/Stile.h"
 #include "platform/Testi.h"
+#include "search/TestiRicerca.h"
 #include "session/Applicazione.h"
+#include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
 
@@ -105,7 +108,8 @@ ClassificaCombinazioni::ClassificaCombinazioni(session::Applicazione& applicazio
         griglia_->setAllineamentoColonna(c, Qt::AlignCenter);
     }
     griglia_->setToolTip("Clic su un'intestazione: ordina per quella colonna (di nuovo: al contrario).\n"
-                         "Doppio clic su una riga: apre la ricerca numeri di quella combinazione.");
+                         "Doppio clic su una riga: apre la ricerca numeri di quella combinazione.\n" +
+                         Testo(SpiegazioneRitardoMassimo));
     griglia_->adattaColonne();
     connect(griglia_, &platform::Griglia::cliccata, this, [this](int riga, int colonna) {
         if (riga == 0) {
@@ -174,34 +178,8 @@ QWidget* ClassificaCombinazioni::CreaScelte() {
     riga1->addStretch(1);
     griglia->addLayout(riga1, 0, 0, 1, 7);
 
-    // The start and end bars, on rows 1 and 2: title, first, bar, last, index, date, caption.
-    const auto barra = [griglia](int riga, const char* titolo, const std::array<const char*, 6>& nomi,
-                                 const char* suggerimento) {
-        session::ControlliBarra c;
-        c.barra = new QScrollBar(Qt::Horizontal);
-        c.barra->setObjectName(nomi[0]);
-        c.barra->setMinimumWidth(260);
-        c.didascalia = platform::Etichetta({}, "Intervallo", nomi[1]);
-        c.suggerimento = suggerimento;
-        c.prima = Pulsante(nomi[2], "|◀", "Prima estrazione");
-        c.ultima = Pulsante(nomi[3], "▶|", "Ultima estrazione");
-        c.indice = Pulsante(nomi[4], "N°", "Scelta per numero indice");
-        c.data = Pulsante(nomi[5], "Data", "Ricerca per data");
-        griglia->addWidget(platform::Etichetta(titolo, "Titolo"), riga, 0);
-        int colonna = 1;
-        for (QWidget* w : {c.prima, static_cast<QWidget*>(c.barra), c.ultima, c.indice, c.data,
-                           static_cast<QWidget*>(c.didascalia)}) {
-            griglia->addWidget(w, riga, colonna++);
-        }
-        return c;
-    };
-    intervallo_->setInizio(
-        barra(1, "Da", {"HsInizio", "LabelInizio", "Command14", "Command15", "Command16", "Command17"},
-              "Estrazione iniziale"));
-    intervallo_->setFine(barra(2, "Fino a",
-                               {"HsFine", "LabelFine", "Command12", "Command9", "Command10", "Command13"},
-                               "Estrazione finale"));
-    griglia->setColumnStretch(2, 1);
+    // The start and end bars, on rows 1 and 2, with the picture buttons of every window.
+    session::DisponiInizioEFine(*griglia, 1, "Da", "Fino a", *intervallo_);
 
     numeri_ = new QLineEdit;
     numeri_->setObjectName("TxtNumeri");
@@ -227,10 +205,12 @@ QWidget* ClassificaCombinazioni::CreaScelte() {
     uscite_->setToolTip("Solo le combinazioni uscite almeno una volta nell'intervallo");
     connect(uscite_, &QCheckBox::toggled, this, [this] { Calcola(); });
 
-    auto* copia = Pulsante("CmdCopia", "Copia", "Copia la tabella negli appunti");
+    // The picture buttons of every window.
+    auto* copia =
+        platform::PulsanteFigura("CmdCopia", platform::Figura::Copia, "Copia la tabella negli appunti");
     connect(copia, &QToolButton::clicked, this,
             [this] { platform::CopiaNegliAppunti(griglia_->testoTutto()); });
-    auto* guida = Pulsante("CmdGuida", "?", "Guida");
+    auto* guida = platform::PulsanteFigura("CmdGuida", platform::Figura::Aiuto, "Guida");
     connect(guida, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });
 
     auto* riga3 = new QHBoxLayout;

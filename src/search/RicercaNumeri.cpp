@@ -2,9 +2,11 @@
 
 #include "model/Colori.h"
 #include "model/Ruote.h"
+#include "model/Testo.h"
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
+#include "platform/Documenti.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
 #include "platform/Stile.h"
@@ -84,6 +86,15 @@ RicercaNumeri::RicercaNumeri(session::Applicazione& applicazione, platform::Dial
     schede_->addTab(CreaTabelle(), "Tabelle");
     schede_->addTab(CreaGrafico(), "Grafico");
 
+    // What the caption's "in verticale" means, beside the tabs where there is room for it.
+    auto* verticale =
+        platform::Etichetta("In verticale: i numeri scelti cercati su ogni ruota, un'estrazione dopo l'altra",
+                            "Didascalia", "LblVerticale");
+    verticale->setToolTip(
+        "Si scorre l'archivio come le colonne di un tabellone, una ruota alla volta, e non fra "
+        "ruote diverse della stessa estrazione");
+    verticale->setContentsMargins(0, 0, 6, 0);
+    schede_->setCornerWidget(verticale, Qt::TopRightCorner);
     layout->addWidget(CreaIntervallo());
     layout->addWidget(schede_, 1);
 
@@ -192,7 +203,9 @@ QWidget* RicercaNumeri::CreaTabelle() {
     label1_->setToolTip("Righe dell'elenco delle uscite");
     auto* sommario = new QGridLayout;
     sommario->setHorizontalSpacing(8);
-    sommario->addWidget(platform::Etichetta("Ritardo Max", "Didascalia", "LabelRitardoMax"), 0, 0);
+    auto* ritardoMassimo = platform::Etichetta("Ritardo Max", "Didascalia", "LabelRitardoMax");
+    ritardoMassimo->setToolTip(Testo(SpiegazioneRitardoMassimo));
+    sommario->addWidget(ritardoMassimo, 0, 0);
     sommario->addWidget(label3_, 0, 1);
     sommario->addWidget(platform::Etichetta("Ritardo Att", "Didascalia", "LabelRitardoAtt"), 0, 2);
     sommario->addWidget(label4_, 0, 3);
@@ -287,6 +300,7 @@ QWidget* RicercaNumeri::CreaTabelle() {
     fg2_->adattaColonne();
     fg2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fg2_->setFixedHeight(22 * 13 + 100 / 15 + 4);
+    fg2_->setToolTip(Testo(SpiegazioneRitardoMassimo));
     auto* command4 = platform::PulsanteFigura("Command4", Copia, "Copia negli appunti");
     connect(command4, &QToolButton::clicked, this,
             [this] { platform::CopiaNegliAppunti(fg2_->testoTutto()); });
@@ -378,6 +392,22 @@ void RicercaNumeri::SvuotaRisultati() {
 void RicercaNumeri::Elabora() {
     SvuotaRisultati();
     const ParametriRicerca p = LeggiScelte();
+    // The chart's titles name the numbers and wheels it follows.
+    std::vector<int> numeri;
+    for (int n = 1; n <= 90; ++n) {
+        if (p.NumeriScelti[static_cast<std::size_t>(n)]) {
+            numeri.push_back(n);
+        }
+    }
+    std::vector<std::string> ruote;
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        if (p.RuoteSelezionate[static_cast<std::size_t>(w)]) {
+            ruote.emplace_back(model::NomiRuote[static_cast<std::size_t>(w)]);
+        }
+    }
+    platform::SegnaSoggetto(*superficie_, (numeri.size() <= 6 ? Testo(model::NumeriInDueCifre(numeri))
+                                                              : QString("%1 numeri").arg(numeri.size())) +
+                                              " su " + Testo(model::Elenco(ruote)));
     const model::Archivio& archivio = applicazione_.archivio();
     progresso_.setMaximum(std::max(1, p.PosizioneFine));
     progresso_.setValue(std::clamp(p.PosizioneInizio, progresso_.minimum(), progresso_.maximum()));

@@ -21,6 +21,11 @@ inline constexpr std::string_view IntestazioneRuote =
     "  |Ruota              |Rit.Att      |Data Ultima         |Rit.Max     |Data Max            |Presenze   ";
 inline constexpr std::string_view IntestazioneSorti = "|Ambate|Ambi|Terni|Quaterne|Cinquine";
 inline constexpr std::string_view EtichettaTotaliSorti = "Tot";
+// Why a current delay can stand above the maximum, told beside the columns that show both.
+inline constexpr std::string_view SpiegazioneRitardoMassimo =
+    "Rit.Max è il ritardo più lungo chiuso da un'uscita nell'intervallo: il ritardo attuale, ancora in "
+    "corso, "
+    "può superarlo, e allora la sua casella è arancione.";
 
 // The cells of a grid header written as "a|b|c".
 std::vector<std::string> CelleIntestazione(std::string_view intestazione);

@@ -1,7 +1,9 @@
 #include "search/TrovaNumeriFrm.h"
 
 #include "model/Colori.h"
+#include "model/Filtri.h"
 #include "model/Ruote.h"
+#include "model/Testo.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
@@ -77,7 +79,7 @@ TrovaNumeriFrm::TrovaNumeriFrm(session::Applicazione& applicazione, platform::Di
     intervallo_->setFine(c);
     label1_ = platform::Etichetta({}, "Intervallo", "Label1");
     label1_->setToolTip("Estrazione mostrata");
-    auto* aiuto = platform::PulsanteFigura("CmDHelp", Aiuto, "Help in linea");
+    auto* aiuto = platform::PulsanteFigura("CmDHelp", Aiuto, "Guida");
     rigaBarra->addWidget(platform::Etichetta("Estrazione", "Titolo"));
     rigaBarra->addWidget(c.data);
     rigaBarra->addWidget(c.indice);
@@ -243,9 +245,10 @@ void TrovaNumeriFrm::MostraEstrazione() {
         for (int w = 0; w < model::NumeroRuote; ++w) {
             fg1_->setTesto(w + 1, 0, Testo(model::CampiRuote[static_cast<std::size_t>(w)]));
             for (int p = 1; p <= 5; ++p) {
-                fg1_->setTesto(w + 1, p,
-                               QString::number(a.Estrazioni[static_cast<std::size_t>(
-                                   d)][static_cast<std::size_t>(w)][static_cast<std::size_t>(p - 1)]));
+                // Two digits, as everywhere; a wheel not drawn that day stays empty.
+                const int n = a.Estrazioni[static_cast<std::size_t>(d)][static_cast<std::size_t>(w)]
+                                          [static_cast<std::size_t>(p - 1)];
+                fg1_->setTesto(w + 1, p, n == 0 ? QString() : Testo(model::DueCifre(n)));
             }
         }
         fg1_->setSfondo(1, 1, 11, 5, model::Bianco);
@@ -282,8 +285,9 @@ void TrovaNumeriFrm::Esegue_Ricerca1() {
 }
 
 void TrovaNumeriFrm::CalcolaRitardiTabella() {
-    const RitardiTabella ritardi = search::CalcolaRitardiTabella(
-        applicazione_.archivio(), intervallo_->fine(), applicazione_.filtri.PosizioniSelezionate);
+    // Every position counts: a position chosen in another window never changes these delays.
+    const RitardiTabella ritardi =
+        search::CalcolaRitardiTabella(applicazione_.archivio(), intervallo_->fine(), model::PosizioniDi(0));
     const auto testi = TestoRitardiTabella(ritardi);
     platform::Griglia::Aggiornamento blocco(*fgR_);
     fgR_->setRighe(static_cast<int>(testi.size()));

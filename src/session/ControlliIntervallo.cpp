@@ -192,7 +192,7 @@ QString ControlliIntervallo::didascalia(int posizione) const {
     return QStringLiteral("%1 %2").arg(posizione).arg(data);
 }
 
-QString ControlliIntervallo::descrizione() const {
+QString ControlliIntervallo::descrizione(bool breve) const {
     const auto data = [this](int posizione) {
         const int d = estrazione(posizione);
         return d > 0 ? QString::fromStdString(
@@ -201,6 +201,9 @@ QString ControlliIntervallo::descrizione() const {
     };
     if (barraInizio_.controlli.barra == nullptr) {
         return QStringLiteral("estrazione %1 del %2").arg(fine_).arg(data(fine_));
+    }
+    if (breve) {
+        return QStringLiteral("estrazioni %1-%2 al %3").arg(inizio_).arg(fine_).arg(data(fine_));
     }
     return QStringLiteral("estrazioni dalla %1 del %2 alla %3 del %4")
         .arg(inizio_)
@@ -211,7 +214,7 @@ QString ControlliIntervallo::descrizione() const {
 
 void ControlliIntervallo::segnaIntervallo() {
     if (auto* finestra = qobject_cast<QWidget*>(parent())) {
-        platform::SegnaIntervallo(*finestra, descrizione());
+        platform::SegnaIntervallo(*finestra, descrizione(), descrizione(true));
     }
 }
 

@@ -97,8 +97,9 @@ public:
     // The caption text of a position: "1234 12/03/2005".
     QString didascalia(int posizione) const;
     // The range of the bars in words: "estrazioni dalla 1 del 03/01/1939 alla 7370 del 12/12/2026", or
-    // "estrazione 7370 del 12/12/2026" for a one-bar window.
-    QString descrizione() const;
+    // "estrazione 7370 del 12/12/2026" for a one-bar window; in brief, for a file name, "estrazioni
+    // 1-7370 al 12/12/2026" (a one-bar window's is the same).
+    QString descrizione(bool breve = false) const;
     // The range of the bars becomes the one named in the titles of the tables and charts the window saves
     // and prints. Done at every move of a bar, unless the window computes on request.
     void segnaIntervallo();

@@ -6,6 +6,7 @@
 #include "model/Ruote.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
+#include "platform/Documenti.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
@@ -83,7 +84,6 @@ Ambate_10PiuRitardati::Ambate_10PiuRitardati(session::Applicazione& applicazione
     layout->addWidget(CreaComandi());
     layout->addWidget(schede_, 1);
 
-    applicazione_.filtri.PosizioniSelezionate.fill(true);
     schede_->setCurrentIndex(0);
     intervallo_->apri();
     connect(intervallo_, &session::ControlliIntervallo::fineCambiato, this, &Ambate_10PiuRitardati::Elabora);
@@ -112,7 +112,7 @@ QWidget* Ambate_10PiuRitardati::CreaComandi() {
     auto* command1 = new QPushButton("ELABORA");
     command1->setObjectName("Command1");
     connect(command1, &QPushButton::clicked, this, &Ambate_10PiuRitardati::Elabora);
-    auto* aiuto = platform::PulsanteFigura("CmdHelp", Figura::Aiuto, "Help in linea");
+    auto* aiuto = platform::PulsanteFigura("CmdHelp", Figura::Aiuto, "Guida");
     connect(aiuto, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });
 
     auto* riga1 = new QHBoxLayout;
@@ -249,6 +249,7 @@ QWidget* Ambate_10PiuRitardati::CreaGraficoTutte() {
     layout->addWidget(platform::Etichetta("I tre numeri più ritardati di ogni ruota", "Titolo"));
 
     fg10R_ = new platform::Griglia;
+    platform::SegnaSoggetto(*fg10R_, QStringLiteral("i tre più ritardati di ogni ruota"));
     fg10R_->setObjectName("Fg10R");
     fg10R_->setFormato("Ruota |Num|Rit");
     fg10R_->setRighe(34);
@@ -274,7 +275,6 @@ QWidget* Ambate_10PiuRitardati::CreaGraficoTutte() {
 void Ambate_10PiuRitardati::Elabora() {
     const std::array<bool, 11> segnate = session::RuoteScelte(*fgR_);
     std::copy(segnate.begin(), segnate.end(), applicazione_.filtri.RuoteSelezionate.begin());
-    applicazione_.filtri.PosizioniSelezionate = model::PosizioniDi(session::PosizioneScelta(*posizione_));
     RicavaRitardi();
     RicavaDati1();
     RicavaDati2();
@@ -302,7 +302,8 @@ void Ambate_10PiuRitardati::RicavaRitardi() {
     p.EstrazioneFine = intervallo_->fine();
     std::copy_n(applicazione_.filtri.RuoteSelezionate.begin(), model::NumeroRuote,
                 p.RuoteSelezionate.begin());
-    p.PosizioniSelezionate = applicazione_.filtri.PosizioniSelezionate;
+    // The position is this window's own choice: no other window counts by it.
+    p.PosizioniSelezionate = model::PosizioniDi(session::PosizioneScelta(*posizione_));
     ritardiNumeri_ =
         applicazione_.HaArchivio() ? tools::RicavaRitardi(applicazione_.archivio(), p) : ValoriGruppi{};
     RiempiTabellaClassifica(*fgT_,
@@ -311,6 +312,7 @@ void Ambate_10PiuRitardati::RicavaRitardi() {
 
 void Ambate_10PiuRitardati::RicavaDati1() {
     grafico_ = tools::RicavaDati1(ritardiNumeri_, comboR_->currentIndex());
+    platform::SegnaSoggetto(*vista_, NomeGruppo(comboR_->currentIndex()));
     QStringList numeri;
     for (int i = 0; i < Barre; ++i) {
         const Voce& v = grafico_.barre[static_cast<std::size_t>(i)];

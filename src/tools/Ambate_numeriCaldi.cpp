@@ -4,6 +4,7 @@
 #include "model/Ruote.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
+#include "platform/Documenti.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
@@ -57,6 +58,7 @@ Ambate_numeriCaldi::Ambate_numeriCaldi(session::Applicazione& applicazione, plat
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida) {
     auto* layout = platform::CorniceStrumento(*this, "Ambate_numeriCaldi",
                                               "Presenze dei 90 numeri (Numeri caldi )", FoglioClassifiche());
+    platform::SegnaNomeBreve(*this, "Numeri caldi");
 
     session::RegoleIntervallo regole;
     regole.posizione = session::PosizioneEstrazione::Diretta;
@@ -73,7 +75,6 @@ Ambate_numeriCaldi::Ambate_numeriCaldi(session::Applicazione& applicazione, plat
     layout->addWidget(CreaComandi());
     layout->addWidget(schede_, 1);
 
-    applicazione_.filtri.PosizioniSelezionate.fill(true);
     intervallo_->apri();
     platform::DimensionaPerLoSchermo(*this, QSize(1120, 860));
     Elabora();
@@ -161,6 +162,7 @@ QWidget* Ambate_numeriCaldi::CreaGrafico() {
     });
 
     auto* vista = new platform::VistaGrafico(chart_);
+    vista_ = vista;
     vista->setObjectName("GraficoPresenze");
     vista->setRenderHint(QPainter::Antialiasing);
     vista->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
@@ -182,7 +184,7 @@ QWidget* Ambate_numeriCaldi::CreaComandi() {
     auto* command1 = new QPushButton("ELABORA");
     command1->setObjectName("Command1");
     connect(command1, &QPushButton::clicked, this, &Ambate_numeriCaldi::Elabora);
-    auto* aiuto = platform::PulsanteFigura("CmdHelp", Figura::Aiuto, "Help in linea");
+    auto* aiuto = platform::PulsanteFigura("CmdHelp", Figura::Aiuto, "Guida");
     connect(aiuto, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });
 
     auto* riga1 = new QHBoxLayout;
@@ -231,7 +233,6 @@ QWidget* Ambate_numeriCaldi::CreaComandi() {
 void Ambate_numeriCaldi::Elabora() {
     const std::array<bool, 11> segnate = session::RuoteScelte(*fgR_);
     std::copy(segnate.begin(), segnate.end(), applicazione_.filtri.RuoteSelezionate.begin());
-    applicazione_.filtri.PosizioniSelezionate = model::PosizioniDi(session::PosizioneScelta(*posizione_));
     RicavaPresenzeNumeri();
 }
 
@@ -241,7 +242,8 @@ void Ambate_numeriCaldi::RicavaPresenzeNumeri() {
     p.EstrazioneFine = intervallo_->fine();
     std::copy_n(applicazione_.filtri.RuoteSelezionate.begin(), model::NumeroRuote,
                 p.RuoteSelezionate.begin());
-    p.PosizioniSelezionate = applicazione_.filtri.PosizioniSelezionate;
+    // The position is this window's own choice: no other window counts by it.
+    p.PosizioniSelezionate = model::PosizioniDi(session::PosizioneScelta(*posizione_));
     presenze_ = applicazione_.HaArchivio() ? tools::RicavaPresenzeNumeri(applicazione_.archivio(), p)
                                            : ValoriGruppi{};
     attese_ = applicazione_.HaArchivio() ? tools::PresenzeAttese(applicazione_.archivio(), p)
@@ -254,6 +256,7 @@ void Ambate_numeriCaldi::RicavaPresenzeNumeri() {
 
 void Ambate_numeriCaldi::AggiornaGrafico() {
     const int gruppo = comboR_->currentIndex();
+    platform::SegnaSoggetto(*vista_, NomeGruppo(gruppo));
     const Valori& valori = presenze_[static_cast<std::size_t>(gruppo)];
     const double attesa = attese_[static_cast<std::size_t>(gruppo)];
     QList<qreal> altezze;
@@ -275,8 +278,7 @@ void Ambate_numeriCaldi::AggiornaGrafico() {
     } else {
         dove = "su " + platform::Testo(model::NomiRuote[static_cast<std::size_t>(gruppo)]);
     }
-    const auto& posizioni = applicazione_.filtri.PosizioniSelezionate;
-    const auto estratti = std::count(posizioni.begin() + 1, posizioni.begin() + 6, true);
+    const auto estratti = session::PosizioneScelta(*posizione_) == 0 ? 5 : 1;
     lblAttese_->setText(
         QStringLiteral("Linea rossa: %1 presenze, quante ne dà il caso in media a ogni numero %2 "
                        "(%3 numeri su 90 a ogni estrazione). Un numero sopra la linea non ha "

@@ -73,6 +73,7 @@ private:
     QComboBox* comboR_ = nullptr;
     QLabel* lblAttese_ = nullptr;
     QChart* chart_ = nullptr;
+    QWidget* vista_ = nullptr;
     QBarSet* barre_ = nullptr;
     QLineSeries* lineaAttese_ = nullptr;
     QValueAxis* asseValori_ = nullptr;

@@ -73,7 +73,7 @@ Ambetti_Generazioni::Ambetti_Generazioni(platform::Guida& guida, QWidget* genito
     command2->setObjectName("Command2");
     command2->setToolTip("Toglie tutti i numeri scelti");
     auto* command24 = platform::PulsanteFigura("Command24", platform::Figura::Copia, "Copia tabella");
-    auto* aiuto = platform::PulsanteFigura("CmDHelp", platform::Figura::Aiuto, "Help in linea");
+    auto* aiuto = platform::PulsanteFigura("CmDHelp", platform::Figura::Aiuto, "Guida");
     avviso_ = platform::Etichetta({}, "Avviso", "LabelAvviso");
 
     auto* sinistra = platform::Riquadro();

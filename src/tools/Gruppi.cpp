@@ -134,7 +134,7 @@ QWidget* Gruppi::CreaScelte() {
             platform::CopiaNegliAppunti(TestoGruppi(risultato_, ruote));
         }
     });
-    auto* aiuto = platform::PulsanteFigura("CmdHelp", Figura::Aiuto, "Help in linea");
+    auto* aiuto = platform::PulsanteFigura("CmdHelp", Figura::Aiuto, "Guida");
     connect(aiuto, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });
 
     auto* riga1 = new QHBoxLayout;

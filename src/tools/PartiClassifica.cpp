@@ -6,6 +6,7 @@
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
 #include "platform/Stile.h"
+#include "platform/Testi.h"
 #include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
 
@@ -93,8 +94,16 @@ QWidget* SchedaTabellaClassifica(platform::Griglia* fgT, const QString& titolo) 
         platform::PulsanteFigura("Command24", platform::Figura::Copia, "Copia la tabella negli appunti");
     QObject::connect(copia, &QToolButton::clicked, fgT,
                      [fgT] { platform::CopiaNegliAppunti(fgT->testoTutto()); });
+    // What the two columns after the wheels stand for, where they are seen.
+    auto* legenda = platform::Etichetta(
+        QStringLiteral("SEL: le ruote segnate, insieme · TUT: le dieci ruote da Bari a Venezia, insieme"),
+        "Didascalia", "LblLegendaTabella");
+    fgT->setToolTip(QStringLiteral("SEL conta le ruote segnate nella striscia delle ruote come una sola; TUT "
+                                   "conta così le dieci ruote da Bari a Venezia (la Nazionale esclusa)"));
     auto* barra = new QHBoxLayout;
     barra->addWidget(platform::Etichetta(titolo, "Titolo"));
+    barra->addSpacing(16);
+    barra->addWidget(legenda);
     barra->addStretch(1);
     barra->addWidget(copia);
     layout->addLayout(barra);
@@ -124,6 +133,16 @@ void RiempiTabellaClassifica(platform::Griglia& fgT, const TabellaTesti& testi) 
     fgT.setSfondo(2, ColonnaNumero(GruppoSelezionate), ultima, ColonnaNumero(GruppoSelezionate) + 1,
                   ColoreSelezionate);
     fgT.setSfondo(2, ColonnaNumero(GruppoTutte), ultima, ColonnaNumero(GruppoTutte) + 1, ColoreTutte);
+}
+
+QString NomeGruppo(int gruppo) {
+    if (gruppo == GruppoSelezionate) {
+        return QStringLiteral("ruote segnate");
+    }
+    if (gruppo == GruppoTutte) {
+        return QStringLiteral("dieci ruote da Bari a Venezia");
+    }
+    return platform::Testo(model::NomiRuote[static_cast<std::size_t>(gruppo)]);
 }
 
 platform::Griglia* CreaStrisciaRuote() {

@@ -36,6 +36,10 @@ QWidget* SchedaTabellaClassifica(platform::Griglia* fgT, const QString& titolo);
 // Empties the data rows and writes the ranks, numbers and values of `testi`, with the table's colours.
 void RiempiTabellaClassifica(platform::Griglia& fgT, const TabellaTesti& testi);
 
+// What a chart of a group shows, for its titles: the wheel's name, "ruote segnate" or "dieci ruote da Bari
+// a Venezia".
+QString NomeGruppo(int gruppo);
+
 // The wheel strip of these windows: 36 pixels a wheel, Bari chosen, a pointing hand and a tool tip.
 platform::Griglia* CreaStrisciaRuote();
 // The "T" (choose all) and "X" (choose none) labels.

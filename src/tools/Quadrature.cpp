@@ -105,7 +105,7 @@ Quadrature::Quadrature(platform::Dialoghi& dialoghi, platform::Guida& guida, QWi
     auto* command2 = new QPushButton("RESET");
     command2->setObjectName("Command2");
     command2->setToolTip("Toglie i colori; i numeri restano");
-    auto* aiuto = platform::PulsanteFigura("CmDHelp", platform::Figura::Aiuto, "Help in linea");
+    auto* aiuto = platform::PulsanteFigura("CmDHelp", platform::Figura::Aiuto, "Guida");
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(command1);
     pulsanti->addWidget(command2);

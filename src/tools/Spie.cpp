@@ -2,9 +2,11 @@
 
 #include "model/Colori.h"
 #include "model/Ruote.h"
+#include "model/Testo.h"
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
+#include "platform/Documenti.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
@@ -149,7 +151,7 @@ QWidget* Spie::CreaScelte() {
                 TestoSpia(applicazione_.archivio(), risultato_, risultato_.Righe.size()));
         }
     });
-    auto* aiuto = platform::PulsanteFigura("CmdHelp", Figura::Aiuto, "Help in linea");
+    auto* aiuto = platform::PulsanteFigura("CmdHelp", Figura::Aiuto, "Guida");
     connect(aiuto, &QToolButton::clicked, this, [this] { guida_.apri(ArgomentoGuida); });
 
     auto* riga1 = new QHBoxLayout;
@@ -268,6 +270,9 @@ void Spie::Calcola() {
 void Spie::Mostra() {
     const RisultatoSpia& r = risultato_;
     const auto& a = applicazione_.archivio();
+    platform::SegnaSoggetto(*this,
+                            "spia " + Testo(model::NumeriInDueCifre(r.Parametri.Spia)) + " su " +
+                                Testo(model::NomiRuote[static_cast<std::size_t>(r.Parametri.RuotaSpia)]));
     const double attesa = r.PercentualeAttesa();
     const int righe = static_cast<int>(r.Righe.size());
     const TabellaTesti testi = TestoSpia(a, r, r.Righe.size());
@@ -374,7 +379,7 @@ void Spie::MostraGrafico() {
     for (int i = 0; i < barre; ++i) {
         const RigaSpia& riga = r->Righe[static_cast<std::size_t>(i)];
         const auto sigla = model::SigleRuote[static_cast<std::size_t>(riga.Ruota)];
-        etichette << QString::number(riga.Numero) + (ruote ? " " + Testo(sigla) : QString());
+        etichette << Testo(model::DueCifre(riga.Numero)) + (ruote ? " " + Testo(sigla) : QString());
         valori << r->Percentuale(riga);
         massimo = std::max(massimo, r->Percentuale(riga));
     }
@@ -411,6 +416,7 @@ void Spie::AdattaGriglia() {
 
 void Spie::Svuota(const QString& motivo, bool errore) {
     haRisultato_ = false;
+    platform::SegnaSoggetto(*this, {});
     griglia_->setRighe(1);
     ultima_->clear();
     MostraGrafico();

@@ -5,6 +5,7 @@
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
+#include "platform/Documenti.h"
 #include "platform/Figure.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
@@ -60,6 +61,7 @@ TabelloneTutte::TabelloneTutte(session::Applicazione& applicazione, platform::Di
         *this, "TabelloneTutte",
         "Tabellone analitico (in questa versione la barra degli strumenti superiore è disabilitata)",
         platform::FoglioStrumento("TabelloneTutte"));
+    platform::SegnaNomeBreve(*this, "Tabellone analitico");
     layout->setSpacing(8);
 
     session::RegoleIntervallo regole;
@@ -196,7 +198,7 @@ QWidget* TabelloneTutte::CreaComandi() {
     auto* command21 = platform::PulsanteFigura("Command21", Resetta, "Reset");
     auto* command20 = platform::PulsanteFigura("Command20", platform::Figura::Stampa, "Stampa");
     auto* command19 = platform::PulsanteFigura("Command19", Copia, "Copia tabella");
-    auto* aiuto = platform::PulsanteFigura("CmDHelp", Aiuto, "Help in linea");
+    auto* aiuto = platform::PulsanteFigura("CmDHelp", Aiuto, "Guida");
     for (QToolButton* b : {command23, command22, command21, command20, command19}) {
         riga->addWidget(b);
     }
@@ -280,8 +282,10 @@ void TabelloneTutte::Stampa() {
         larghezze.push_back(fg1_->larghezzaColonna(c));
         fg1_->setLarghezzaColonna(c, larghezze.back() + AllargamentoStampa);
     }
-    stampante_->stampa(*fg1_, "Grattacielo estratti al " + labelFine_->text(),
-                       platform::Impaginazione{true, MarginiStampa});
+    platform::Impaginazione pagina;
+    pagina.orizzontale = true;
+    pagina.marginiTwips = MarginiStampa;
+    stampante_->stampa(*fg1_, "Grattacielo estratti al " + labelFine_->text(), pagina);
     for (int c = 0; c < ColonneTabellone; ++c) {
         fg1_->setLarghezzaColonna(c, larghezze[static_cast<std::size_t>(c)]);
     }

@@ -152,7 +152,7 @@ TEST(ControlloAggiornamenti, RigaNonValida_FileRifiutatoNominandoLaRiga) {
         } catch (const maintenance::ErroreAggiornamento& e) {
             EXPECT_EQ(e.fase(), maintenance::Fase::ElencoNuoveEstrazioni) << caso.nome;
             const std::string messaggio = e.what();
-            EXPECT_EQ(messaggio.rfind("Attenzione qualcosa è andato strorto nella procedura Elenco nuove "
+            EXPECT_EQ(messaggio.rfind("Attenzione qualcosa è andato storto nella procedura Elenco nuove "
                                       "estrazioni\n",
                                       0),
                       0u)

@@ -54,6 +54,25 @@ TEST_F(CliGioco, VerificaOgniVincitaEITotali) {
               "Spesa\t9,80");
 }
 
+// A bet whose line says from which day, for how many draws and whether to the first win is played so;
+// the options hold for the bets that do not say.
+TEST_F(CliGioco, VerificaConDalColpiEFinoAllaVincitaDiOgniGiocata) {
+    cartella_.Scrivi("durate.txt", "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\tDal\tColpi\t"
+                                   "FinoAllaVincita\n"
+                                   "05\tBA\t1\t\t\t\t\t02/01/2024\t4\t0\n"
+                                   "05\tBA\t1\n"
+                                   "05\tBA\t1\t\t\t\t\t2024-01-02\t4\t1\n");
+    const auto esito = Esegui("verifica '" + (cartella_ / "durate.txt").string() + "'");
+    ASSERT_EQ(esito.uscita, 0) << esito.err;
+    const auto righe = Righe(esito.out);
+    ASSERT_EQ(righe.size(), 10u) << esito.out;
+    for (const auto& [riga, inizio] : {std::pair{1, "1\t1\t"}, {2, "3\t1\t"}, {3, "1\t4\t"}, {4, "2\t4\t"}}) {
+        EXPECT_TRUE(righe[static_cast<std::size_t>(riga)].starts_with(inizio))
+            << righe[static_cast<std::size_t>(riga)];
+    }
+    EXPECT_EQ(righe[6], "Spesa\t6,00") << "4 draws, the last one, 1 draw up to the first win";
+}
+
 TEST_F(CliGioco, VerificaConIPremiDelDatabaseDelProgramma) {
     {
         storage::DatabaseProgramma db(cartella_ / "dati");

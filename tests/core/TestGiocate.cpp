@@ -25,6 +25,15 @@ std::vector<play::GiocataInGioco> InGioco(const std::vector<play::Giocata>& gioc
     return g;
 }
 
+// The bets of a bets file, without what the file says of their draws.
+std::vector<play::Giocata> SoloGiocate(const std::vector<play::GiocataDelFile>& righe) {
+    std::vector<play::Giocata> giocate;
+    for (const auto& r : righe) {
+        giocate.push_back(r.giocata);
+    }
+    return giocate;
+}
+
 std::string Unisci(const std::vector<std::vector<std::string>>& righe) {
     std::string testo;
     for (const auto& riga : righe) {
@@ -38,7 +47,7 @@ std::string Unisci(const std::vector<std::vector<std::string>>& righe) {
 
 struct ArchivioSeiGiocate : testing::Test {
     std::unique_ptr<model::Archivio> archivio = model::CaricaArchivioInMemoria(supporto::EstrazioniGiocate());
-    std::vector<play::Giocata> giocate = play::LeggiTestoGiocate(supporto::FileSeiGiocate);
+    std::vector<play::Giocata> giocate = SoloGiocate(play::LeggiTestoGiocate(supporto::FileSeiGiocate));
 };
 
 } // namespace
@@ -176,10 +185,11 @@ TEST(FileGiocate, ScrittoERilettoUguale) {
                                 "\n53 5 88\tba, nz\t0,5\t1.25\t2\t\t\n"
                                 "1-2-3-4-5\tTU,NZ\t\t\t\t\t0,01\n");
     ASSERT_EQ(giocate.size(), 2u);
-    EXPECT_EQ(giocate[0].Numeri, (std::vector<int>{5, 53, 88}));
-    EXPECT_EQ(giocate[0].NumeroRuote(), 2);
-    EXPECT_EQ(giocate[0].Puntate, (std::array<std::int64_t, 5>{50, 125, 200, 0, 0}));
-    EXPECT_EQ(giocate[1].NumeroRuote(), 11);
+    EXPECT_EQ(giocate[0].giocata.Numeri, (std::vector<int>{5, 53, 88}));
+    EXPECT_EQ(giocate[0].giocata.NumeroRuote(), 2);
+    EXPECT_EQ(giocate[0].giocata.Puntate, (std::array<std::int64_t, 5>{50, 125, 200, 0, 0}));
+    EXPECT_EQ(giocate[1].giocata.NumeroRuote(), 11);
+    EXPECT_FALSE(giocate[0].Dal || giocate[0].Colpi || giocate[0].FinoAllaVincita) << "not in the file";
     const std::string testo = play::TestoFileGiocate(giocate);
     EXPECT_EQ(testo, "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\n"
                      "05-53-88\tBA,NZ\t0,50\t1,25\t2,00\t0\t0\n"
@@ -191,6 +201,50 @@ TEST(FileGiocate, ScrittoERilettoUguale) {
     EXPECT_EQ(play::LeggiFileGiocate(cartella / "giocate.txt"), giocate);
     EXPECT_THROW(play::LeggiFileGiocate(cartella / "assente.txt"), storage::ErroreFormatoFile);
     EXPECT_THROW(play::LeggiFileGiocate(cartella.percorso()), storage::ErroreFormatoFile);
+}
+
+TEST(FileGiocate, DalColpiEFinoAllaVincitaPerOgniGiocata) {
+    const std::string intestazione = "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina";
+    // The optional columns in any order, each cell empty or not.
+    const auto giocate = play::LeggiTestoGiocate(intestazione + "\tColpi\tfinoallavincita\tDal\n"
+                                                                "05\tBA\t1\t\t\t\t\t9\t1\t2024-01-04\n"
+                                                                "05\tBA\t1\t\t\t\t\t\t0\n"
+                                                                "05\tBA\t1\n");
+    ASSERT_EQ(giocate.size(), 3u);
+    EXPECT_EQ(giocate[0].Dal, "04/01/2024");
+    EXPECT_EQ(giocate[0].Colpi, 9);
+    EXPECT_EQ(giocate[0].FinoAllaVincita, true);
+    EXPECT_TRUE(giocate[0].Completa());
+    EXPECT_EQ(giocate[1].Dal, std::nullopt);
+    EXPECT_EQ(giocate[1].Colpi, std::nullopt);
+    EXPECT_EQ(giocate[1].FinoAllaVincita, false);
+    EXPECT_FALSE(giocate[2].Dal || giocate[2].Colpi || giocate[2].FinoAllaVincita);
+
+    // Written in a fixed order and read back the same.
+    const std::string testo = play::TestoFileGiocate(giocate);
+    EXPECT_EQ(testo, intestazione + "\tDal\tColpi\tFinoAllaVincita\n"
+                                    "05\tBA\t1,00\t0\t0\t0\t0\t04/01/2024\t9\t1\n"
+                                    "05\tBA\t1,00\t0\t0\t0\t0\t\t\t0\n"
+                                    "05\tBA\t1,00\t0\t0\t0\t0\t\t\t\n");
+    EXPECT_EQ(play::LeggiTestoGiocate(testo), giocate);
+
+    const std::pair<std::string, std::string> casi[] = {
+        {"\tDal\n05\tBA\t1\t\t\t\t\t31/02/2024", "riga 2: il giorno di inizio \"31/02/2024\" non è una data"},
+        {"\tColpi\n05\tBA\t1\t\t\t\t\t0", "riga 2: i colpi \"0\" non sono un numero da 1 a 9999"},
+        {"\tColpi\n05\tBA\t1\t\t\t\t\t10000", "riga 2: i colpi \"10000\" non sono"},
+        {"\tFinoAllaVincita\n05\tBA\t1\t\t\t\t\tsì", "riga 2: FinoAllaVincita vale 1"},
+        {"\tColpi\n05\tBA\t1\t\t\t\t\t3\t1", "riga 2: ci sono 9 campi separati da TAB, al massimo 8"},
+        {"\tSorte\n", "riga 1: la colonna \"Sorte\" non è prevista"},
+        {"\tDal\tdal\n", "riga 1: la colonna Dal compare due volte"},
+    };
+    for (const auto& [coda, difetto] : casi) {
+        try {
+            play::LeggiTestoGiocate(intestazione + coda + "\n");
+            ADD_FAILURE() << coda << ": accepted";
+        } catch (const storage::ErroreFormatoFile& e) {
+            EXPECT_NE(std::string(e.what()).find(difetto), std::string::npos) << e.what();
+        }
+    }
 }
 
 // A program database of the previous version has neither bets nor prizes: it is accepted, gains both
@@ -213,8 +267,8 @@ TEST(DatabaseProgramma, QuelloDellaVersionePrecedenteRiceveLeTabelleDelGioco) {
         EXPECT_TRUE(vecchio.LeggiGiocate().empty());
         EXPECT_EQ(play::LeggiTabellaPremi(vecchio), play::TabellaPremi{}) << "the prizes in force";
 
-        play::GiocataRegistrata g{play::LeggiTestoGiocate(supporto::FileSeiGiocate)[2], "04/01/2024", 3,
-                                  true};
+        play::GiocataRegistrata g{play::LeggiTestoGiocate(supporto::FileSeiGiocate)[2].giocata, "04/01/2024",
+                                  3, true};
         play::RegistraGiocate(vecchio, {g, g});
         play::TabellaPremi premi;
         premi.Premi[0] = 1000;

@@ -74,7 +74,7 @@ TEST(Trasferimento, ErroriDelCollegamentoNominanoLaFase) {
         } catch (const maintenance::ErroreAggiornamento& e) {
             EXPECT_EQ(e.fase(), maintenance::Fase::CollegamentoAlSito);
             EXPECT_EQ(std::string(e.what()),
-                      "Attenzione qualcosa è andato strorto nella procedura Collegamento al sito\n" +
+                      "Attenzione qualcosa è andato storto nella procedura Collegamento al sito\n" +
                           caso.causa);
         }
     }
@@ -116,7 +116,7 @@ TEST(Trasferimento, FtpScaricaNelFileELasciaIlVecchioSeFallisce) {
     const std::string file = FileDiUnaEstrazione("06/01/2024");
     server.Pubblica(Percorso, file);
 
-    const auto destinazione = cartella / "pippo.txt";
+    const auto destinazione = cartella / "scaricato.txt";
     platform::ScaricaFile(maintenance::IndirizzoAggiornamentoFtp(server.host()), destinazione);
     EXPECT_EQ(supporto::LeggiFile(destinazione), file);
 
@@ -165,7 +165,7 @@ TEST(Trasferimento, ServerOstili_MessaggioDellaFaseEArchivioIntatto) {
         } catch (const maintenance::ErroreAggiornamento& e) {
             EXPECT_EQ(e.fase(), maintenance::Fase::CollegamentoAlSito);
             EXPECT_EQ(std::string(e.what()),
-                      "Attenzione qualcosa è andato strorto nella procedura Collegamento al sito\n" + causa);
+                      "Attenzione qualcosa è andato storto nella procedura Collegamento al sito\n" + causa);
         }
     }
     EXPECT_EQ(supporto::LeggiFile(db), archivioPrima);

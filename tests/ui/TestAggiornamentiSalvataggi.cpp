@@ -26,7 +26,7 @@ using supporto::Finestre;
 namespace {
 
 const std::string PercorsoFile = "/archivioquintana/archivioquintana2023.txt";
-const QString Fase = "Attenzione qualcosa è andato strorto nella procedura ";
+const QString Fase = "Attenzione qualcosa è andato storto nella procedura ";
 
 std::string Leggi(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -337,7 +337,7 @@ TEST(Aggiornamenti, ScaricoFileEFtpSalvanoLaCopia) {
     ASSERT_TRUE(AttendiFineScarico(f));
     ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
     EXPECT_TRUE(f.dialoghi.messaggi()[0].testo.startsWith("Fatto\n"));
-    EXPECT_EQ(Leggi(f.cartella / "dati" / "pippo.txt"), pubblicato);
+    EXPECT_EQ(Leggi(f.cartella / "dati" / "Estr_Agg_ftp.txt"), pubblicato);
 }
 
 TEST(Aggiornamenti, Command20ApreNelBrowserSoloIndirizziWeb) {

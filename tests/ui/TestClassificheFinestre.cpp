@@ -285,8 +285,8 @@ TEST(Ambate_10PiuRitardati, SoloUnaPosizioneSubito) {
     // First extracted on Bari at draw 5: 50, 40, 1 and 6 going back; every other number never first.
     f.trova<QComboBox>("ComboPosizione").setCurrentIndex(1);
     EXPECT_EQ(f.colonna(1, 2, 5), (QStringList{"6=3", "1=2", "40=1", "2=0"}));
-    EXPECT_EQ(f.applicazione.filtri.PosizioniSelezionate,
-              (std::array<bool, 6>{false, true, false, false, false, false}));
+    EXPECT_EQ(f.applicazione.filtri.PosizioniSelezionate, model::Filtri{}.PosizioniSelezionate)
+        << "the window's own choice: the shared filter is left as it was";
     f.trova<QComboBox>("ComboPosizione").setCurrentIndex(0);
     EXPECT_EQ(f.colonna(1, 2, 3), (QStringList{"2=4", "3=4"}));
 }
@@ -381,18 +381,23 @@ TEST(Ambate_numeriCaldi, GraficoDellePresenzeConLaLineaDelCaso) {
     EXPECT_EQ(barra(1), 4);
     EXPECT_DOUBLE_EQ(attesa(), 50.0 / 90);
 
-    // The chart follows ELABORA, as the table; the titles name the range of the results, not the bars.
-    const QString titolo =
-        "Presenze dei 90 numeri (Numeri caldi ) - estrazioni dalla 1 del 01/03/2005 alla 5 "
-        "del 05/03/2005";
-    EXPECT_EQ(platform::TitoloDocumento(f.griglia("FgT")), titolo);
+    // The chart follows ELABORA, as the table; the titles name the window's subject in brief, the wheels
+    // of the chart and the range of the results, not the bars.
+    const QString intervallo = "estrazioni dalla 1 del 01/03/2005 alla 5 del 05/03/2005";
+    EXPECT_EQ(platform::TitoloDocumento(f.griglia("FgT")), "Numeri caldi - " + intervallo);
+    const QString titolo = "Numeri caldi - dieci ruote da Bari a Venezia - " + intervallo;
+    EXPECT_EQ(platform::TitoloDocumento(vista), titolo);
+    EXPECT_EQ(platform::NomeDocumento(vista),
+              "Numeri caldi - dieci ruote da Bari a Venezia - estrazioni 1-5 al 05/03/2005");
     f.trova<QScrollBar>("HsInizio").setValue(4);
     EXPECT_EQ(barra(1), 4);
     EXPECT_EQ(platform::TitoloDocumento(vista), titolo);
     f.premi("Command1");
     EXPECT_EQ(barra(1), 1);
     EXPECT_DOUBLE_EQ(attesa(), 20.0 / 90);
-    EXPECT_EQ(
-        platform::TitoloDocumento(vista),
-        "Presenze dei 90 numeri (Numeri caldi ) - estrazioni dalla 4 del 04/03/2005 alla 5 del 05/03/2005");
+    EXPECT_EQ(platform::TitoloDocumento(vista), "Numeri caldi - dieci ruote da Bari a Venezia - estrazioni "
+                                                "dalla 4 del 04/03/2005 alla 5 del 05/03/2005");
+    combo.setCurrentIndex(BA);
+    emit combo.activated(BA);
+    EXPECT_TRUE(platform::TitoloDocumento(vista).startsWith("Numeri caldi - Bari - "));
 }

@@ -1,6 +1,7 @@
 // What the context menus of the grids and charts make: the clipboard text, a CSV file, a picture, a
 // print; through the scripted dialogs and a PDF printer.
 
+#include "ClicGriglia.h"
 #include "Supporto.h"
 
 #include "platform/Appunti.h"
@@ -18,6 +19,7 @@
 #include <QChart>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
@@ -182,6 +184,29 @@ TEST(Documenti, CopiaLaTabella) {
     EXPECT_EQ(platform::TestoDegliAppunti(), f.griglia->testoTutto());
 }
 
+TEST(Documenti, CopiaLeCelleSelezionate) {
+    Finestra f;
+    // A click on a cell, then Shift and a click on another: the cells between them.
+    supporto::ClicCella(*f.griglia, 1, 1);
+    const QRect ultima = f.griglia->visualRect(f.griglia->model()->index(1, 2));
+    QTest::mouseClick(f.griglia->viewport(), Qt::LeftButton, Qt::ShiftModifier, ultima.center());
+    EXPECT_EQ(f.griglia->testoSelezione(), "53\t12\rcittà, \"Bari\"\t11");
+    EXPECT_TRUE(f.griglia->selezioneMultipla());
+    QTest::keyClick(f.griglia, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(platform::TestoDegliAppunti(), f.griglia->testoSelezione());
+    EXPECT_EQ(VociMenu(f.griglia->viewport()),
+              (QStringList{"Copia", "Copia tutta la tabella", "Salva come CSV…", "Stampa…"}));
+    EXPECT_EQ(VociMenu(f.griglia->horizontalHeader()->viewport()),
+              (QStringList{"Copia", "Salva come CSV…", "Stampa…"}))
+        << "on the header, the table";
+
+    // One cell clicked: that cell.
+    supporto::ClicCella(*f.griglia, 3, 2);
+    EXPECT_FALSE(f.griglia->selezioneMultipla());
+    QTest::keyClick(f.griglia, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(platform::TestoDegliAppunti(), "9");
+}
+
 TEST(Documenti, StampaDellaTabellaInPdf) {
     Finestra f;
     platform::StampaGriglia(*f.griglia);
@@ -210,18 +235,25 @@ TEST(Documenti, GraficoSalvatoInPngESvgERiaperto) {
     EXPECT_TRUE(f.dialoghi.mostrati()[0].percorso.endsWith(".png"));
     const QImage png(f.percorso("grafico.png"));
     ASSERT_FALSE(png.isNull()) << "a name without extension is a PNG";
-    EXPECT_EQ(png.size(), f.superficie->size() * 2);
+    EXPECT_EQ(png.width(), f.superficie->width() * 2);
+    EXPECT_GT(png.height(), f.superficie->height() * 2) << "room for the title above the chart";
     const QImage schermo = f.superficie->grab().toImage();
-    EXPECT_EQ(png.pixelColor(4, 4), schermo.pixelColor(2, 2)) << "the chart's own background";
+    EXPECT_EQ(png.pixelColor(4, png.height() - 4), schermo.pixelColor(2, schermo.height() - 2))
+        << "the chart's own background";
 
+    // The picture names what it shows: the window, the wheel, the range.
+    platform::SegnaSoggetto(*f.superficie, "Bari");
     f.dialoghi.rispondiFile(f.percorso("grafico.svg"));
     platform::SalvaImmagine(*f.superficie);
+    EXPECT_TRUE(f.dialoghi.mostrati().back().percorso.contains("Presenze dei 90 numeri - Bari - estrazioni"));
     const QByteArray svg = Leggi(f.percorso("grafico.svg"));
     EXPECT_TRUE(svg.contains("<svg"));
     QSvgRenderer lettore(svg);
     ASSERT_TRUE(lettore.isValid());
-    EXPECT_EQ(lettore.viewBox().size(), f.superficie->size());
+    EXPECT_EQ(lettore.viewBox().width(), f.superficie->width());
+    EXPECT_GT(lettore.viewBox().height(), f.superficie->height());
     EXPECT_TRUE(svg.contains(">8<")) << "the texts stay texts";
+    EXPECT_GE(svg.count("Presenze dei 90 numeri - Bari"), 2) << "drawn as well as in the metadata";
 
     // A Qt chart too, printed with its title.
     auto* chart = new QChart;
@@ -240,4 +272,6 @@ TEST(Documenti, GraficoSalvatoInPngESvgERiaperto) {
     platform::StampaGrafico(vista);
     EXPECT_TRUE(TestoPdf(f.stampante.file()).contains("Presenze dei 90 numeri - estrazioni"));
     EXPECT_TRUE(Orizzontale(f.stampante.file())) << "wide: landscape";
+    EXPECT_LT(QFileInfo(f.stampante.file()).size(), 200 * 1024)
+        << "drawn in lines and texts, not as a picture";
 }

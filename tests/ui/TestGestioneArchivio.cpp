@@ -126,16 +126,16 @@ TEST(GestioneArchivio, TastiSpostanoTraLeCaselle) {
     for (const Caso c :
          {Caso{55, Qt::Key_Return, "12", 1}, Caso{10, Qt::Key_Right, "12", 6}, Caso{3, Qt::Key_Up, "", 53},
           Caso{53, Qt::Key_Down, "12", 3}, Caso{6, Qt::Key_Left, "12", 10}, Caso{8, Qt::Key_Return, "", 8},
-          Caso{8, Qt::Key_Right, "4", 8}}) {
+          Caso{8, Qt::Key_Right, "4", 9}}) {
         f.casella(c.da).setText(c.testo);
         f.casella(c.da).setFocus();
         QTest::keyClick(&f.casella(c.da), c.tasto);
         EXPECT_EQ(QApplication::focusWidget(), &f.casella(c.a)) << c.da << " -> " << c.a;
     }
-    EXPECT_EQ(f.casella(8).text(), "") << "a half-typed box is emptied by an arrow";
+    EXPECT_EQ(f.casella(8).text(), "04") << "one digit is padded by an arrow";
 }
 
-TEST(GestioneArchivio, InvioDopoUnaCifraLaCompletaADueCifre) {
+TEST(GestioneArchivio, InvioOFrecciaDopoUnaCifraLaCompletanoADueCifre) {
     Finestre f;
     struct Caso {
         const char* digitato;
@@ -143,7 +143,8 @@ TEST(GestioneArchivio, InvioDopoUnaCifraLaCompletaADueCifre) {
         const char* resta;
         int fuoco;
     };
-    for (const Caso c : {Caso{"7", Qt::Key_Return, "07", 2}, Caso{"7", Qt::Key_Right, "", 1},
+    for (const Caso c : {Caso{"7", Qt::Key_Return, "07", 2}, Caso{"7", Qt::Key_Right, "07", 2},
+                         Caso{"7", Qt::Key_Down, "07", 6}, Caso{"7", Qt::Key_Left, "07", 5},
                          Caso{"15", Qt::Key_Return, "15", 2}, Caso{"15", Qt::Key_Right, "15", 2}}) {
         f.premi("CmdAzzera");
         f.casella(1).setFocus();

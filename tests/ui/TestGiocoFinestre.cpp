@@ -77,10 +77,19 @@ struct FinestraGiocate {
     QString etichetta(const char* nome) const { return trova<QLabel>(nome).text(); }
 };
 
-struct FinestraSistemi {
+// A session over the draws of the bets, for a window made after it.
+struct SessioneGiocate {
+    supporto::CartellaProvvisoria cartella;
+    session::Applicazione applicazione{cartella / "dati"};
+    SessioneGiocate() {
+        applicazione.SostituisciArchivio(model::CaricaArchivioInMemoria(supporto::EstrazioniGiocate()));
+    }
+};
+
+struct FinestraSistemi : SessioneGiocate {
     platform::DialoghiScriptati dialoghi;
     platform::Guida guida;
-    play::Sistemi finestra{dialoghi, guida};
+    play::Sistemi finestra{applicazione, dialoghi, guida};
 
     FinestraSistemi() { finestra.show(); }
     template <typename T = QWidget> T& trova(const char* nome) { return supporto::Trova<T>(finestra, nome); }
@@ -103,7 +112,8 @@ TEST(Giocate, ModuloElencoEVerificaColorataPerSorte) {
     f.premi("CmdGuida");
     EXPECT_EQ(f.guida.argomentoAperto(), play::Giocate::ArgomentoGuida);
     EXPECT_TRUE(f.guida.testo().contains("fino alla vincita"));
-    EXPECT_EQ(f.trova<QLineEdit>("TxtInizio").text(), "10/01/2024") << "the day after the last draw";
+    EXPECT_EQ(f.trova<QLineEdit>("TxtInizio").text(), "09/01/2024")
+        << "the last draw: a ticket drawn already";
     EXPECT_EQ(f.trova<Griglia>("FgR").sfondo(0, BA), model::VerdeSelezione);
 
     // An ambo on 1-2-90 on Bari and Cagliari from the first draw for four draws.
@@ -213,6 +223,12 @@ TEST(Giocate, FileDiGiocatePremiCopiaEStampa) {
     f.premi("CmdApri");
     ASSERT_EQ(f.trova<Griglia>("FgGiocate").righe(), 7);
     EXPECT_EQ(f.riga("FgGiocate", 3).join('|'), "3|11-12-13-14|TU||0,50|2,00|||02/01/2024|4|");
+    // A file that does not say the draws of its bets: they take the form's, and the user is told.
+    ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
+    EXPECT_EQ(f.dialoghi.messaggi()[0].testo,
+              "6 giocate del file non dicono da quale giorno, per quanti colpi o se fino alla vincita: per "
+              "questo valgono le scelte del modulo (dal 02/01/2024, 4 colpi).");
+    f.dialoghi.svuota();
     f.premi("CmdVerifica");
     EXPECT_EQ(f.trova<Griglia>("FgVincite").righe(), 11);
     EXPECT_EQ(f.etichetta("LblSpesa"), "24,40 €");
@@ -233,6 +249,10 @@ TEST(Giocate, FileDiGiocatePremiCopiaEStampa) {
     f.dialoghi.rispondiScelta(1);
     f.premi("CmdApri");
     EXPECT_EQ(f.trova<Griglia>("FgGiocate").righe(), 7) << "replaced";
+    EXPECT_EQ(f.dialoghi.mostrati().back().opzioni, (QStringList{"Aggiungi", "Sostituisci"}))
+        << "the box adds the one Annulla";
+    EXPECT_TRUE(f.dialoghi.mostrati().back().testo.endsWith("(dal 02/01/2024, 4 colpi)."));
+    f.dialoghi.svuota();
     f.cartella.Scrivi("errato.txt", "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\n05\tBA\n");
     f.dialoghi.rispondiFile(QString::fromStdString((f.cartella / "errato.txt").string()));
     f.premi("CmdApri");
@@ -249,20 +269,35 @@ TEST(Giocate, FileDiGiocatePremiCopiaEStampa) {
     std::string prima;
     std::getline(letto, intestazione);
     std::getline(letto, prima);
-    EXPECT_EQ(intestazione, "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina");
-    EXPECT_EQ(prima, "05\tBA\t1,00\t0\t0\t0\t0");
+    EXPECT_EQ(intestazione,
+              "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\tDal\tColpi\tFinoAllaVincita");
+    EXPECT_EQ(prima, "05\tBA\t1,00\t0\t0\t0\t0\t02/01/2024\t4\t0");
+
+    // Read back with other choices in the form: every bet keeps the draws it covers, and the money.
+    letto.close();
+    f.scrivi("TxtInizio", "09/01/2024");
+    f.trova<QSpinBox>("SpinColpi").setValue(1);
+    f.dialoghi.rispondiFile(QString::fromStdString(salvato.string()));
+    f.dialoghi.rispondiScelta(1);
+    f.premi("CmdApri");
+    EXPECT_FALSE(f.dialoghi.mostrati().back().testo.contains("modulo")) << "the file says it all";
+    EXPECT_EQ(f.riga("FgGiocate", 3).join('|'), "3|11-12-13-14|TU||0,50|2,00|||02/01/2024|4|");
+    f.premi("CmdVerifica");
+    EXPECT_EQ(f.etichetta("LblSpesa"), "24,40 €");
+    f.dialoghi.svuota();
 
     // New prizes: kept in the program database, and the wins shown are worked out again.
     f.premi("CmdPremi");
     auto* premi = f.finestra->findChild<play::Premi*>("Premi");
     ASSERT_NE(premi, nullptr);
-    EXPECT_EQ(supporto::Trova<QLineEdit>(*premi, "TxtPremio_5").text(), "6000000,00");
+    EXPECT_EQ(supporto::Trova<QLineEdit>(*premi, "TxtPremio_5").text(), "6.000.000,00")
+        << "with the thousands";
     EXPECT_EQ(supporto::Trova<QLineEdit>(*premi, "TxtRitenuta").text(), "8,00");
     supporto::Trova<QLineEdit>(*premi, "TxtPremio_1").setText("10");
     supporto::Trova<QLineEdit>(*premi, "TxtRitenuta").setText("120");
     QTest::mouseClick(&supporto::Trova(*premi, "CmdOk"), Qt::LeftButton);
-    ASSERT_EQ(f.dialoghi.messaggi().size(), 2u);
-    EXPECT_EQ(f.dialoghi.messaggi()[1].testo, "La ritenuta deve essere fra 0 e 100 per cento.");
+    ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
+    EXPECT_EQ(f.dialoghi.messaggi()[0].testo, "La ritenuta deve essere fra 0 e 100 per cento.");
     supporto::Trova<QLineEdit>(*premi, "TxtRitenuta").setText("0");
     QTest::mouseClick(&supporto::Trova(*premi, "CmdOk"), Qt::LeftButton);
     EXPECT_EQ(f.riga("FgVincite", 1).join('|'), "1|1|02/01/2024|Bari|Estratto|05|10,00|10,00");
@@ -293,6 +328,19 @@ TEST(Sistemi, IntegraleCopiatoComeDallaRigaDiComando) {
     QTest::mouseClick(&f.trova("CmdSviluppa"), Qt::LeftButton);
     ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
     EXPECT_EQ(f.dialoghi.messaggi()[0].testo, "Con 4 numeri non si fanno colonne di 5 numeri.");
+}
+
+TEST(Sistemi, LaSorteNonSuperaMaiLaColonna) {
+    FinestraSistemi f;
+    QTest::mouseClick(&f.trova("OptRidotto"), Qt::LeftButton);
+    f.trova<QSpinBox>("SpinColonna").setValue(6);
+    f.trova<QSpinBox>("SpinGaranzia").setValue(5);
+    EXPECT_EQ(f.trova<QComboBox>("ComboSorte").currentText(), "Cinquina");
+    QTest::mouseClick(&f.trova("OptIntegrale"), Qt::LeftButton);
+    f.trova<QSpinBox>("SpinColonna").setValue(2);
+    EXPECT_EQ(f.trova<QComboBox>("ComboSorte").currentText(), "Ambo") << "a column of 2 wins an ambo at most";
+    f.trova<QSpinBox>("SpinColonna").setValue(3);
+    EXPECT_EQ(f.trova<QComboBox>("ComboSorte").currentText(), "Ambo") << "a smaller sorte stays";
 }
 
 TEST(Sistemi, RidottoControllatoConIlRisparmioEAnnullabile) {
@@ -346,6 +394,9 @@ TEST(GiocoFinestre, LaFinestraPrincipaleLeApreEGiocaPassaLeColonne) {
     }
     QTest::mouseClick(&supporto::Trova(*sistemi, "CmdSviluppa"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sistemi->inCalcolo(); }, 20000));
+    // The columns are played on the draws the systems window names.
+    EXPECT_EQ(supporto::Trova<QLineEdit>(*sistemi, "TxtInizio").text(), "09/01/2024");
+    supporto::Trova<QSpinBox>(*sistemi, "SpinColpi").setValue(3);
     QTest::mouseClick(&supporto::Trova(*sistemi, "CmdGioca"), Qt::LeftButton);
     auto* giocate = principale.findChild<play::Giocate*>("Giocate");
     ASSERT_NE(giocate, nullptr);
@@ -353,6 +404,8 @@ TEST(GiocoFinestre, LaFinestraPrincipaleLeApreEGiocaPassaLeColonne) {
     ASSERT_EQ(giocate->giocate().size(), 6u);
     EXPECT_EQ(giocate->giocate()[5].giocata.Numeri, (std::vector<int>{3, 4}));
     EXPECT_EQ(giocate->giocate()[5].giocata.Puntate[1], 100) << "1 euro of ambo a column";
+    EXPECT_EQ(giocate->giocate()[5].Inizio, "09/01/2024");
+    EXPECT_EQ(giocate->giocate()[5].Colpi, 3);
     QTest::mouseClick(principale.findChild<QToolButton*>("CmdGiocate"), Qt::LeftButton);
     EXPECT_EQ(principale.findChildren<play::Giocate*>().size(), 1);
 }

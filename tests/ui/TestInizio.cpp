@@ -1,3 +1,4 @@
+#include "Controlli.h"
 #include "Supporto.h"
 
 #include "app/Avvio.h"
@@ -14,7 +15,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -83,8 +87,10 @@ TEST(Inizio, PrimoAvvioSenzaArchivioPoiAnnullaEProcediFallisce) {
     const auto& mostrati = avvio.dialoghi.mostrati();
     ASSERT_EQ(mostrati.size(), 2u);
     EXPECT_EQ(mostrati[0].titolo, "Selezionare Archivio");
-    EXPECT_EQ(mostrati[0].testo,
-              "Attenzione, la prima volta è necessario configurare l'origine dell'archivio");
+    EXPECT_TRUE(mostrati[0].testo.startsWith("Attenzione, la prima volta è necessario configurare l'origine "
+                                             "dell'archivio\n\nConfigurare l'origine "
+                                             "vuol dire scegliere il file delle estrazioni"))
+        << mostrati[0].testo.toStdString();
     EXPECT_EQ(mostrati[0].icona, platform::Icona::Esclamazione);
     EXPECT_EQ(mostrati[1].tipo, DialoghiScriptati::Mostrato::Tipo::Scelta);
     EXPECT_TRUE(avvio.inizio->isVisible());
@@ -126,6 +132,58 @@ TEST(Inizio, ProcediApreLaFinestraPrincipaleConUnaRigaPerEstrazione) {
     EXPECT_EQ(etichetta("Lbl_inizioNE"), "1");
     EXPECT_EQ(etichetta("Lbl_fineNE"), "120");
     EXPECT_EQ(etichetta("Lbl_Ev"), "120");
+}
+
+// An archive with no draw yet opens the archive window to be filled; once it holds a draw and the window
+// is closed, the program goes on to the main window.
+TEST(Inizio, ArchivioVuotoApreLaFinestraDellArchivioPerRiempirlo) {
+    Avvio avvio;
+    const auto vuoto = avvio.cartella / "vuoto.db";
+    storage::ArchivioEstrazioni::Crea(vuoto, {});
+    avvio.applicazione->PercorsoArchivio = vuoto.string();
+    avvio.inizio->Apertura();
+    EXPECT_TRUE(avvio.dialoghi.mostrati().empty());
+
+    avvio.clic("Command2");
+    ASSERT_EQ(avvio.dialoghi.messaggi().size(), 1u);
+    EXPECT_EQ(avvio.dialoghi.messaggi()[0].titolo, "Archivio vuoto");
+    EXPECT_TRUE(
+        avvio.dialoghi.messaggi()[0].testo.contains("è vuoto: non contiene ancora nessuna estrazione"));
+    EXPECT_EQ(avvio.principale, nullptr);
+    QWidget* gestione = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "archivio" && w->isVisible()) {
+            gestione = w;
+        }
+    }
+    ASSERT_NE(gestione, nullptr) << "the archive window, to fill it";
+    EXPECT_TRUE(avvio.inizio->isVisible());
+
+    // The first draw, typed and saved.
+    for (int i = 1; i <= 55; ++i) {
+        supporto::Trova<QLineEdit>(*gestione, QString("txtin_%1").arg(i))
+            .setText(QString::number((i - 1) % 5 * 10 + 5));
+    }
+    supporto::Trova<QCalendarWidget>(*gestione, "MonthView1").setSelectedDate(QDate(2024, 1, 2));
+    avvio.dialoghi.rispondiSiNo(true);
+    QTest::mouseClick(&supporto::Trova(*gestione, "CmdSalva"), Qt::LeftButton);
+    EXPECT_EQ(storage::ArchivioEstrazioni(vuoto).NumeroEstrazioni(), 1);
+
+    gestione->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(avvio.principale, nullptr) << "PROCEDI goes on with the filled archive";
+    EXPECT_FALSE(avvio.inizio->isVisible());
+    EXPECT_EQ(avvio.principale->findChild<platform::Griglia*>("fgpa")->righe(), 2);
+}
+
+TEST(Inizio, InvioPremeProcedi) {
+    Avvio avvio;
+    avvio.applicazione->PercorsoArchivio = avvio.Archivio(30).string();
+    avvio.inizio->Apertura();
+    avvio.inizio->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(avvio.inizio.get()));
+    QTest::keyClick(avvio.inizio.get(), Qt::Key_Return);
+    EXPECT_NE(avvio.principale, nullptr);
 }
 
 TEST(Inizio, ArchivioModelloDaEstrazioneIniziale) {

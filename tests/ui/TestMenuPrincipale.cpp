@@ -86,7 +86,7 @@ TEST(MenuPrincipale, OgniPulsanteHaLaSuaVoceCheApreLaStessaFinestra) {
         {"CmdGiocate", "Gioco", "Verifica giocate", "Giocate"},
         {"CmdSistemi", "Gioco", "Sistemi integrali e ridotti", "Sistemi"},
         {"CmdMetodi", "Gioco", "Metodi e loro verifica", "Metodi"},
-        {"CmDHelp", "Aiuto", "Guida in linea", "260"},
+        {"CmDHelp", "Aiuto", "Guida", "260"},
         {"Command9", "Aiuto", "Programmi disponibili", "360"},
     };
     const auto pulsanti = f.finestra->findChild<QToolBar*>("BarraStrumenti")

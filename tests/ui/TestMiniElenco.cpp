@@ -108,13 +108,13 @@ TEST(MiniElenco, SegniCancellatiSpostandoLaBarra) {
     EXPECT_EQ(f.fg3().sfondo(3, 2), model::Bianco);
 }
 
-TEST(MiniElenco, NazionalePrimaCheEsistesseMostraZeri) {
+TEST(MiniElenco, NazionalePrimaCheEsistesseVuotaENumeriADueCifre) {
     Finestra f;
     f.hs1().setValue(5);
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_EQ(f.fg3().testo(11, k), "0");
+        EXPECT_EQ(f.fg3().testo(11, k), "") << "not drawn: nothing, not 0";
     }
-    EXPECT_EQ(f.fg3().testo(10, 1), "5");
+    EXPECT_EQ(f.fg3().testo(10, 1), "05");
 }
 
 TEST(MiniElenco, IndiceEDataFuoriArchivio) {

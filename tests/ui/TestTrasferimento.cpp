@@ -81,7 +81,7 @@ TEST(TrasferimentoQt, ServerOstiliFinisconoConIlMotivo) {
     server.Pubblica("/buono.txt", "nuovo");
     const auto scaricati = cartella / "scaricati";
     std::filesystem::create_directories(scaricati);
-    const auto destinazione = scaricati / "pippo.txt";
+    const auto destinazione = scaricati / "scaricato.txt";
     std::ofstream(destinazione, std::ios::binary) << "vecchio";
     platform::Trasferimento trasferimento;
     trasferimento.opzioni().limiteInattivita = std::chrono::seconds{1};

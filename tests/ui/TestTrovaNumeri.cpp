@@ -2,15 +2,18 @@
 
 #include "ClicGriglia.h"
 #include "Controlli.h"
+#include "FinestreInMemoria.h"
 #include "Supporto.h"
 
 #include "model/Colori.h"
 #include "platform/DialoghiScriptati.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
+#include "search/RitardiTabella.h"
 #include "search/TrovaNumeriFrm.h"
 #include "session/Applicazione.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -93,6 +96,7 @@ TEST(TrovaNumeri, ApreAllUltimaEstrazioneConIRitardi) {
     EXPECT_EQ(fg1.testo(1, 0), "Ba");
     EXPECT_EQ(fg1.testo(11, 0), "Nz");
     EXPECT_EQ(fg1.testo(1, 2), "20");
+    EXPECT_EQ(fg1.testo(11, 1), "") << "the Nazionale not drawn that day: empty, not 0";
     EXPECT_EQ(fg1.coloreTesto(3, 0), (Colore{0, 128, 0}));
     EXPECT_EQ(fg1.coloreTesto(3, 4), model::Blu);
     EXPECT_EQ(f.griglia("Fgn").testo(8, 9), "90");
@@ -233,6 +237,47 @@ TEST(TrovaNumeri, SpostamentiDellEstrazione) {
 
     f.premi("CmdNavigazione_2");
     EXPECT_EQ(f.trova<QScrollBar>("Hs1").value(), 25);
+}
+
+// A position chosen in any window that offers one is that window's own: the delays of Trova numeri count
+// every position, as the command line's trova prints them.
+TEST(TrovaNumeri, LaPosizioneDiUnAltraFinestraNonCambiaIRitardi) {
+    supporto::FinestraPrincipale f(Archivio());
+    const auto apri = [&f](const char* pulsante, const char* finestra) -> QWidget& {
+        supporto::Trova<QAction>(*f.principale, QString("Voce") + pulsante).trigger();
+        QApplication::processEvents();
+        return supporto::Trova(*f.principale, finestra);
+    };
+    int posizione = 1;
+    for (const auto& [pulsante, finestra] : {std::pair{"Cmd_Ritardi", "Ambate_10PiuRitardati"},
+                                             {"Cmd_NumeriCaldi", "Ambate_numeriCaldi"},
+                                             {"CmdSpie", "Spie"}}) {
+        supporto::Trova<QComboBox>(apri(pulsante, finestra), "ComboPosizione").setCurrentIndex(posizione++);
+    }
+    QWidget& trova = apri("cMD_eSTRAZIONI", "TrovaNumeriFrm");
+    const model::Archivio& a = f.applicazione.archivio();
+    const auto cli = search::TestoRitardiTabella(search::CalcolaRitardiTabella(a, 25, model::PosizioniDi(0)));
+    const auto uguale = [&] {
+        const Griglia& fgR = supporto::Trova<Griglia>(trova, "FgR");
+        for (std::size_t r = 1; r < cli.size(); ++r) {
+            for (std::size_t c = 0; c < cli[r].size(); ++c) {
+                if (fgR.testo(static_cast<int>(r), static_cast<int>(c)).toStdString() != cli[r][c]) {
+                    return testing::AssertionFailure() << "row " << r << ", column " << c;
+                }
+            }
+        }
+        return testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(uguale());
+    EXPECT_EQ(supporto::Trova<Griglia>(trova, "FgR").testo(82, BA + 1), "1")
+        << "drawn second in the draw before";
+
+    // A position chosen while Trova is open changes nothing either.
+    supporto::Trova<QComboBox>(apri("Cmd_Ritardi", "Ambate_10PiuRitardati"), "ComboPosizione")
+        .setCurrentIndex(5);
+    QTest::mouseClick(&supporto::Trova(trova, "Command3"), Qt::LeftButton);
+    EXPECT_TRUE(uguale());
+    EXPECT_EQ(f.applicazione.filtri.PosizioniSelezionate, model::Filtri{}.PosizioniSelezionate);
 }
 
 } // namespace
