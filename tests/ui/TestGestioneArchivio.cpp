@@ -48,11 +48,7 @@ QString GiornoDelCalendario(const Griglia& g, int mese, int giorno) {
 }
 
 QString Ruota(const Finestre& f, int w) {
-    QStringList numeri;
-    for (int p = 1; p <= 5; ++p) {
-        numeri << f.casella(5 * w + p).text();
-    }
-    return numeri.join('-');
+    return f.ruota(w);
 }
 
 } // namespace

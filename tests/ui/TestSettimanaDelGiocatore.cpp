@@ -52,14 +52,6 @@ std::string Contenuto(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-QString Ruota(const Finestre& f, int w) {
-    QStringList numeri;
-    for (int p = 1; p <= 5; ++p) {
-        numeri << f.casella(5 * w + p).text();
-    }
-    return numeri.join('-');
-}
-
 } // namespace
 
 // The check at start with a fake clock: not due on the day of the archive's last draw before its results,
@@ -186,8 +178,8 @@ TEST(GestioneArchivio, IncollaSenzaSpostareINumeri) {
     platform::CopiaNegliAppunti(pagina);
     f.premi("CmdIncolla");
     EXPECT_TRUE(f.dialoghi.mostrati().empty()) << f.messaggi().join('\n').toStdString();
-    EXPECT_EQ(Ruota(f, 0), "01-11-21-31-41");
-    EXPECT_EQ(Ruota(f, 10), "11-21-31-41-51");
+    EXPECT_EQ(f.ruota(0), "01-11-21-31-41");
+    EXPECT_EQ(f.ruota(10), "11-21-31-41-51");
     EXPECT_EQ(f.trova<QPlainTextEdit>("TxtIncolla").toPlainText(), pagina);
     EXPECT_EQ(f.trova<QLineEdit>("TxtDataSelezionata").text(), "30/03/2024") << "the date of the heading";
 
@@ -197,7 +189,7 @@ TEST(GestioneArchivio, IncollaSenzaSpostareINumeri) {
     EXPECT_EQ(f.dialoghi.messaggi()[0].titolo, "Incolla estrazione");
     EXPECT_EQ(f.dialoghi.messaggi()[0].testo, "Il testo copiato non è stato usato: le caselle restano come "
                                               "erano.\n\nRiga 2: la ruota di Cagliari ha 4 numeri, non 5.");
-    EXPECT_EQ(Ruota(f, 0), "01-11-21-31-41") << "nothing was put in the boxes";
+    EXPECT_EQ(f.ruota(0), "01-11-21-31-41") << "nothing was put in the boxes";
 
     const QStringList sigle = [&] {
         QStringList testi;
