@@ -537,15 +537,20 @@ void Container::AggiornaNuove() {
         cmdNuoveEstrazioni_->hide();
         return;
     }
+    // A few dates one by one; many as their span.
+    constexpr std::size_t DateElencate = 10;
     QStringList elenco;
     for (const auto& d : date) {
         elenco << QString::fromStdString(d);
     }
+    const QString quali = date.size() <= DateElencate
+                              ? elenco.join(QStringLiteral(", "))
+                              : QStringLiteral("dal %1 al %2").arg(elenco.front(), elenco.back());
     const int n = static_cast<int>(date.size());
     if (!dialoghi_.domanda(QStringLiteral("Aggiungere all'archivio %1 dell'archivio ufficiale?\n\n%2")
                                .arg(n == 1 ? QStringLiteral("l'estrazione nuova")
                                            : QStringLiteral("le %1 estrazioni nuove").arg(n))
-                               .arg(elenco.join(QStringLiteral(", "))),
+                               .arg(quali),
                            Testo(maintenance::TitoloAggiornamento))) {
         return;
     }

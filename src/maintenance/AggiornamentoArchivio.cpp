@@ -1,7 +1,6 @@
 #include "maintenance/AggiornamentoArchivio.h"
 
 #include "maintenance/ContenutoAggiornamento.h"
-
 #include "model/Date.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioEstrazioni.h"

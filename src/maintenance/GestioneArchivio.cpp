@@ -82,6 +82,11 @@ QString TestoData(const QDate& data) {
     return data.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+std::chrono::year_month_day Giorno(const QDate& data) {
+    return std::chrono::year{data.year()} / std::chrono::month{static_cast<unsigned>(data.month())} /
+           std::chrono::day{static_cast<unsigned>(data.day())};
+}
+
 } // namespace
 
 GestioneArchivio::GestioneArchivio(session::Applicazione& applicazione, platform::Dialoghi& dialoghi,
@@ -575,12 +580,8 @@ void GestioneArchivio::SvuotaImportazione() {
 }
 
 void GestioneArchivio::ProponiDataNuova() {
-    const QDate oggi = QDate::currentDate();
-    const auto data =
-        DataProposta(applicazione_.archivio(), std::chrono::year{oggi.year()} /
-                                                   std::chrono::month{static_cast<unsigned>(oggi.month())} /
-                                                   std::chrono::day{static_cast<unsigned>(oggi.day())});
-    ImpostaCalendario(QString::fromStdString(model::TestoData(data)));
+    ImpostaCalendario(QString::fromStdString(
+        model::TestoData(DataProposta(applicazione_.archivio(), Giorno(QDate::currentDate())))));
 }
 
 void GestioneArchivio::AnomaliaScrittura(const std::exception& errore) {
@@ -621,11 +622,7 @@ void GestioneArchivio::SalvaEstrazione() {
                             TitoloSalvataggio, platform::Icona::Esclamazione);
         return;
     }
-    const QDate giorno = monthView_->selectedDate();
-    const std::string avviso = AvvisoCalendario(
-        applicazione_.archivio(), std::chrono::year{giorno.year()} /
-                                      std::chrono::month{static_cast<unsigned>(giorno.month())} /
-                                      std::chrono::day{static_cast<unsigned>(giorno.day())});
+    const std::string avviso = AvvisoCalendario(applicazione_.archivio(), Giorno(monthView_->selectedDate()));
     if (!ConfermaRuoteVuote(riga) ||
         (!avviso.empty() && !dialoghi_.domanda(QString::fromStdString(avviso), TitoloSalvataggio,
                                                platform::Icona::Esclamazione)) ||

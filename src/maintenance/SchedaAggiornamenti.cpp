@@ -8,7 +8,6 @@
 #include "platform/Trasferimento.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioEstrazioni.h"
-#include "storage/DatabaseProgramma.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
