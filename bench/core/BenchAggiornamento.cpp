@@ -7,6 +7,7 @@
 #include "storage/FileEstrazioni.h"
 
 #include <benchmark/benchmark.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <unistd.h>
@@ -81,6 +82,47 @@ void AggiornamentoDi7370EstrazioniERicarica(benchmark::State& stato) {
     std::filesystem::remove_all(cartella);
 }
 BENCHMARK(AggiornamentoDi7370EstrazioniERicarica)->Unit(benchmark::kMillisecond);
+
+// The update of the 30 draws an archive lacks from the zip of the whole official history (about 80,000
+// lines), once downloaded: unpacked, read, checked against the archive, written in one transaction and
+// reloaded in memory.
+void AggiornamentoDi30EstrazioniDalloZip(benchmark::State& stato) {
+    const auto storico = Dati / "storico.txt";
+    if (!std::filesystem::exists(storico)) {
+        stato.SkipWithError("dati di riferimento assenti");
+        return;
+    }
+    const auto cartella = Cartella("zip");
+    const std::string testo = storage::LeggiFileFinoA(storico, storage::DimensioneMassimaFile, "");
+    std::string zip;
+    {
+        const auto file = cartella / "storico01-oggi.zip";
+        zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        zip_file_add(z, "storico01-oggi.txt", zip_source_buffer(z, testo.data(), testo.size(), 0), 0);
+        zip_close(z);
+        zip = storage::LeggiFileFinoA(file, storage::DimensioneMassimaFile, "");
+    }
+    auto estrazioni = storage::LeggiTestoEstrazioni(testo);
+    estrazioni.resize(estrazioni.size() - 30);
+    const auto modello = cartella / "modello.db";
+    storage::ArchivioEstrazioni::Crea(modello, estrazioni);
+    const auto db = cartella / "archivio.db";
+    std::filesystem::copy_file(modello, db);
+    session::Applicazione applicazione(cartella / "dati", db);
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        std::filesystem::copy_file(modello, db, std::filesystem::copy_options::overwrite_existing);
+        stato.ResumeTiming();
+        const auto controllo = maintenance::ControlloAggiornamenti(maintenance::TestoScaricato(zip),
+                                                                   maintenance::Origine::Sito, db);
+        const auto esito = maintenance::Aggiornamento(applicazione, controllo, false);
+        if (esito.aggiunte != 30 || applicazione.archivio().NumeroEstrazioni != 7370) {
+            stato.SkipWithError("aggiornamento incompleto");
+        }
+    }
+    std::filesystem::remove_all(cartella);
+}
+BENCHMARK(AggiornamentoDi30EstrazioniDalloZip)->Unit(benchmark::kMillisecond);
 
 void Esportazione(benchmark::State& stato,
                   void (*esporta)(const model::Archivio&, const std::filesystem::path&,

@@ -5,10 +5,13 @@
 
 #include "app/Container.h"
 #include "app/Inizio.h"
+#include "maintenance/AggiornamentoArchivio.h"
+#include "maintenance/ControlloAllAvvio.h"
 #include "platform/DialoghiScriptati.h"
 #include "platform/Guida.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioEstrazioni.h"
+#include "storage/DatabaseProgramma.h"
 #include "storage/FileEstrazioni.h"
 
 #include <QApplication>
@@ -26,7 +29,9 @@ struct Cartella {
     ~Cartella() { std::filesystem::remove_all(percorso); }
 };
 
-// Program database opened, archive checked, "PROCEDI", main window shown and painted once.
+// Program database opened, archive checked, "PROCEDI", main window shown and painted once. With argument 1
+// the check of the updates at start is on and due: it must add nothing before the window shows (its
+// transfer, to a port that refuses it, runs on its own thread and is waited for outside the timing).
 void AvvioFinoAllaFinestraPrincipale(benchmark::State& stato) {
     if (!std::filesystem::exists(supporto::Storico)) {
         stato.SkipWithError("dati di riferimento assenti");
@@ -35,6 +40,12 @@ void AvvioFinoAllaFinestraPrincipale(benchmark::State& stato) {
     Cartella cartella;
     const auto archivio = cartella.percorso / "reale.db";
     storage::ArchivioEstrazioni::Crea(archivio, storage::LeggiFileEstrazioni(supporto::Storico));
+    if (stato.range(0) == 1) {
+        storage::DatabaseProgramma programma(cartella.percorso / "dati");
+        programma.ScriviParametro(storage::DatabaseProgramma::ChiaveHostAggiornamento,
+                                  "http://127.0.0.1:1/x.zip");
+        maintenance::ScriviControlloAvvio(programma, true);
+    }
     for (auto _ : stato) {
         session::Applicazione applicazione(cartella.percorso / "dati", archivio);
         platform::DialoghiScriptati dialoghi;
@@ -48,9 +59,15 @@ void AvvioFinoAllaFinestraPrincipale(benchmark::State& stato) {
         inizio.Procedi();
         QApplication::processEvents();
         benchmark::DoNotOptimize(principale.get());
+        if (stato.range(0) == 1 && !principale->controlloAllAvvio().inCorso()) {
+            stato.SkipWithError("the check at start did not run");
+        }
+        stato.PauseTiming();
+        principale.reset();
+        stato.ResumeTiming();
     }
 }
-BENCHMARK(AvvioFinoAllaFinestraPrincipale)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AvvioFinoAllaFinestraPrincipale)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The main window's list refilled from an archive of 9,999 draws.
 void ElencoDi9999Estrazioni(benchmark::State& stato) {

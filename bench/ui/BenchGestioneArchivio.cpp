@@ -94,6 +94,7 @@ void SalvaEstrazioneERicarica(benchmark::State& stato) {
     for (auto _ : stato) {
         stato.PauseTiming();
         dialoghi.svuota();
+        dialoghi.rispondiSiNo(true); // the draws of the calendar missing before it
         dialoghi.rispondiSiNo(true);
         stato.ResumeTiming();
 

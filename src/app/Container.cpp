@@ -2,7 +2,10 @@
 
 #include "app/MiniElenco.h"
 #include "app/Stile.h"
+#include "maintenance/ControlloAllAvvio.h"
 #include "maintenance/GestioneArchivio.h"
+#include "model/CalendarioEstrazioni.h"
+#include "model/Date.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Documenti.h"
@@ -37,6 +40,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,6 +48,7 @@
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -69,6 +74,11 @@ QIcon IconaStrumento(const QString& simbolo, const QColor& colore) {
     p.setFont(carattere);
     p.drawText(QRectF(4, 4, 56, 56), Qt::AlignCenter, simbolo);
     return QIcon(immagine);
+}
+
+// A text of the engine (UTF-8) for a label.
+QString Testo(std::string_view testo) {
+    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
 }
 
 QLabel* Valore(const char* nome, const char* suggerimento) {
@@ -182,6 +192,76 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     }
     fgpa_->setFixedWidth(10 + 3 * 100 + 120 + 34);
     fgpa_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fgpa_->setToolTip("Un clic (o un doppio clic) su una riga mostra i numeri di quell'estrazione");
+    connect(fgpa_, &platform::Griglia::cliccata, this,
+            [this](int riga, int) { MostraEstrazioneScelta(riga); });
+    connect(fgpa_, &platform::Griglia::doppioClic, this,
+            [this](int riga, int) { MostraEstrazioneScelta(riga); });
+
+    // The numbers of the draw chosen in the list: eleven wheels of five.
+    auto* estrazione = new QFrame;
+    estrazione->setObjectName("Riquadro");
+    estrazione->setStyleSheet(stile::FoglioRiquadro);
+    auto* colonnaEstrazione = new QVBoxLayout(estrazione);
+    lblEstrazioneScelta_ = new QLabel;
+    lblEstrazioneScelta_->setObjectName("LblEstrazioneScelta");
+    // Its length never widens the window.
+    lblEstrazioneScelta_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblEstrazioneScelta_->setStyleSheet("font-weight: 600; font-size: 11pt; color: #1f3b63;");
+    fgEstrazione_ = new platform::Griglia;
+    fgEstrazione_->setObjectName("FgEstrazione");
+    fgEstrazione_->setFormato("Ruota|1°|2°|3°|4°|5°");
+    fgEstrazione_->setRighe(1 + model::NumeroRuote);
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        fgEstrazione_->setTesto(w + 1, 0, Testo(model::NomiRuote[static_cast<std::size_t>(w)]));
+    }
+    fgEstrazione_->setGrassetto(1, 0, model::NumeroRuote, 0, true);
+    fgEstrazione_->setLarghezzaColonna(0, 1350);
+    for (int c = 1; c <= 5; ++c) {
+        fgEstrazione_->setAllineamentoColonna(c, Qt::AlignCenter);
+        fgEstrazione_->setLarghezzaColonna(c, 540);
+    }
+    fgEstrazione_->setGrassetto(1, 1, model::NumeroRuote, 5, true);
+    // Whole when there is room; on a low window the wheels scroll and the summary stays in sight.
+    const int altezzaEstrazione =
+        (1 + model::NumeroRuote) * fgEstrazione_->verticalHeader()->defaultSectionSize() + 2;
+    fgEstrazione_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fgEstrazione_->setFixedWidth(fgEstrazione_->larghezzaColonne() + 2 +
+                                 fgEstrazione_->verticalScrollBar()->sizeHint().width());
+    fgEstrazione_->setMinimumHeight(2 * fgEstrazione_->verticalHeader()->defaultSectionSize() + 2);
+    fgEstrazione_->setMaximumHeight(altezzaEstrazione);
+    fgEstrazione_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    fgEstrazione_->horizontalHeader()->setStretchLastSection(true);
+    fgEstrazione_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    colonnaEstrazione->addWidget(lblEstrazioneScelta_);
+    colonnaEstrazione->addWidget(fgEstrazione_);
+
+    // What the check of the official archive at start found.
+    lblControlloAvvio_ = new QLabel;
+    lblControlloAvvio_->setObjectName("LblControlloAvvio");
+    lblControlloAvvio_->setWordWrap(true);
+    lblControlloAvvio_->setStyleSheet("color: #5a6678;");
+    lblControlloAvvio_->hide();
+    cmdNuoveEstrazioni_ = new QPushButton;
+    cmdNuoveEstrazioni_->setObjectName("CmdNuoveEstrazioni");
+    cmdNuoveEstrazioni_->setStyleSheet(stile::FoglioPulsantePrincipale);
+    cmdNuoveEstrazioni_->setToolTip("Aggiunge all'archivio le estrazioni nuove dell'archivio ufficiale");
+    cmdNuoveEstrazioni_->hide();
+    connect(cmdNuoveEstrazioni_, &QPushButton::clicked, this, &Container::AggiornaNuove);
+    controlloAvvio_ = new maintenance::ControlloAllAvvio(applicazione_, this);
+    connect(controlloAvvio_, &maintenance::ControlloAllAvvio::terminato, this, [this](int nuove) {
+        cmdNuoveEstrazioni_->setText(nuove == 1 ? QStringLiteral("1 estrazione nuova: AGGIORNA")
+                                                : QStringLiteral("%1 estrazioni nuove: AGGIORNA").arg(nuove));
+        cmdNuoveEstrazioni_->setVisible(nuove > 0);
+        lblControlloAvvio_->setText(
+            nuove > 0 ? QString() : QStringLiteral("L'archivio ufficiale non ha estrazioni nuove."));
+        lblControlloAvvio_->setVisible(nuove == 0);
+    });
+    connect(controlloAvvio_, &maintenance::ControlloAllAvvio::fallito, this, [this](const QString& motivo) {
+        lblControlloAvvio_->setText(QStringLiteral("Controllo degli aggiornamenti non riuscito."));
+        lblControlloAvvio_->setToolTip(motivo);
+        lblControlloAvvio_->show();
+    });
 
     auto* riepilogo = new QFrame;
     riepilogo->setObjectName("Riquadro");
@@ -221,6 +301,9 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
         avviso->setStyleSheet(stile::FoglioAvvisoDemo);
         laterale->addWidget(avviso);
     }
+    laterale->addWidget(cmdNuoveEstrazioni_);
+    laterale->addWidget(lblControlloAvvio_);
+    laterale->addWidget(estrazione);
     laterale->addWidget(riepilogo);
     laterale->addStretch(1);
 
@@ -269,6 +352,13 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     memoria_->segui(guida_);
     CaricaElenco();
     ImpostazioniArchivioModello();
+    // Once the window shows: the check runs on its own thread and never delays the start.
+    QTimer::singleShot(0, this, [this] {
+        if (controlloAvvio_->Avvia()) {
+            lblControlloAvvio_->setText(QStringLiteral("Controllo degli aggiornamenti in corso…"));
+            lblControlloAvvio_->show();
+        }
+    });
 }
 
 Container::~Container() = default;
@@ -435,6 +525,71 @@ void Container::CaricaElenco() {
     }
     // Still in sight once the window is laid out under its menu bar.
     fgpa_->mostraUltimaRiga();
+    MostraEstrazioneScelta(a.NumeroEstrazioni);
+}
+
+void Container::MostraEstrazioneScelta(int d) {
+    const model::Archivio& a = applicazione_.archivio();
+    if (d < 1 || d > a.NumeroEstrazioni) {
+        return;
+    }
+    const std::string& data = a.DateEstrazioni[static_cast<std::size_t>(d)];
+    const auto giorno = model::LeggiData(data);
+    lblEstrazioneScelta_->setText(QStringLiteral("Estrazione %1 di %2 %3")
+                                      .arg(d)
+                                      .arg(giorno ? Testo(model::NomeGiorno(*giorno)) : QString())
+                                      .arg(QString::fromStdString(data)));
+    const auto& ruote = a.Estrazioni[static_cast<std::size_t>(d)];
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        const auto& numeri = ruote[static_cast<std::size_t>(w)];
+        for (int p = 0; p < 5; ++p) {
+            const int n = numeri[static_cast<std::size_t>(p)];
+            fgEstrazione_->setTesto(w + 1, p + 1,
+                                    n > 0 ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : QString());
+        }
+    }
+}
+
+void Container::AggiornaNuove() {
+    const std::vector<std::string> date = controlloAvvio_->dateNuove();
+    if (date.empty()) {
+        cmdNuoveEstrazioni_->hide();
+        return;
+    }
+    // A few dates one by one; many as their span.
+    constexpr std::size_t DateElencate = 10;
+    QStringList elenco;
+    for (const auto& d : date) {
+        elenco << QString::fromStdString(d);
+    }
+    const QString quali = date.size() <= DateElencate
+                              ? elenco.join(QStringLiteral(", "))
+                              : QStringLiteral("dal %1 al %2").arg(elenco.front(), elenco.back());
+    const int n = static_cast<int>(date.size());
+    if (!dialoghi_.domanda(QStringLiteral("Aggiungere all'archivio %1 dell'archivio ufficiale?\n\n%2")
+                               .arg(n == 1 ? QStringLiteral("l'estrazione nuova")
+                                           : QStringLiteral("le %1 estrazioni nuove").arg(n))
+                               .arg(quali),
+                           Testo(maintenance::TitoloAggiornamento))) {
+        return;
+    }
+    maintenance::EsitoAggiornamento esito;
+    try {
+        esito = controlloAvvio_->AggiornaNuove();
+    } catch (const std::exception& e) {
+        dialoghi_.messaggio(QString::fromUtf8(e.what()), QStringLiteral("Avviso"), platform::Icona::Critica);
+        return;
+    }
+    cmdNuoveEstrazioni_->hide();
+    avvisoArchivio_->annuncia();
+    lblControlloAvvio_->setText(esito.aggiunte == 1
+                                    ? QStringLiteral("Aggiunta 1 estrazione.")
+                                    : QStringLiteral("Aggiunte %1 estrazioni.").arg(esito.aggiunte));
+    lblControlloAvvio_->show();
+    if (esito.aggiunte > 0) {
+        dialoghi_.messaggio(Testo(maintenance::MessaggioDatiSalvati), Testo(maintenance::TitoloAggiornamento),
+                            platform::Icona::Informazione);
+    }
 }
 
 void Container::ImpostazioniArchivioModello() {

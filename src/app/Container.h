@@ -13,6 +13,7 @@
 class QAction;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QToolButton;
 
 namespace platform {
@@ -22,6 +23,10 @@ class Guida;
 class MemoriaFinestre;
 class Stampante;
 } // namespace platform
+
+namespace maintenance {
+class ControlloAllAvvio;
+} // namespace maintenance
 
 namespace search {
 struct ParametriRicerca;
@@ -36,8 +41,10 @@ class AvvisoArchivio;
 namespace app {
 
 // The main window: the menu bar and the tool buttons, made from one table of commands, the list of every
-// loaded draw, the model-archive summary and the progress bar the tools share. Every window it opens keeps
-// its size and place between runs.
+// loaded draw beside the numbers of the one chosen (the last at start), the model-archive summary and the
+// progress bar the tools share; at start, when the user wants it, the check of the official archive in the
+// background, which offers its new draws with one button. Every window it opens keeps its size and place
+// between runs.
 class Container : public QMainWindow {
     Q_OBJECT
 public:
@@ -54,8 +61,14 @@ public:
 
     // Rewrites the five summary labels from the model archive.
     void ImpostazioniArchivioModello();
-    // Refills the draw list and shows its last draw (after a reload, the new one).
+    // Refills the draw list and shows its last draw (after a reload, the new one), numbers included.
     void CaricaElenco();
+    // Shows draw `d` of the archive as eleven wheels of five numbers beside the list.
+    void MostraEstrazioneScelta(int d);
+    // The check of the official archive at start (started once the window shows).
+    maintenance::ControlloAllAvvio& controlloAllAvvio() const { return *controlloAvvio_; }
+    // "N estrazioni nuove: AGGIORNA": asks, then adds the new draws the check at start found.
+    void AggiornaNuove();
     // The progress bar shared by the tools' long computations.
     QProgressBar* barraProgresso() const { return pb1_; }
 
@@ -103,6 +116,11 @@ private:
     platform::Dialoghi& dialoghi_;
     platform::Guida& guida_;
     platform::Griglia* fgpa_;
+    platform::Griglia* fgEstrazione_;
+    QLabel* lblEstrazioneScelta_;
+    QLabel* lblControlloAvvio_;
+    QPushButton* cmdNuoveEstrazioni_;
+    maintenance::ControlloAllAvvio* controlloAvvio_;
     QProgressBar* pb1_;
     QLabel* lblInizio_;
     QLabel* lblInizioNE_;

@@ -3,6 +3,7 @@
 #include "Versione.h"
 #include "app/Stile.h"
 #include "maintenance/GestioneArchivio.h"
+#include "maintenance/AggiornamentoArchivio.h"
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
 #include "session/Applicazione.h"
@@ -281,8 +282,30 @@ void Inizio::CreaArchivio(const QString& sorgente, const QString& nomeProposto) 
             }
             dialoghi_.messaggio(QString("Archivio creato con %1 estrazioni.").arg(*quante),
                                 "Selezione archivio", platform::Icona::Informazione);
-            Scegli(nuovo);
+            if (Scegli(nuovo)) {
+                ChiediControlloAvvio();
+            }
         });
+}
+
+void Inizio::ChiediControlloAvvio() {
+    auto& programma = applicazione_.programma();
+    if (maintenance::LeggiControlloAvvio(programma) != maintenance::ControlloAvvio::MaiChiesto) {
+        return;
+    }
+    const bool acceso = dialoghi_.domanda(
+        QString("Controllare gli aggiornamenti all'avvio?\n\n"
+                "Quando è uscita un'estrazione che l'archivio non ha, all'avvio il programma guarda "
+                "l'archivio ufficiale delle estrazioni, senza fermarsi, e dice quante estrazioni nuove ci "
+                "sono: le aggiunge solo quando glielo si chiede.\n\n"
+                "La scelta si può cambiare in Gestione archivio, scheda Salvataggi."),
+        "Aggiornamenti");
+    try {
+        maintenance::ScriviControlloAvvio(programma, acceso);
+    } catch (const std::exception& e) {
+        dialoghi_.messaggio("La scelta non è stata memorizzata.\n" + Descrizione(e), "Aggiornamenti",
+                            platform::Icona::Critica);
+    }
 }
 
 void Inizio::UsaDimostrativo() {

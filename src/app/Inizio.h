@@ -53,6 +53,8 @@ private:
     // Asks where to write the new archive, then fills it from `sorgente` on the worker thread.
     void CreaArchivio(const QString& sorgente, const QString& nomeProposto);
     void UsaDimostrativo();
+    // Once, after the first archive is made: whether to look for new draws at start.
+    void ChiediControlloAvvio();
     // Makes `percorso` the archive in use; false, after telling the user why, when it could not be kept.
     bool Scegli(const QString& percorso);
     // Runs `lavoro` on a worker thread with the progress bar moving; `fine` runs here afterwards.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iostream>
 #include <ostream>
 
 namespace cli {
@@ -64,25 +65,56 @@ std::size_t LeggiPrimi(const std::string& testo) {
                                                     : static_cast<std::size_t>(valore);
 }
 
-int LeggiPosizione(const model::Archivio& archivio, const std::string& testo) {
-    if (testo.find('/') != std::string::npos) {
-        if (!model::LeggiData(testo)) {
-            throw ErroreUso("\"" + testo + "\" non è una data valida (GG/MM/AAAA).");
+namespace {
+
+// A count as the Italian reader writes it: 6140 is "6.140".
+std::string ConPuntoDelleMigliaia(int n) {
+    const std::string cifre = std::to_string(n);
+    std::string testo;
+    for (std::size_t i = 0; i < cifre.size(); ++i) {
+        if (i > 0 && (cifre.size() - i) % 3 == 0) {
+            testo += '.';
         }
-        for (int i = 1; i <= archivio.NumeroEstrazioni; ++i) {
-            if (archivio.DateEstrazioni[i] == testo) {
-                return i;
-            }
-        }
-        throw ErroreUso("Data non trovata: " + testo + ".");
+        testo += cifre[i];
     }
-    return LeggiIntero(testo, 1, archivio.UltimaEstrazione, "posizione");
+    return testo;
+}
+
+// A text written as a date (GG/MM/AAAA or AAAA-MM-GG), not as a position.
+bool ScrittaComeData(std::string_view testo) {
+    return testo.find('/') != std::string_view::npos || (testo.size() > 4 && testo[4] == '-');
+}
+
+} // namespace
+
+int LeggiPosizione(const model::Archivio& archivio, const std::string& testo, std::string_view nome) {
+    if (!ScrittaComeData(testo)) {
+        return LeggiIntero(testo, 1, archivio.UltimaEstrazione, "posizione");
+    }
+    const auto giorno = model::LeggiDataUtente(testo);
+    if (!giorno) {
+        throw ErroreUso("\"" + testo + "\" non è una data valida (GG/MM/AAAA o AAAA-MM-GG).");
+    }
+    const int estrazione = model::EstrazioneAlGiorno(archivio, *giorno);
+    if (estrazione == 0) {
+        throw ErroreUso("la data " + model::TestoData(*giorno) +
+                        " precede la prima estrazione dell'archivio" +
+                        (archivio.NumeroEstrazioni > 0 ? " (" + archivio.DateEstrazioni[1] + ")." : "."));
+    }
+    const std::string& data = archivio.DateEstrazioni[static_cast<std::size_t>(estrazione)];
+    if (data != model::TestoData(*giorno)) {
+        // A day without a draw stands for the last draw before it. The note goes to standard error: the
+        // table on standard output stays clean.
+        std::cerr << nome << ": " << data << ", estrazione " << ConPuntoDelleMigliaia(estrazione) << '\n';
+    }
+    return estrazione;
 }
 
 int LeggiPosizione(const Opzioni& opzioni, const std::string& nome, const model::Archivio& archivio,
                    int predefinita) {
     const auto testo = opzioni.valore(nome);
-    return testo ? LeggiPosizione(archivio, *testo) : predefinita;
+    return testo ? LeggiPosizione(archivio, *testo, std::string_view(nome).substr(nome.rfind('-') + 1))
+                 : predefinita;
 }
 
 std::pair<int, int> LeggiInizioEFine(const Opzioni& opzioni, const model::Archivio& archivio) {
@@ -112,14 +144,15 @@ std::array<bool, 11> LeggiRuote(const std::string& testo) {
     std::array<bool, 11> ruote{};
     for (const std::string_view pezzo : model::Dividi(testo, ',')) {
         const std::string parte(pezzo);
-        if (parte == "TU") {
+        if (model::Maiuscolo(parte) == "TU" || model::Maiuscolo(parte) == "TUTTE") {
             ruote.fill(true);
             continue;
         }
-        const int ruota = model::RuotaDellaSigla(parte);
+        const int ruota = model::RuotaNominata(parte);
         if (ruota < 0) {
             throw ErroreUso("ruota sconosciuta: \"" + parte +
-                            "\" (usare BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ o TU).");
+                            "\" (usare BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ o TU; anche RM, RN e i "
+                            "nomi, come Roma).");
         }
         ruote[static_cast<std::size_t>(ruota)] = true;
     }

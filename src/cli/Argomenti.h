@@ -40,9 +40,12 @@ private:
     std::vector<std::string> posizionali_;
 };
 
-// A position P: a draw position 1..N or a date GG/MM/AAAA matched exactly. Throws ErroreUso, telling a
-// date that does not exist (31/02/2026) from one that is not in the archive.
-int LeggiPosizione(const model::Archivio& archivio, const std::string& testo);
+// A position P: a draw position 1..N, or a date (GG/MM/AAAA or AAAA-MM-GG) standing for the draw of that
+// day or, on a day without a draw, the last one before it, which is then named on standard error
+// ("fine: 27/09/2016, estrazione 6.140", `nome` first). Throws ErroreUso for a date that does not exist
+// (31/02/2026) or comes before the first draw.
+int LeggiPosizione(const model::Archivio& archivio, const std::string& testo,
+                   std::string_view nome = "posizione");
 // The option `nome` read as a position; `predefinita` when it is not given.
 int LeggiPosizione(const Opzioni& opzioni, const std::string& nome, const model::Archivio& archivio,
                    int predefinita);
@@ -51,7 +54,8 @@ int LeggiPosizione(const Opzioni& opzioni, const std::string& nome, const model:
 std::pair<int, int> LeggiInizioEFine(const Opzioni& opzioni, const model::Archivio& archivio);
 // A comma-separated list of different numbers 1..90 ("53,12"). Throws ErroreUso.
 std::vector<int> LeggiNumeri(const std::string& testo);
-// A comma-separated list of wheel codes ("BA,NZ"; "TU" = every wheel). Throws ErroreUso.
+// A comma-separated list of wheels ("BA,NZ"; also RM, RN and names, in any case; "TU" = every wheel).
+// Throws ErroreUso.
 std::array<bool, 11> LeggiRuote(const std::string& testo);
 // A whole number within limits. Throws ErroreUso naming the option.
 int LeggiIntero(const std::string& testo, int minimo, int massimo, const std::string& nome);

@@ -1,6 +1,7 @@
 #include "cli/Argomenti.h"
 #include "cli/Comandi.h"
 #include "maintenance/AggiornamentoArchivio.h"
+#include "maintenance/ContenutoAggiornamento.h"
 #include "maintenance/Esportazioni.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioEstrazioni.h"
@@ -11,19 +12,59 @@
 
 namespace cli {
 
+namespace {
+
+// The draws of the official archive at the stored address, or at `--indirizzo` for this run.
+std::vector<model::RigaEstrazione> EstrazioniDaInternet(const Opzioni& opzioni,
+                                                        session::Applicazione& applicazione) {
+    std::string indirizzo;
+    if (const auto scelto = opzioni.valore("--indirizzo")) {
+        try {
+            indirizzo = maintenance::IndirizzoAggiornamento(*scelto);
+        } catch (const model::Errore& e) {
+            throw ErroreUso(e.what());
+        }
+    } else {
+        indirizzo =
+            maintenance::IndirizzoAggiornamento(maintenance::IndirizzoMemorizzato(applicazione.programma()));
+    }
+    std::string scaricato;
+    try {
+        scaricato = maintenance::ScaricaAggiornamento(indirizzo);
+    } catch (const maintenance::ErroreAggiornamento& e) {
+        throw model::Errore(e.causa()); // one line: the address and why
+    }
+    return maintenance::LeggiEstrazioniAggiornamento(maintenance::TestoDelContenuto(std::move(scaricato)),
+                                                     maintenance::Origine::Sito);
+}
+
+} // namespace
+
 void ComandoAggiorna(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {}, {"--correggi"});
-    opzioni.RichiediPosizionali(1, c.uso);
-    const session::Applicazione applicazione(c.dati, c.archivio);
+    const Opzioni opzioni(c.argomenti, {"--indirizzo"}, {"--correggi", "--internet"});
+    const bool internet = opzioni.presente("--internet");
+    opzioni.RichiediPosizionali(internet ? 0 : 1, c.uso);
+    if (!internet && opzioni.valore("--indirizzo")) {
+        throw ErroreUso("--indirizzo vale solo con --internet.");
+    }
+    session::Applicazione applicazione(c.dati, c.archivio);
     if (applicazione.PercorsoArchivio.empty()) {
         throw storage::ErroreDatabase("Non è ancora stato scelto nessun archivio.");
     }
     std::vector<model::RigaEstrazione> file;
-    try {
-        file = maintenance::LeggiEstrazioniAggiornamento(
-            maintenance::LeggiTestoAggiornamento(opzioni.posizionali()[0]), maintenance::Origine::File);
-    } catch (const maintenance::ErroreFormatoAggiornamento& e) {
-        throw storage::ErroreFormatoFile(1, e.what());
+    if (internet) {
+        file = EstrazioniDaInternet(opzioni, applicazione);
+    } else {
+        // "-" is standard input.
+        const std::string& nome = opzioni.posizionali()[0];
+        try {
+            file = maintenance::LeggiEstrazioniAggiornamento(
+                maintenance::LeggiTestoAggiornamento(nome == "-" ? std::filesystem::path("/dev/stdin")
+                                                                 : std::filesystem::path(nome)),
+                maintenance::Origine::File);
+        } catch (const maintenance::ErroreFormatoAggiornamento& e) {
+            throw storage::ErroreFormatoFile(1, e.what());
+        }
     }
     storage::ArchivioEstrazioni archivio(applicazione.PercorsoArchivio);
     const bool vuoto = file.empty();

@@ -26,9 +26,9 @@ std::string Obbligatoria(const Opzioni& opzioni, const std::string& nome, std::s
     return *valore;
 }
 
-// One wheel code, BA..NZ.
+// One wheel: its code (BA..NZ, RM, RN) or name, in any case.
 int LeggiRuota(const std::string& testo) {
-    const int ruota = model::RuotaDellaSigla(testo);
+    const int ruota = model::RuotaNominata(testo);
     if (ruota < 0) {
         throw ErroreUso(
             "ruota della spia: \"" + testo +

@@ -61,6 +61,7 @@ std::span<const ComandoStatistico* const> ComandiStatistici();
 const ComandoStatistico* CercaComandoStatistico(std::string_view nome);
 
 // The commands, each defined in its own file beside the function that computes it.
+extern const ComandoStatistico ComandoEstrazione;
 extern const ComandoStatistico ComandoRicerca;
 extern const ComandoStatistico ComandoRitardi;
 extern const ComandoStatistico ComandoPresenze;

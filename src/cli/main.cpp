@@ -37,9 +37,10 @@ constexpr ComandoArchivio ComandiArchivio[] = {
     {"usa", "usa ARCHIVIO", "fa di ARCHIVIO l'archivio in uso, come la scelta dell'archivio nella finestra",
      cli::ComandoUsa},
     {"info", "info", "il numero di estrazioni dell'archivio, la prima e l'ultima", cli::ComandoInfo},
-    {"aggiorna", "aggiorna FILE [--correggi]",
-     "controlla FILE (il file pubblicato) con l'archivio e vi aggiunge le estrazioni nuove; con --correggi "
-     "corregge anche quelle diverse",
+    {"aggiorna", "aggiorna FILE|--internet [--indirizzo URL] [--correggi]",
+     "controlla FILE (lo storico ufficiale, anche in zip, o il file dell'editore; - legge l'ingresso "
+     "standard) o, con --internet, l'archivio ufficiale scaricato dall'indirizzo memorizzato (o da URL) "
+     "con l'archivio e vi aggiunge le estrazioni nuove; con --correggi corregge anche quelle diverse",
      cli::ComandoAggiorna},
     {"esporta", "esporta iii|tombolino|nazionale FILE",
      "esporta l'archivio nel formato scelto; con - come FILE lo scrive sull'uscita standard",

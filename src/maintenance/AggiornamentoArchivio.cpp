@@ -1,8 +1,10 @@
 #include "maintenance/AggiornamentoArchivio.h"
 
+#include "maintenance/ContenutoAggiornamento.h"
 #include "model/Date.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioEstrazioni.h"
+#include "storage/DatabaseProgramma.h"
 #include "storage/DescrizioneErrori.h"
 #include "storage/ErroriArchivio.h"
 #include "storage/FileEstrazioni.h"
@@ -10,8 +12,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <unordered_map>
 
@@ -59,41 +59,62 @@ model::Progresso Tratto(const model::Progresso& progresso, int da, int a) {
     };
 }
 
-std::string Host(std::string_view host, std::string& schema) {
-    std::string h(host);
+// A stored address taken apart: its scheme (empty when none is written), its server and its path.
+struct Indirizzo {
+    std::string schema;
+    std::string server;
+    std::string percorso;
+};
+
+bool CarattereDelPercorso(unsigned char c) {
+    // What an address may hold unquoted, blanks, quotes and angle brackets excluded.
+    return std::isalnum(c) ||
+           std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+Indirizzo Scomponi(std::string_view memorizzato) {
+    std::string h(memorizzato);
     h.erase(0, h.find_first_not_of(" \t"));
     h.erase(h.find_last_not_of(" \t") + 1);
-    schema.clear();
+    Indirizzo indirizzo;
     if (const auto fine = h.find("://"); fine != std::string::npos) {
-        schema = h.substr(0, fine);
-        std::transform(schema.begin(), schema.end(), schema.begin(),
+        indirizzo.schema = h.substr(0, fine);
+        std::transform(indirizzo.schema.begin(), indirizzo.schema.end(), indirizzo.schema.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         h.erase(0, fine + 3);
     }
-    while (!h.empty() && h.back() == '/') {
-        h.pop_back();
+    const std::size_t finePercorso = std::min(h.find_first_of("/?#"), h.size());
+    indirizzo.server = h.substr(0, finePercorso);
+    indirizzo.percorso = h.substr(finePercorso);
+    const std::string sbagliato = "L'indirizzo degli aggiornamenti \"" + std::string(memorizzato) +
+                                  "\" non è valido: scrivere l'indirizzo intero del file, ad esempio " +
+                                  std::string(IndirizzoUfficiale) + ".";
+    if (indirizzo.server.empty()) {
+        throw model::Errore(sbagliato);
     }
-    if (h.empty()) {
-        throw model::Errore("Non è indicato il server da cui scaricare gli aggiornamenti: scriverne il nome "
-                            "nella scheda \"Salvataggi\".");
-    }
-    const bool valido = std::all_of(h.begin(), h.end(), [](unsigned char c) {
+    const bool valido = std::all_of(indirizzo.server.begin(), indirizzo.server.end(), [](unsigned char c) {
         return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
     });
     // The name without its port ("host:8080") or brackets ("[::1]:8080").
-    const std::size_t fineNome = h.front() == '[' ? h.find(']') : h.find(':');
-    const std::size_t lunghezzaNome = std::min(fineNome, h.size());
+    const std::string& server = indirizzo.server;
+    const std::size_t fineNome = server.front() == '[' ? server.find(']') : server.find(':');
+    const std::size_t lunghezzaNome = std::min(fineNome, server.size());
     if (lunghezzaNome > LunghezzaMassimaNomeServer) {
         throw model::Errore("Il nome del server degli aggiornamenti è lungo " +
                             std::to_string(lunghezzaNome) +
                             " caratteri: un nome di server ne ha al massimo " +
                             std::to_string(LunghezzaMassimaNomeServer) + ".");
     }
-    if (!valido || (!schema.empty() && schema != "http" && schema != "https" && schema != "ftp")) {
-        throw model::Errore("Il server degli aggiornamenti \"" + std::string(host) +
-                            "\" non è valido: indicare solo il nome del server, ad esempio www.esempio.it.");
+    const bool schemaAmmesso = indirizzo.schema.empty() || indirizzo.schema == "http" ||
+                               indirizzo.schema == "https" || indirizzo.schema == "ftp";
+    if (!valido || !schemaAmmesso ||
+        !std::all_of(indirizzo.percorso.begin(), indirizzo.percorso.end(), CarattereDelPercorso)) {
+        throw model::Errore(sbagliato);
     }
-    return h;
+    if (indirizzo.percorso.empty() || indirizzo.percorso == "/") {
+        indirizzo.percorso = PercorsoPubblicato;
+    }
+    return indirizzo;
 }
 
 } // namespace
@@ -117,15 +138,63 @@ ErroreAggiornamento::ErroreAggiornamento(Fase fase, const std::string& causa)
                     (causa.empty() ? "" : "\n" + causa)),
       fase_(fase), causa_(causa) {}
 
-std::string IndirizzoAggiornamento(std::string_view host) {
-    std::string schema;
-    const std::string h = Host(host, schema);
-    return (schema.empty() ? "https" : schema) + "://" + h + std::string(PercorsoPubblicato);
+std::string IndirizzoAggiornamento(std::string_view memorizzato) {
+    if (memorizzato.find_first_not_of(" \t") == std::string_view::npos) {
+        return std::string(IndirizzoUfficiale);
+    }
+    const Indirizzo i = Scomponi(memorizzato);
+    return (i.schema.empty() ? "https" : i.schema) + "://" + i.server + i.percorso;
 }
 
-std::string IndirizzoAggiornamentoFtp(std::string_view host) {
-    std::string schema;
-    return "ftp://" + Host(host, schema) + std::string(PercorsoPubblicato);
+std::string IndirizzoAggiornamentoFtp(std::string_view memorizzato) {
+    const Indirizzo i = Scomponi(IndirizzoAggiornamento(memorizzato));
+    return "ftp://" + i.server + i.percorso;
+}
+
+std::string IndirizzoMemorizzato(const storage::DatabaseProgramma& programma) {
+    try {
+        return programma.LeggiParametro(storage::DatabaseProgramma::ChiaveHostAggiornamento)
+            .value_or(std::string());
+    } catch (const model::Errore&) {
+        return {}; // an unreadable setting is no address: the official one is used
+    }
+}
+
+ControlloAvvio LeggiControlloAvvio(const storage::DatabaseProgramma& programma) {
+    std::optional<std::string> valore;
+    try {
+        valore = programma.LeggiParametro(storage::DatabaseProgramma::ChiaveControlloAvvio);
+    } catch (const model::Errore&) {
+        return ControlloAvvio::Spento;
+    }
+    if (!valore) {
+        return ControlloAvvio::Spento;
+    }
+    return valore->empty() ? ControlloAvvio::MaiChiesto
+                           : (*valore == "1" ? ControlloAvvio::Acceso : ControlloAvvio::Spento);
+}
+
+bool ScriviControlloAvvio(storage::DatabaseProgramma& programma, bool acceso) {
+    return programma.ScriviParametro(storage::DatabaseProgramma::ChiaveControlloAvvio, acceso ? "1" : "0");
+}
+
+std::string ScaricoNonRiuscito(std::string_view indirizzo, std::string_view causa) {
+    std::string frase =
+        "Non è stato possibile scaricare " + std::string(indirizzo) + ": " + std::string(causa);
+    // The cause goes on the same sentence, after the colon.
+    const std::size_t primo = frase.size() - causa.size();
+    if (primo < frase.size() && std::isupper(static_cast<unsigned char>(frase[primo]))) {
+        frase[primo] = static_cast<char>(std::tolower(static_cast<unsigned char>(frase[primo])));
+    }
+    return frase;
+}
+
+std::string TestoScaricato(std::string scaricato) {
+    try {
+        return TestoDelContenuto(std::move(scaricato));
+    } catch (const model::Errore& e) {
+        throw ErroreAggiornamento(Fase::ElencoNuoveEstrazioni, e.what());
+    }
 }
 
 std::filesystem::path CopiaLocale(const std::filesystem::path& cartellaDati) {
@@ -146,19 +215,15 @@ void ScriviCopiaLocale(const std::filesystem::path& cartellaDati, std::string_vi
 }
 
 std::string LeggiTestoAggiornamento(const std::filesystem::path& file) {
+    const std::string troppoGrande =
+        "il file " + file.string() + " è troppo grande per essere un archivio di estrazioni.";
     std::error_code errore;
-    const auto dimensione = std::filesystem::file_size(file, errore);
-    std::ifstream in(file, std::ios::binary);
-    if (errore || !in) {
-        throw storage::ErroreFormatoFile(0, "impossibile aprire il file " + file.string() + ".");
+    // A file on disk says its size; a pipe ("-" of the command line) is read up to the limit.
+    if (std::filesystem::is_regular_file(file, errore) &&
+        std::filesystem::file_size(file, errore) > DimensioneMassimaFile && !errore) {
+        throw storage::ErroreFormatoFile(0, troppoGrande);
     }
-    if (dimensione > DimensioneMassimaFile) {
-        throw storage::ErroreFormatoFile(0, "il file " + file.string() +
-                                                " è troppo grande per essere un archivio di estrazioni.");
-    }
-    std::ostringstream testo;
-    testo << in.rdbuf();
-    return std::move(testo).str();
+    return TestoDelContenuto(storage::LeggiFileFinoA(file, DimensioneMassimaFile, troppoGrande));
 }
 
 std::vector<model::RigaEstrazione> LeggiEstrazioniAggiornamento(std::string_view contenuto, Origine origine,
@@ -256,8 +321,9 @@ Controllo ControlloAggiornamenti(std::string_view contenuto, Origine origine,
 
 Controllo ControlloCopiaLocale(std::string_view scaricato, const std::filesystem::path& cartellaDati,
                                const std::filesystem::path& archivio, const model::Progresso& progresso) {
+    const std::string testo = TestoScaricato(std::string(scaricato));
     try {
-        ScriviCopiaLocale(cartellaDati, scaricato);
+        ScriviCopiaLocale(cartellaDati, testo);
     } catch (const model::Errore& e) {
         throw ErroreAggiornamento(Fase::CollegamentoAlSito, e.what());
     }

@@ -18,6 +18,7 @@ class Applicazione;
 
 namespace storage {
 class ArchivioEstrazioni;
+class DatabaseProgramma;
 } // namespace storage
 
 // The online update of the archive: the published file of draws is read and validated, compared with the
@@ -25,6 +26,11 @@ class ArchivioEstrazioni;
 // its corrections, are written to the archive in one transaction (the update).
 namespace maintenance {
 
+// The official history of the draws, a zip of one text in the history file's layout: where the update
+// looks when the user has set no other address.
+inline constexpr std::string_view IndirizzoUfficiale =
+    "https://www.igt.it/STORICO_ESTRAZIONI_LOTTO/storico01-oggi.zip";
+// The path of the publisher's file on a server named without a path.
 inline constexpr std::string_view PercorsoPubblicato = "/archivioquintana/archivioquintana2023.txt";
 inline constexpr std::string_view NomeCopiaLocale = "Estr_Agg.txt";
 inline constexpr std::string_view NomeCopiaFtp = "Estr_Agg_ftp.txt";
@@ -66,15 +72,27 @@ public:
 // and recognised by its content.
 enum class Origine { Sito, File };
 
-// The web address of the published file from the stored host ("www.esempio.it", "http://host:8080"):
-// https unless the host names its own scheme (http, https or ftp). Throws model::Errore with a message
-// for the user when no host is set or it is not a plain host name.
-std::string IndirizzoAggiornamento(std::string_view host);
-// The same file through FTP from the same host.
-std::string IndirizzoAggiornamentoFtp(std::string_view host);
+// The web address of the update from the stored one: empty, the official archive; a full address
+// ("https://host/percorso/file.zip", the scheme https when none is named) as it is; a server alone
+// ("www.esempio.it", "http://host:8080", as earlier versions stored it) with the publisher's path. Throws
+// model::Errore with a message for the user when the address is not a plain http, https or ftp address
+// (a user name, blanks, another scheme).
+std::string IndirizzoAggiornamento(std::string_view memorizzato);
+// The same file through FTP from the same server.
+std::string IndirizzoAggiornamentoFtp(std::string_view memorizzato);
+// The address stored in the program database; empty (the official archive) when none is set or the
+// setting cannot be read.
+std::string IndirizzoMemorizzato(const storage::DatabaseProgramma& programma);
+
+// Whether the update is looked for at start: the user is asked once, and until then it is off.
+enum class ControlloAvvio { MaiChiesto, Spento, Acceso };
+ControlloAvvio LeggiControlloAvvio(const storage::DatabaseProgramma& programma);
+// Stores the user's choice; false when the program database lacks the setting (read-only and of an earlier
+// version). Throws storage::ErroreScrittura when the database refuses the write.
+bool ScriviControlloAvvio(storage::DatabaseProgramma& programma, bool acceso);
 
 // Fetches the published file (blocking; the window runs the same transfer on its worker thread). Throws
-// ErroreAggiornamento of the phase "Collegamento al sito" with the reason.
+// ErroreAggiornamento of the phase "Collegamento al sito" with one sentence naming the address and why.
 std::string ScaricaAggiornamento(const std::string& indirizzo,
                                  const platform::OpzioniTrasferimento& opzioni = {});
 
@@ -82,8 +100,8 @@ std::string ScaricaAggiornamento(const std::string& indirizzo,
 std::filesystem::path CopiaLocale(const std::filesystem::path& cartellaDati);
 // Replaces the local copy with `testo` and one line end; throws model::Errore when it cannot be written.
 void ScriviCopiaLocale(const std::filesystem::path& cartellaDati, std::string_view testo);
-// The whole text of a file to check; throws storage::ErroreFormatoFile when it cannot be read or is
-// far larger than any file of draws.
+// The whole text of a file to check, unpacked when it is a zip; throws storage::ErroreFormatoFile when
+// it cannot be read, is far larger than any file of draws, or is a zip that is refused.
 std::string LeggiTestoAggiornamento(const std::filesystem::path& file);
 
 // Every draw of the text, each line validated before any is used; a bad line refuses the whole text
@@ -124,8 +142,22 @@ Controllo ControlloAggiornamenti(std::string_view contenuto, Origine origine,
                                  const std::filesystem::path& archivio,
                                  const model::Progresso& progresso = {});
 
-// "CONTROLLO AGGIORNAMENTI" once the text is downloaded: the text replaces the local copy (a failure
-// belongs to "Collegamento al sito"), which is read back and checked like ControlloAggiornamenti.
+// The sentence of a transfer that failed: "Non è stato possibile scaricare INDIRIZZO: " and the cause.
+std::string ScaricoNonRiuscito(std::string_view indirizzo, std::string_view causa);
+
+// The text of what was downloaded (the entry of a zip, or the text itself); a refused zip is a failure of
+// the phase "Elenco nuove estrazioni".
+std::string TestoScaricato(std::string scaricato);
+
+// The check of the file at `indirizzo` against the archive file, fetched here and unpacked (the command
+// line's "aggiorna --internet" and the check at start, which keep no local copy). Throws
+// ErroreAggiornamento naming the phase; nothing is written.
+Controllo ControlloDaInternet(const std::string& indirizzo, const std::filesystem::path& archivio,
+                              const platform::OpzioniTrasferimento& opzioni = {});
+
+// "CONTROLLO AGGIORNAMENTI" once the file is downloaded: its text (TestoScaricato) replaces the local copy
+// (a failure of the write belongs to "Collegamento al sito"), which is read back and checked like
+// ControlloAggiornamenti.
 Controllo ControlloCopiaLocale(std::string_view scaricato, const std::filesystem::path& cartellaDati,
                                const std::filesystem::path& archivio, const model::Progresso& progresso = {});
 

@@ -38,7 +38,7 @@ CaselleEstrazione::CaselleEstrazione(QWidget* genitore) : QWidget(genitore) {
     griglia->setContentsMargins(0, 0, 0, 0);
     griglia->setHorizontalSpacing(6);
     griglia->setVerticalSpacing(4);
-    const char* sigle[] = {"BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO", "TO", "VE", "NAZ"};
+    const char* sigle[] = {"BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO", "TO", "VE", "NZ"};
     for (int p = 1; p <= 5; ++p) {
         auto* titolo = new QLabel(QString::number(p) + QStringLiteral("°"));
         titolo->setAlignment(Qt::AlignCenter);

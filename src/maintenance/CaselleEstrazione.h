@@ -11,7 +11,7 @@ class QLineEdit;
 
 namespace maintenance {
 
-// The 55 entry boxes of a draw, eleven rows ("BA" .. "VE", "NAZ") of five, named txtin_1 .. txtin_55:
+// The 55 entry boxes of a draw, eleven rows ("BA" .. "VE", "NZ") of five, named txtin_1 .. txtin_55:
 // the typing filter, the two-digit padding, the yellow box being edited and the moves of Enter and the
 // arrow keys from box to box.
 class CaselleEstrazione : public QWidget {

@@ -3,10 +3,13 @@
 #include "maintenance/Calendario.h"
 #include "maintenance/CaselleEstrazione.h"
 #include "maintenance/ControlloEstrazione.h"
+#include "maintenance/DataNuovaEstrazione.h"
 #include "maintenance/Elementi.h"
 #include "maintenance/SchedaAggiornamenti.h"
 #include "maintenance/SchedaSalvataggi.h"
+#include "maintenance/TestoIncollato.h"
 #include "model/Colori.h"
+#include "model/Date.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
@@ -77,6 +80,11 @@ using platform::Testo;
 
 QString TestoData(const QDate& data) {
     return data.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+std::chrono::year_month_day Giorno(const QDate& data) {
+    return std::chrono::year{data.year()} / std::chrono::month{static_cast<unsigned>(data.month())} /
+           std::chrono::day{static_cast<unsigned>(data.day())};
 }
 
 } // namespace
@@ -187,12 +195,15 @@ QWidget* GestioneArchivio::CreaGestione() {
     ricerche->addStretch(1);
 
     auto* incolla = Pulsante("INCOLLA ESTRAZIONE", "CmdIncolla");
-    incolla->setToolTip("Riempie le caselle con i numeri copiati negli appunti, Bari per prima");
+    incolla->setToolTip(
+        "Riempie le caselle con l'estrazione copiata negli appunti: righe con il nome della "
+        "ruota, in qualunque ordine, oppure i numeri delle undici ruote da Bari alla Nazionale");
     auto* azzera = Pulsante("AZZERA GRID ", "CmdAzzera");
     azzera->setToolTip(
         "Svuota le 55 caselle dei numeri, per scrivere una nuova estrazione; l'archivio non cambia");
     auto* salva = Pulsante("SALVA ESTRAZIONE", "CmdSalva");
-    salva->setToolTip("Aggiunge all'archivio una nuova estrazione con la data del calendario");
+    salva->setToolTip("Aggiunge all'archivio una nuova estrazione con la data del calendario (proposta: "
+                      "l'estrazione che segue l'ultima dell'archivio)");
     auto* modifica = Pulsante("MODIFICA ESTRAZIONE", "CmdModifica");
     modifica->setToolTip("Corregge i numeri dell'estrazione mostrata; la data resta la stessa");
     auto* elimina = Pulsante("ELIMINA ESTRAZIONE", "CmdElimina");
@@ -402,7 +413,7 @@ void GestioneArchivio::Apertura() {
     intervallo_->apri();
     AggiornaEtichette();
     CaricaTabellaArchivio();
-    ImpostaCalendario(TestoData(QDate::currentDate()));
+    ProponiDataNuova();
 
     const int annoCorrente = QDate::currentDate().year();
     for (int anno = 1939; anno <= annoCorrente; ++anno) {
@@ -488,6 +499,7 @@ void GestioneArchivio::ArchivioSostituito() {
     // has no draw of that index any more.
     hsEstrazione_->setMaximum(a.NumeroEstrazioni);
     MostraCalendario(false);
+    ProponiDataNuova();
 }
 
 void GestioneArchivio::AggiornaEtichette() {
@@ -573,6 +585,11 @@ void GestioneArchivio::SvuotaImportazione() {
     aggiornamenti_->SvuotaImportazione();
 }
 
+void GestioneArchivio::ProponiDataNuova() {
+    ImpostaCalendario(QString::fromStdString(
+        model::TestoData(DataProposta(applicazione_.archivio(), Giorno(QDate::currentDate())))));
+}
+
 void GestioneArchivio::AnomaliaScrittura(const std::exception& errore) {
     QString testo;
     if (dynamic_cast<const storage::ErroreDataDuplicata*>(&errore) != nullptr) {
@@ -611,9 +628,11 @@ void GestioneArchivio::SalvaEstrazione() {
                             TitoloSalvataggio, platform::Icona::Esclamazione);
         return;
     }
+    const std::string avviso = AvvisoCalendario(applicazione_.archivio(), Giorno(monthView_->selectedDate()));
     if (!ConfermaRuoteVuote(riga) ||
-        !dialoghi_.domanda(QStringLiteral("Confermi il salvataggio dell'estrazione del %1 ?").arg(data),
-                           TitoloSalvataggio)) {
+        (!avviso.empty() && !dialoghi_.domanda(QString::fromStdString(avviso), TitoloSalvataggio,
+                                               platform::Icona::Esclamazione)) ||
+        !dialoghi_.domanda(QString::fromStdString(DomandaSalvataggio(riga)), TitoloSalvataggio)) {
         return;
     }
     try {
@@ -703,12 +722,24 @@ void GestioneArchivio::EliminaEstrazione() {
 }
 
 void GestioneArchivio::IncollaEstrazione() {
-    const QString testo = platform::TestoDegliAppunti() + QLatin1Char(' ');
+    const QString testo = platform::TestoDegliAppunti();
     txtIncolla_->setPlainText(testo);
-    const std::vector<int> numeri = NumeriDelTesto(testo.toStdString(), NumeroCaselle);
+    EstrazioneIncollata letta;
+    try {
+        letta = LeggiTestoIncollato(testo.toStdString());
+    } catch (const ErroreTestoIncollato& e) {
+        dialoghi_.messaggio(QStringLiteral("Il testo copiato non è stato usato: le caselle restano come "
+                                           "erano.\n\n%1")
+                                .arg(QString::fromUtf8(e.what())),
+                            QStringLiteral("Incolla estrazione"), platform::Icona::Esclamazione);
+        return;
+    }
     for (int i = 1; i <= NumeroCaselle; ++i) {
-        const int n = i <= static_cast<int>(numeri.size()) ? numeri[static_cast<std::size_t>(i - 1)] : 0;
-        caselle_->imposta(i, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        caselle_->imposta(i, QString::fromStdString(letta.caselle[static_cast<std::size_t>(i - 1)]));
+    }
+    // The heading of a results page names the day of the draw.
+    if (letta.data) {
+        ImpostaCalendario(QString::fromStdString(*letta.data));
     }
 }
 

@@ -95,6 +95,8 @@ private:
     void ChiediIndiceEstrazione();
     void ImpostaCalendario(const QString& data);
     void SvuotaImportazione();
+    // The calendar to the day proposed for a new draw: the next one of the calendar after the last.
+    void ProponiDataNuova();
     // Asks before writing a draw that leaves empty a wheel the draw before it has; true to go on.
     bool ConfermaRuoteVuote(const model::RigaEstrazione& riga);
     // A failed write: the duplicate date gets the program's own message, any other failure its own text.

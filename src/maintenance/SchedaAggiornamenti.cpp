@@ -8,7 +8,6 @@
 #include "platform/Trasferimento.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioEstrazioni.h"
-#include "storage/DatabaseProgramma.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -174,16 +173,9 @@ model::Progresso SchedaAggiornamenti::Progresso() {
 }
 
 std::optional<std::string> SchedaAggiornamenti::Indirizzo(bool ftp) {
-    std::string host;
+    const std::string memorizzato = IndirizzoMemorizzato(applicazione_.programma());
     try {
-        host = applicazione_.programma()
-                   .LeggiParametro(storage::DatabaseProgramma::ChiaveHostAggiornamento)
-                   .value_or(std::string());
-    } catch (const std::exception&) {
-        // an unreadable setting is no server: said below
-    }
-    try {
-        return ftp ? IndirizzoAggiornamentoFtp(host) : IndirizzoAggiornamento(host);
+        return ftp ? IndirizzoAggiornamentoFtp(memorizzato) : IndirizzoAggiornamento(memorizzato);
     } catch (const model::Errore& e) {
         dialoghi_.messaggio(QString::fromUtf8(e.what()), Testo(TitoloAggiornamento),
                             platform::Icona::Esclamazione);
@@ -248,6 +240,7 @@ void SchedaAggiornamenti::AvviaScarico(Scarico tipo, const std::string& indirizz
         return; // one transfer at a time: the buttons are disabled meanwhile
     }
     scarico_ = tipo;
+    indirizzoScarico_ = indirizzo;
     InCorso(true);
     progresso_.setRange(0, 0);
     lblStato_->setText(QStringLiteral("Scaricamento in corso da %1…").arg(qIndirizzo));
@@ -274,7 +267,8 @@ void SchedaAggiornamenti::ScaricoTerminato(bool riuscito, const QString& errore)
             return;
         }
         lblStato_->setText(QStringLiteral("Scaricamento non riuscito."));
-        MostraErrore(ErroreAggiornamento(Fase::CollegamentoAlSito, errore.toStdString()));
+        MostraErrore(ErroreAggiornamento(Fase::CollegamentoAlSito,
+                                         ScaricoNonRiuscito(indirizzoScarico_, errore.toStdString())));
         return;
     }
     switch (tipo) {
@@ -288,7 +282,11 @@ void SchedaAggiornamenti::ScaricoTerminato(bool riuscito, const QString& errore)
     }
     case Scarico::CopiaLocale:
         try {
-            ScriviCopiaLocale(applicazione_.cartellaDati(), trasferimento_->testo());
+            ScriviCopiaLocale(applicazione_.cartellaDati(), TestoScaricato(trasferimento_->testo()));
+        } catch (const ErroreAggiornamento& e) {
+            lblStato_->setText(QStringLiteral("File rifiutato: non è stato scritto nulla."));
+            MostraErrore(e);
+            return;
         } catch (const model::Errore& e) {
             lblStato_->setText(QStringLiteral("Scaricamento non riuscito."));
             MostraErrore(ErroreAggiornamento(Fase::CollegamentoAlSito, e.what()));
@@ -317,7 +315,7 @@ void SchedaAggiornamenti::ScaricoTerminato(bool riuscito, const QString& errore)
 void SchedaAggiornamenti::AggiornaDaFile() {
     const auto scelto = dialoghi_.apriFile(QStringLiteral("Aggiorna da file"),
                                            QString::fromStdString(applicazione_.cartellaDati().string()),
-                                           QStringLiteral("File di testo (*.txt)"));
+                                           QStringLiteral("File di testo o zip (*.txt *.zip)"));
     if (!scelto) {
         return;
     }

@@ -66,8 +66,8 @@ signals:
 private:
     enum class Scarico { Nessuno, Controllo, CopiaLocale, Ftp };
 
-    // The address of the published file from the stored server; empty, after saying why, when none is
-    // set or it is not valid.
+    // The address of the update from the stored one (the official archive when none is set); empty, after
+    // saying why, when it is not valid.
     std::optional<std::string> Indirizzo(bool ftp);
     void AvviaScarico(Scarico tipo, const std::string& indirizzo);
     void Avanzamento(qint64 ricevuti, qint64 totale);
@@ -84,6 +84,7 @@ private:
     QProgressBar& progresso_;
     platform::Trasferimento* trasferimento_ = nullptr;
     Scarico scarico_ = Scarico::Nessuno;
+    std::string indirizzoScarico_;
     // The check shown in the grid: the update writes exactly its marked rows.
     Controllo controllo_;
 

@@ -6,9 +6,11 @@
 #include "platform/Appunti.h"
 #include "platform/Dialoghi.h"
 #include "platform/NomeFile.h"
+#include "platform/Testi.h"
 #include "session/Applicazione.h"
 #include "storage/DatabaseProgramma.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -22,6 +24,8 @@
 namespace maintenance {
 
 namespace {
+
+using platform::Testo;
 
 const QString TitoloSalvataggio = QStringLiteral("Salvataggio");
 const QString SalvataggioEffettuato = QStringLiteral("Salvataggio effettuato");
@@ -73,28 +77,43 @@ SchedaSalvataggi::SchedaSalvataggi(session::Applicazione& applicazione, platform
     gIndirizzo->addWidget(nota, 1, 1, 1, 3);
     gIndirizzo->setColumnStretch(1, 1);
 
-    // The server of the online update.
+    // The address of the online update and the check at start.
     txtHost_ = new QLineEdit;
-    txtHost_->setObjectName("TxtHost");
-    txtHost_->setPlaceholderText("ad esempio www.esempio.it");
-    auto* memorizza = Pulsante("MEMORIZZA SERVER", "CmdMemorizzaServer");
-    connect(memorizza, &QPushButton::clicked, this, &SchedaSalvataggi::MemorizzaServer);
+    txtHost_->setObjectName("TxtIndirizzoAggiornamento");
+    txtHost_->setPlaceholderText(Testo(IndirizzoUfficiale));
+    auto* memorizza = Pulsante("MEMORIZZA", "CmdMemorizzaIndirizzo");
+    memorizza->setToolTip(
+        "Da qui in avanti gli aggiornamenti si scaricano dall'indirizzo scritto nella casella");
+    connect(memorizza, &QPushButton::clicked, this, &SchedaSalvataggi::MemorizzaIndirizzo);
+    auto* ripristina = Pulsante("Ripristina", "CmdRipristinaIndirizzo");
+    ripristina->setToolTip("Torna all'archivio ufficiale delle estrazioni");
+    connect(ripristina, &QPushButton::clicked, this, &SchedaSalvataggi::RipristinaIndirizzo);
     auto* notaHost =
-        Etichetta("Il nome del server da cui CONTROLLO AGGIORNAMENTI e SCARICO FILE scaricano il "
-                  "file delle estrazioni: il programma vi aggiunge da sé il percorso del file. "
-                  "Si usa https; per un server non protetto scrivere http:// davanti al nome.",
+        Etichetta("Il file da cui CONTROLLO AGGIORNAMENTI e SCARICO FILE prendono le estrazioni: di norma "
+                  "l'archivio ufficiale (un file zip con lo storico), oppure un file di testo nel formato "
+                  "dello storico o dell'editore. Un nome di server senza percorso vale per il file "
+                  "dell'editore.",
                   "Didascalia");
     notaHost->setWordWrap(true);
     lblIndirizzoScarico_ = EtichettaPercorso("LblIndirizzoScarico");
+    chkControlloAvvio_ = new QCheckBox("Controlla gli aggiornamenti all'avvio");
+    chkControlloAvvio_->setObjectName("ChkControlloAvvio");
+    chkControlloAvvio_->setToolTip(
+        "Quando è uscita un'estrazione che l'archivio non ha, all'avvio il programma "
+        "guarda l'archivio ufficiale senza fermarsi e dice quante estrazioni "
+        "nuove ci sono; le aggiunge solo quando glielo si chiede");
+    connect(chkControlloAvvio_, &QCheckBox::clicked, this, &SchedaSalvataggi::MemorizzaControlloAvvio);
     auto* server = Riquadro();
     auto* gServer = new QGridLayout(server);
     gServer->setContentsMargins(14, 10, 14, 12);
-    gServer->addWidget(Etichetta("Server degli aggiornamenti", "Titolo"), 0, 0);
+    gServer->addWidget(Etichetta("Indirizzo degli aggiornamenti", "Titolo"), 0, 0);
     gServer->addWidget(txtHost_, 0, 1);
     gServer->addWidget(memorizza, 0, 2);
-    gServer->addWidget(notaHost, 1, 1, 1, 2);
+    gServer->addWidget(ripristina, 0, 3);
+    gServer->addWidget(notaHost, 1, 1, 1, 3);
     gServer->addWidget(Etichetta("File scaricato da", "Didascalia"), 2, 0);
-    gServer->addWidget(lblIndirizzoScarico_, 2, 1, 1, 2);
+    gServer->addWidget(lblIndirizzoScarico_, 2, 1, 1, 3);
+    gServer->addWidget(chkControlloAvvio_, 3, 1, 1, 3);
     gServer->setColumnStretch(1, 1);
 
     // The exports.
@@ -159,12 +178,12 @@ SchedaSalvataggi::SchedaSalvataggi(session::Applicazione& applicazione, platform
         auto& programma = applicazione_.programma();
         lblPercorsoDati_->setText(
             QString::fromStdString(programma.LeggiParametro("PercorsoDati.iii").value_or(std::string())));
-        txtHost_->setText(QString::fromStdString(
-            programma.LeggiParametro(storage::DatabaseProgramma::ChiaveHostAggiornamento)
-                .value_or(std::string())));
     } catch (const std::exception&) {
         // A missing or unreadable setting leaves its box empty.
     }
+    const std::string memorizzato = IndirizzoMemorizzato(applicazione_.programma());
+    txtHost_->setText(memorizzato.empty() ? Testo(IndirizzoUfficiale) : QString::fromStdString(memorizzato));
+    chkControlloAvvio_->setChecked(LeggiControlloAvvio(applicazione_.programma()) == ControlloAvvio::Acceso);
     lblPercorsoDati_->setToolTip(lblPercorsoDati_->text());
     MostraIndirizzoScarico();
 }
@@ -182,7 +201,7 @@ void SchedaSalvataggi::MostraIndirizzoScarico() {
     try {
         testo = QString::fromStdString(IndirizzoAggiornamento(txtHost_->text().toStdString()));
     } catch (const model::Errore&) {
-        testo = QStringLiteral("nessun server indicato: l'aggiornamento da internet non è disponibile");
+        testo = QStringLiteral("indirizzo non valido: l'aggiornamento da internet non è disponibile");
     }
     lblIndirizzoScarico_->setText(testo);
     lblIndirizzoScarico_->setToolTip(testo);
@@ -277,23 +296,33 @@ void SchedaSalvataggi::RendePredefinito() {
     }
 }
 
-void SchedaSalvataggi::MemorizzaServer() {
-    const std::string host = txtHost_->text().trimmed().toStdString();
-    if (!host.empty()) {
-        try {
-            IndirizzoAggiornamento(host);
-        } catch (const model::Errore& e) {
-            dialoghi_.messaggio(QString::fromUtf8(e.what()) +
-                                    QStringLiteral("\nIl server non è stato memorizzato."),
-                                TitoloSalvataggio, platform::Icona::Esclamazione);
-            return;
-        }
+void SchedaSalvataggi::MemorizzaIndirizzo() {
+    std::string indirizzo = txtHost_->text().trimmed().toStdString();
+    try {
+        IndirizzoAggiornamento(indirizzo);
+    } catch (const model::Errore& e) {
+        dialoghi_.messaggio(QString::fromUtf8(e.what()) +
+                                QStringLiteral("\nL'indirizzo non è stato memorizzato."),
+                            TitoloSalvataggio, platform::Icona::Esclamazione);
+        return;
     }
+    // The official address is stored as no address: it follows the program if it ever moves.
+    if (indirizzo == IndirizzoUfficiale) {
+        indirizzo.clear();
+    }
+    ScriviIndirizzo(indirizzo);
+}
+
+void SchedaSalvataggi::RipristinaIndirizzo() {
+    ScriviIndirizzo({});
+}
+
+void SchedaSalvataggi::ScriviIndirizzo(const std::string& indirizzo) {
     try {
         if (!applicazione_.programma().ScriviParametro(storage::DatabaseProgramma::ChiaveHostAggiornamento,
-                                                       host)) {
+                                                       indirizzo)) {
             dialoghi_.messaggio(
-                QStringLiteral("Il database del programma non contiene l'impostazione %1: il server "
+                QStringLiteral("Il database del programma non contiene l'impostazione %1: l'indirizzo "
                                "non è stato memorizzato.")
                     .arg(QString::fromLatin1(storage::DatabaseProgramma::ChiaveHostAggiornamento)),
                 TitoloSalvataggio, platform::Icona::Esclamazione);
@@ -303,9 +332,27 @@ void SchedaSalvataggi::MemorizzaServer() {
         dialoghi_.messaggio(QString::fromUtf8(e.what()), TitoloSalvataggio, platform::Icona::Critica);
         return;
     }
-    txtHost_->setText(QString::fromStdString(host));
+    txtHost_->setText(indirizzo.empty() ? Testo(IndirizzoUfficiale) : QString::fromStdString(indirizzo));
     MostraIndirizzoScarico();
     dialoghi_.messaggio(SalvataggioEffettuato, TitoloSalvataggio, platform::Icona::Informazione);
+}
+
+void SchedaSalvataggi::MemorizzaControlloAvvio(bool acceso) {
+    QString errore;
+    try {
+        if (!ScriviControlloAvvio(applicazione_.programma(), acceso)) {
+            errore = QStringLiteral("Il database del programma non contiene l'impostazione %1.")
+                         .arg(QString::fromLatin1(storage::DatabaseProgramma::ChiaveControlloAvvio));
+        }
+    } catch (const std::exception& e) {
+        errore = QString::fromUtf8(e.what());
+    }
+    if (!errore.isEmpty()) {
+        const QSignalBlocker blocco(chkControlloAvvio_);
+        chkControlloAvvio_->setChecked(!acceso);
+        dialoghi_.messaggio(errore + QStringLiteral("\nLa scelta non è stata memorizzata."),
+                            TitoloSalvataggio, platform::Icona::Critica);
+    }
 }
 
 } // namespace maintenance

@@ -6,7 +6,9 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <string>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -23,7 +25,7 @@ namespace maintenance {
 
 // The "Salvataggi" tab of the archive window: the archive written out in the formats of two other
 // programs and as a list of the Nazionale wheel, and the stored settings it shows (the site's address,
-// the folder of the *.iii files, the server of the online update).
+// the folder of the *.iii files, the address of the online update and its check at start).
 class SchedaSalvataggi : public QWidget {
     Q_OBJECT
 public:
@@ -39,8 +41,12 @@ public:
     void RendePredefinita();
     // "RENDE PREDEFINITO": the address box becomes the stored "IndirizzoInternet" (used from the next start).
     void RendePredefinito();
-    // The server box becomes the stored server of the online update.
-    void MemorizzaServer();
+    // "MEMORIZZA": the address box becomes the stored address of the online update.
+    void MemorizzaIndirizzo();
+    // "Ripristina": back to the official archive.
+    void RipristinaIndirizzo();
+    // "Controlla gli aggiornamenti all'avvio", stored as soon as it is ticked or cleared.
+    void MemorizzaControlloAvvio(bool acceso);
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -51,6 +57,7 @@ private:
     // Writes the archive with the hourglass and the progress bar; false, after the message, on a failure.
     bool Esporta(Esportazione esporta, const QString& file, bool tombolino);
     void MostraIndirizzoScarico();
+    void ScriviIndirizzo(const std::string& indirizzo);
 
     session::Applicazione& applicazione_;
     platform::Dialoghi& dialoghi_;
@@ -59,6 +66,7 @@ private:
     QLineEdit* txtIndirizzo_ = nullptr;
     QLineEdit* txtHost_ = nullptr;
     QLabel* lblIndirizzoScarico_ = nullptr;
+    QCheckBox* chkControlloAvvio_ = nullptr;
     QLabel* lblPercorsoDati_ = nullptr;
     QLabel* lblEsito_ = nullptr;
 };

@@ -66,13 +66,13 @@ std::array<bool, model::NumeroRuote> LeggiRuoteGiocata(std::string_view testo) {
     };
     for (const std::string_view parola : model::Parole(testo, [](char c) { return c == ',' || c == ' '; })) {
         const std::string codice = model::Maiuscolo(parola);
-        if (codice == model::SigleRuote[model::RuotaTutte]) {
+        if (codice == model::SigleRuote[model::RuotaTutte] || codice == "TUTTE") {
             for (int w = 0; w < model::RuotaNazionale; ++w) {
                 aggiungi(w, codice);
             }
             continue;
         }
-        const int ruota = model::RuotaDellaSigla(codice);
+        const int ruota = model::RuotaNominata(parola);
         if (ruota < 0) {
             throw ErroreGiocata("ruota sconosciuta: \"" + std::string(parola) +
                                 "\" (usare BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ o TU).");

@@ -37,7 +37,8 @@ public:
 // The pieces of a bet as a user writes them. Each throws ErroreGiocata.
 // "05-53-88" (or with blanks or commas between): 1 to 10 different numbers 1..90, returned ascending.
 std::vector<int> LeggiNumeriGiocata(std::string_view testo);
-// "BA,NZ", "TU" (the ten classic wheels), "TU,NZ": wheel codes, any case, each at most once.
+// "BA,NZ", "TU" (the ten classic wheels), "TU,NZ": wheel codes (RM and RN too) or names, any case, each
+// at most once.
 std::array<bool, model::NumeroRuote> LeggiRuoteGiocata(std::string_view testo);
 // "1,50", "2", "0" or empty (no stake), for the sorte `sorte` (1..5).
 std::int64_t LeggiPuntata(std::string_view testo, int sorte);

@@ -98,7 +98,7 @@ std::vector<int> AmbateRegola(const model::Archivio& archivio, const RegolaMetod
 }
 
 int LeggiRuotaMetodo(std::string_view sigla) {
-    if (const int ruota = model::RuotaDellaSigla(model::Maiuscolo(sigla)); ruota >= 0) {
+    if (const int ruota = model::RuotaNominata(sigla); ruota >= 0) {
         return ruota;
     }
     throw ErroreMetodo("ruota sconosciuta: \"" + std::string(sigla) +

@@ -1,5 +1,6 @@
 #include "session/ControlliIntervallo.h"
 
+#include "model/Date.h"
 #include "platform/Dialoghi.h"
 #include "platform/Documenti.h"
 #include "platform/Griglia.h"
@@ -295,30 +296,42 @@ void ControlliIntervallo::chiediIndice(Lato lato) {
 void ControlliIntervallo::cercaData(Lato lato) {
     const bool modello = regole_.data != RicercaData::TutteLeEstrazioni;
     const auto risposta = dialoghi_.inserimento(PromptData, modello ? TitoloDataModello : QString());
-    int trovata = 0;
-    if (risposta && !risposta->isEmpty() && applicazione_.HaArchivio()) {
-        const auto& a = applicazione_.archivio();
-        const std::string cercata = risposta->toStdString();
-        if (!modello) {
-            for (int i = 1; i <= a.NumeroEstrazioni && trovata == 0; ++i) {
-                if (a.DateEstrazioni[static_cast<std::size_t>(i)] == cercata) {
-                    trovata = i;
-                }
-            }
-        } else {
-            // Never past the end of the model archive, wherever it starts.
-            const int fino = std::min<int>(a.UltimaEstrazione, a.NumeroEstrazioniModello);
-            for (int i = 1; i <= fino && trovata == 0; ++i) {
-                const int d = a.ElencoModello[static_cast<std::size_t>(i)];
-                if (a.DateEstrazioni[static_cast<std::size_t>(d)] == cercata) {
-                    trovata = regole_.data == RicercaData::ArchivioModelloIndiceEstrazione ? d : i;
-                }
+    const QString titolo = QStringLiteral("Cerca data");
+    const QString nonTrovata = QStringLiteral("Data non trovata");
+    if (!risposta || risposta->trimmed().isEmpty() || !applicazione_.HaArchivio()) {
+        dialoghi_.messaggio(nonTrovata, titolo, platform::Icona::Informazione);
+        return;
+    }
+    const auto& a = applicazione_.archivio();
+    const auto giorno = model::LeggiDataUtente(risposta->trimmed().toStdString());
+    if (!giorno) {
+        dialoghi_.messaggio(nonTrovata +
+                                QStringLiteral(": \"%1\" non è una data (scriverla come GG/MM/AAAA o "
+                                               "AAAA-MM-GG).")
+                                    .arg(risposta->trimmed()),
+                            titolo, platform::Icona::Informazione);
+        return;
+    }
+    // A day without a draw stands for the last draw before it: the caption then shows which one.
+    const int d = model::EstrazioneAlGiorno(a, *giorno);
+    int trovata = d;
+    if (modello && d > 0) {
+        // Never past the end of the model archive, wherever it starts.
+        const int fino = std::min<int>(a.UltimaEstrazione, a.NumeroEstrazioniModello);
+        trovata = 0;
+        for (int i = fino; i >= 1 && trovata == 0; --i) {
+            const int e = a.ElencoModello[static_cast<std::size_t>(i)];
+            if (e <= d) {
+                trovata = regole_.data == RicercaData::ArchivioModelloIndiceEstrazione ? e : i;
             }
         }
     }
     if (trovata == 0) {
-        dialoghi_.messaggio(QStringLiteral("Data non trovata"), QStringLiteral("Cerca data"),
-                            platform::Icona::Informazione);
+        dialoghi_.messaggio(nonTrovata + QStringLiteral(": il %1 viene prima della prima estrazione %2.")
+                                             .arg(QString::fromStdString(model::TestoData(*giorno)))
+                                             .arg(modello ? QStringLiteral("dell'archivio modello")
+                                                          : QStringLiteral("dell'archivio")),
+                            titolo, platform::Icona::Informazione);
         return;
     }
     auto* b = barra(lato).controlli.barra;

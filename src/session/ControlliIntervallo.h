@@ -26,11 +26,12 @@ enum class PosizioneEstrazione {
     Modello, // the position is a place in the model archive (ElencoModello)
 };
 
-// The date search of the window.
+// The date search of the window. The date is GG/MM/AAAA or AAAA-MM-GG; a day without a draw finds the
+// last draw before it.
 enum class RicercaData {
-    // Prompt "Data ?" with the program's title; compares the dates of draws 1..NumeroEstrazioni.
+    // Prompt "Data ?" with the program's title; looks among draws 1..NumeroEstrazioni.
     TutteLeEstrazioni,
-    // Prompt "Data ?", title "Ricerca per data GG/MM/AAAA"; compares the dates of the model archive.
+    // Prompt "Data ?", title "Ricerca per data GG/MM/AAAA"; looks in the model archive.
     ArchivioModello,
     // As ArchivioModello, but the bar holds draw indices: it is set to the draw found, not its place.
     ArchivioModelloIndiceEstrazione,

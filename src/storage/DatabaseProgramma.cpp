@@ -42,13 +42,18 @@ struct ValoreIniziale {
     const char* valore;
 };
 
-constexpr std::array<ValoreIniziale, 7> ValoriIniziali{{{"PercorsoArchivio", ""},
+constexpr std::array<ValoreIniziale, 8> ValoriIniziali{{{"PercorsoArchivio", ""},
                                                         {"EstrazioneIniziale", "1"},
                                                         {"RuotaPrincipale", "1"},
                                                         {"Ruote", "11111111111"},
                                                         {"IndirizzoInternet", ""},
                                                         {"PercorsoDati.iii", ""},
-                                                        {DatabaseProgramma::ChiaveHostAggiornamento, ""}}};
+                                                        {DatabaseProgramma::ChiaveHostAggiornamento, ""},
+                                                        {DatabaseProgramma::ChiaveControlloAvvio, ""}}};
+
+// The settings that program databases of earlier versions may lack: the first of ValoriIniziali are the
+// original ones.
+constexpr std::size_t PrimoValoreAggiunto = 6;
 
 // Builds a new program database in a provisional file beside the final path and renames it in place, so
 // that an interrupted creation never leaves a half-made file under the real name.
@@ -142,11 +147,34 @@ void AggiungiTabelleDiGioco(SQLite::Database& db) {
     }
 }
 
+// A program database of an earlier version gains the rows of the settings added since, with their initial
+// values; a read-only file stays as it is, and its missing settings keep their defaults.
+void AggiungiValoriMancanti(SQLite::Database& db) {
+    try {
+        SQLite::Statement cerca(db, "SELECT 1 FROM ParametriProgramma WHERE Parametro = ?");
+        SQLite::Statement inserisci(db, "INSERT INTO ParametriProgramma (Parametro, Valore1) VALUES (?, ?)");
+        for (std::size_t i = PrimoValoreAggiunto; i < ValoriIniziali.size(); ++i) {
+            cerca.bind(1, ValoriIniziali[i].chiave);
+            const bool presente = cerca.executeStep();
+            cerca.reset();
+            if (presente) {
+                continue;
+            }
+            inserisci.bind(1, ValoriIniziali[i].chiave);
+            inserisci.bind(2, ValoriIniziali[i].valore);
+            inserisci.exec();
+            inserisci.reset();
+        }
+    } catch (const SQLite::Exception&) {
+    }
+}
+
 SQLite::Database ApriDatabase(const std::filesystem::path& percorso) {
     try {
         SQLite::Database db(percorso.string(), SQLite::OPEN_READWRITE, AttesaFileInUsoMs);
         ControllaStruttura(db, percorso);
         AggiungiTabelleDiGioco(db);
+        AggiungiValoriMancanti(db);
         return db;
     } catch (const SQLite::Exception& e) {
         if (InUsoDaAltroProgramma(e.getErrorCode())) {

@@ -44,11 +44,15 @@ struct RigaPremi {
 
 // The program database DbNumerario.db in the program folder: parameters and the program's own tables.
 // Created with its initial rows when absent; a file that exists but is damaged is refused untouched. A file
-// of an earlier version gains the tables it lacks (played bets, prizes) when it is opened.
+// of an earlier version gains the tables it lacks (played bets, prizes) and the rows of the settings added
+// since (the update's address, the check at start) when it is opened.
 class DatabaseProgramma {
 public:
     static constexpr const char* NomeFile = "DbNumerario.db";
+    // The address of the online update: once only the server's name, now the whole address.
     static constexpr const char* ChiaveHostAggiornamento = "HostAggiornamento";
+    // Whether the update is looked for at start: empty while the user was never asked, "1" or "0".
+    static constexpr const char* ChiaveControlloAvvio = "ControlloAggiornamentiAvvio";
 
     // Throws ErroreDatabase when the file is damaged (a table, a column or a page), in use by another
     // program, or cannot be created.

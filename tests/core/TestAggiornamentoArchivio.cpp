@@ -288,20 +288,28 @@ TEST(Aggiornamento, OltreLaCapacitaDellArchivio_NienteScritto) {
         << rifiuto(ancora);
 }
 
-TEST(IndirizzoAggiornamento, DalServerSalvato) {
+// No address is the official archive; a whole address is kept; a server alone, as earlier versions stored
+// it, gets the publisher's path.
+TEST(IndirizzoAggiornamento, DallIndirizzoSalvato) {
     const std::string percorso = "/archivioquintana/archivioquintana2023.txt";
-    EXPECT_EQ(maintenance::IndirizzoAggiornamento("www.esempio.it"), "https://www.esempio.it" + percorso);
-    EXPECT_EQ(maintenance::IndirizzoAggiornamento(" HTTP://esempio.it:8080/ "),
-              "http://esempio.it:8080" + percorso);
-    EXPECT_EQ(maintenance::IndirizzoAggiornamentoFtp("https://esempio.it"), "ftp://esempio.it" + percorso);
-    for (const char* sbagliato :
-         {"", "   ", "file:///etc", "esempio.it/altro?x=1", "utente:segreto@esempio.it"}) {
-        EXPECT_THROW(maintenance::IndirizzoAggiornamento(sbagliato), model::Errore) << sbagliato;
+    const std::string ufficiale(maintenance::IndirizzoUfficiale);
+    const std::pair<const char*, std::string> casi[] = {
+        {"", ufficiale},
+        {"   ", ufficiale},
+        {"www.esempio.it", "https://www.esempio.it" + percorso},
+        {" HTTP://esempio.it:8080/ ", "http://esempio.it:8080" + percorso},
+        {"esempio.it/altro/storico.zip?x=1", "https://esempio.it/altro/storico.zip?x=1"},
+        {"http://127.0.0.1:8080/a/b.zip", "http://127.0.0.1:8080/a/b.zip"},
+    };
+    for (const auto& [memorizzato, indirizzo] : casi) {
+        EXPECT_EQ(maintenance::IndirizzoAggiornamento(memorizzato), indirizzo) << memorizzato;
     }
-    try {
-        maintenance::IndirizzoAggiornamento("");
-    } catch (const model::Errore& e) {
-        EXPECT_NE(std::string(e.what()).find("Salvataggi"), std::string::npos) << e.what();
+    EXPECT_EQ(maintenance::IndirizzoAggiornamentoFtp("https://esempio.it"), "ftp://esempio.it" + percorso);
+    EXPECT_EQ(maintenance::IndirizzoAggiornamentoFtp(""),
+              "ftp://www.igt.it/STORICO_ESTRAZIONI_LOTTO/storico01-oggi.zip");
+    for (const char* sbagliato : {"file:///etc", "utente:segreto@esempio.it", "esempio.it/un file.zip",
+                                  "https://", "esempio.it/\"a\""}) {
+        EXPECT_THROW(maintenance::IndirizzoAggiornamento(sbagliato), model::Errore) << sbagliato;
     }
     // A host name is at most 253 characters long, its port aside.
     const std::string lungo = std::string(249, 'a') + ".com";

@@ -76,7 +76,7 @@ TEST_F(CliClassifica, SceltaErrata_Uscita1ENienteStampato) {
         {"--primi 0", "primi: \"0\" non è un numero intero maggiore di zero."},
         {"--primi -3", "primi: \"-3\" non è un numero intero maggiore di zero."},
         {"--primi dieci", "primi: \"dieci\" non è un numero intero maggiore di zero."},
-        {"--fine 31/12/1999", "Data non trovata: 31/12/1999."},
+        {"--fine 31/12/1999", "la data 31/12/1999 precede la prima estrazione dell'archivio (04/01/2000)."},
         {"--numeri 5", "opzione sconosciuta: --numeri."},
         {"--ordine presenze", "ordine: \"presenze\" non valido: usare ritardo o frequenza."},
         {"--inizio 3 --fine 2", "L'estrazione iniziale (3) viene dopo quella finale (2)."},

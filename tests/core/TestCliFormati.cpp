@@ -48,6 +48,7 @@ protected:
 
 // Options that give every statistics command some records on the four draws.
 const std::map<std::string, std::string> OpzioniProva{
+    {"estrazione", ""},
     {"ricerca", "--numeri 53,12 --ruote BA,CA"},
     {"ritardi", "--ruote BA,CA"},
     {"presenze", ""},
@@ -188,15 +189,16 @@ TEST_F(CliFormati, EsportaSullUscitaStandard_ComeNelFile) {
     EXPECT_FALSE(std::filesystem::exists("-"));
 }
 
-// Typed input that cannot be meant: a number twice, a day that does not exist. A real date that is not a
-// draw is still "not found".
+// Typed input that cannot be meant: a number twice, a day that does not exist or comes before the archive.
 TEST_F(CliFormati, IngressiRifiutati_ConIlPerche) {
     const std::pair<const char*, const char*> casi[] = {
         {"ricerca --numeri 5,5", "il numero 5 è ripetuto."},
         {"ritardi --solo-numeri 12,53,12", "il numero 12 è ripetuto."},
-        {"ricerca --numeri 5 --fine 31/02/2000", "\"31/02/2000\" non è una data valida (GG/MM/AAAA)."},
-        {"tabellone --fine 4/1/2000", "\"4/1/2000\" non è una data valida (GG/MM/AAAA)."},
-        {"trova --posizione 05/01/2000", "Data non trovata: 05/01/2000."},
+        {"ricerca --numeri 5 --fine 31/02/2000",
+         "\"31/02/2000\" non è una data valida (GG/MM/AAAA o AAAA-MM-GG)."},
+        {"tabellone --fine 4/1/2000", "\"4/1/2000\" non è una data valida (GG/MM/AAAA o AAAA-MM-GG)."},
+        {"trova --posizione 2000-01-03",
+         "la data 03/01/2000 precede la prima estrazione dell'archivio (04/01/2000)."},
     };
     for (const auto& [comando, messaggio] : casi) {
         SCOPED_TRACE(comando);

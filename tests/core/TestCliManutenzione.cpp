@@ -40,6 +40,8 @@ TEST(CliManutenzione, AggiornaStampaIlControlloPoiLAggiornamento) {
     EXPECT_EQ(con.out, "Errori Estrazione del 04/01/2024\nModificata estrazione del04/01/2024\n");
     const auto ancora = supporto::EseguiCli(cartella, archivio + "aggiorna '" + file.string() + "'");
     EXPECT_EQ(ancora.out, "Nessuna anomalia rilevata\n");
+    const auto ingresso = supporto::EseguiCli(cartella, archivio + "aggiorna - < '" + file.string() + "'");
+    EXPECT_EQ(ingresso.out, "Nessuna anomalia rilevata\n") << "\"-\" reads standard input: " << ingresso.err;
 }
 
 TEST(CliManutenzione, AggiornaRifiutaIlFileSbagliato) {

@@ -78,7 +78,7 @@ TEST_F(CliMetodo, ScelteErrateUscita1ConUnMessaggioChiaro) {
         {"--tipo somma --da BA:1,CA:1 --bersaglio BA,XX", "ruota sconosciuta: \"XX\""},
         {"--tipo somma --da BA:1,CA:1 --inizio 5 --fine 4",
          "L'estrazione iniziale (5 del 11/01/2024) viene dopo"},
-        {"--tipo somma --da BA:1,CA:1 --inizio 01/01/2024", "Data non trovata: 01/01/2024"},
+        {"--tipo somma --da BA:1,CA:1 --inizio 01/01/2024", "la data 01/01/2024 precede la prima estrazione"},
         {"--tipo somma", "il metodo somma chiede --da"},
         {"--tipo somma --da BA:1,CA:1 --ruota BA", "--ruota non vale per il metodo somma"},
         {"--tipo ritardatario", "il metodo ritardatario chiede --ruota"},

@@ -93,7 +93,7 @@ TEST_F(CliStrumenti, IngressiRifiutati) {
         {"ambetti 5 91", "\"91\""},
         {"ambetti 5 5", "ripetuto"},
         {"trova --posizione 0", "posizione"},
-        {"trova --posizione 01/01/1990", "Data non trovata"},
+        {"trova --posizione 01/01/1990", "precede la prima estrazione"},
         {"tabellone --fine 4", "posizione"},
     };
     for (const auto& [comando, messaggio] : casi) {

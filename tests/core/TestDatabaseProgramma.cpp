@@ -33,7 +33,8 @@ TEST(DatabaseProgramma, CreatoConIValoriIniziali) {
     EXPECT_EQ(db.LeggiParametro("IndirizzoInternet"), "");
     EXPECT_EQ(db.LeggiParametro("PercorsoDati.iii"), "");
     EXPECT_EQ(db.LeggiParametro(storage::DatabaseProgramma::ChiaveHostAggiornamento), "");
-    EXPECT_EQ(db.ElencoParametri().size(), 7u);
+    EXPECT_EQ(db.LeggiParametro(storage::DatabaseProgramma::ChiaveControlloAvvio), "");
+    EXPECT_EQ(db.ElencoParametri().size(), 8u);
 }
 
 TEST(DatabaseProgramma, ChiaveSenzaRiguardoAlleMaiuscole) {
@@ -50,7 +51,7 @@ TEST(DatabaseProgramma, ChiaveMancanteMaiCreata) {
     storage::DatabaseProgramma db(cartella.percorso());
     EXPECT_FALSE(db.ScriviParametro("Inesistente", "x"));
     EXPECT_EQ(db.LeggiParametro("Inesistente"), std::nullopt);
-    EXPECT_EQ(db.ElencoParametri().size(), 7u);
+    EXPECT_EQ(db.ElencoParametri().size(), 8u);
 }
 
 TEST(DatabaseProgramma, ValoriConApiciRestanoTesto) {
@@ -59,7 +60,24 @@ TEST(DatabaseProgramma, ValoriConApiciRestanoTesto) {
     const std::string strano = "C:\\l'archivio\"; DROP TABLE ParametriProgramma; --";
     EXPECT_TRUE(db.ScriviParametro("PercorsoArchivio", strano));
     EXPECT_EQ(db.LeggiParametro("PercorsoArchivio"), strano);
-    EXPECT_EQ(db.ElencoParametri().size(), 7u);
+    EXPECT_EQ(db.ElencoParametri().size(), 8u);
+}
+
+// A program database of an earlier version gains the settings added since, with their initial values; an
+// original setting that is missing is still never created.
+TEST(DatabaseProgramma, QuelloDiUnaVersionePrecedenteRiceveLeImpostazioniNuove) {
+    supporto::CartellaProvvisoria cartella;
+    const auto file = cartella / "DbNumerario.db";
+    { storage::DatabaseProgramma crea(cartella.percorso()); }
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        db.exec("DELETE FROM ParametriProgramma WHERE Parametro IN ('ControlloAggiornamentiAvvio', "
+                "'HostAggiornamento', 'IndirizzoInternet')");
+    }
+    const storage::DatabaseProgramma db(cartella.percorso());
+    EXPECT_EQ(db.LeggiParametro(storage::DatabaseProgramma::ChiaveControlloAvvio), "");
+    EXPECT_EQ(db.LeggiParametro(storage::DatabaseProgramma::ChiaveHostAggiornamento), "");
+    EXPECT_EQ(db.LeggiParametro("IndirizzoInternet"), std::nullopt) << "an original setting is never created";
 }
 
 TEST(DatabaseProgramma, FileDanneggiatoRifiutatoEIntatto) {

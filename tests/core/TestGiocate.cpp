@@ -5,6 +5,7 @@
 #include "Supporto.h"
 
 #include "play/FileGiocate.h"
+#include "play/Giocata.h"
 #include "play/GiocateSalvate.h"
 #include "play/Importi.h"
 #include "play/VerificaGiocate.h"
@@ -179,6 +180,24 @@ TEST(FileGiocate, RigaErrataRifiutaIlFileNominandoLaRiga) {
     EXPECT_THROW(play::LeggiTestoGiocate(std::string("Numeri\0", 7)), storage::ErroreFormatoFile);
 }
 
+// The wheels of a bet as the official history and the press write them: RM, RN, names, any case.
+TEST(FileGiocate, RuoteConSigleDelloStoricoENomi) {
+    const std::pair<const char*, std::vector<int>> casi[] = {
+        {"RM,RN", {7, 10}},
+        {"ro, nz", {7, 10}},
+        {"Roma,NAZIONALE,bari", {0, 7, 10}},
+        {"tutte,rn", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    };
+    for (const auto& [testo, attese] : casi) {
+        std::array<bool, model::NumeroRuote> ruote{};
+        for (const int w : attese) {
+            ruote[static_cast<std::size_t>(w)] = true;
+        }
+        EXPECT_EQ(play::LeggiRuoteGiocata(testo), ruote) << testo;
+    }
+    EXPECT_THROW(play::LeggiRuoteGiocata("RM,RO"), play::ErroreGiocata) << "Roma twice";
+}
+
 TEST(FileGiocate, ScrittoERilettoUguale) {
     const auto giocate =
         play::LeggiTestoGiocate("\xEF\xBB\xBFnumeri\truote\testratto\tambo\tterno\tquaterna\tcinquina\n"
@@ -286,7 +305,7 @@ TEST(DatabaseProgramma, QuelloDellaVersionePrecedenteRiceveLeTabelleDelGioco) {
     EXPECT_TRUE(giocate[1].FinoAllaVincita);
     EXPECT_EQ(play::LeggiTabellaPremi(riaperto).Premi[0], 1000);
     EXPECT_EQ(play::LeggiTabellaPremi(riaperto).Ritenuta, 2000);
-    EXPECT_EQ(riaperto.ElencoParametri().size(), 7u);
+    EXPECT_EQ(riaperto.ElencoParametri().size(), 8u);
 }
 
 TEST(DatabaseProgramma, GiocataGuastaNelDatabaseTralasciataConIlSuoNumero) {

@@ -63,9 +63,9 @@ TEST(Trasferimento, ErroriDelCollegamentoNominanoLaFase) {
         std::string causa;
     };
     const Caso casi[] = {
-        {"/errore500", "Il server ha risposto con l'errore 500."},
-        {Percorso, "Il server ha risposto con l'errore 404 (file non trovato)."},
-        {"/interrotto", "Il collegamento con il server si è interrotto prima della fine del trasferimento."},
+        {"/errore500", "il server ha risposto con l'errore 500."},
+        {Percorso, "il server ha risposto con l'errore 404 (file non trovato)."},
+        {"/interrotto", "il collegamento con il server si è interrotto prima della fine del trasferimento."},
     };
     for (const auto& caso : casi) {
         try {
@@ -74,8 +74,9 @@ TEST(Trasferimento, ErroriDelCollegamentoNominanoLaFase) {
         } catch (const maintenance::ErroreAggiornamento& e) {
             EXPECT_EQ(e.fase(), maintenance::Fase::CollegamentoAlSito);
             EXPECT_EQ(std::string(e.what()),
-                      "Attenzione qualcosa è andato storto nella procedura Collegamento al sito\n" +
-                          caso.causa);
+                      "Attenzione qualcosa è andato storto nella procedura Collegamento al sito\n"
+                      "Non è stato possibile scaricare " +
+                          server.indirizzo(caso.percorso) + ": " + caso.causa);
         }
     }
 }
@@ -147,14 +148,14 @@ TEST(Trasferimento, ServerOstili_MessaggioDellaFaseEArchivioIntatto) {
 
     platform::OpzioniTrasferimento opzioni;
     opzioni.limiteInattivita = std::chrono::seconds{1}; // the stalled server is given up soon
-    const std::string troppo = "Il file supera la dimensione massima di 8 MB: trasferimento interrotto.";
+    const std::string troppo = "il file supera la dimensione massima di 8 MB: trasferimento interrotto.";
     const std::pair<const char*, std::string> casi[] = {
-        {"/manca.txt", "Il server ha risposto con l'errore 404 (file non trovato)."},
-        {"/errore500", "Il server ha risposto con l'errore 500."},
+        {"/manca.txt", "il server ha risposto con l'errore 404 (file non trovato)."},
+        {"/errore500", "il server ha risposto con l'errore 500."},
         {"/enorme", troppo},
         {"/enorme-senza-lunghezza", troppo},
-        {"/fermo", "Il server non ha inviato dati per 1 secondo: trasferimento interrotto."},
-        {"/interrotto", "Il collegamento con il server si è interrotto prima della fine del trasferimento."},
+        {"/fermo", "il server non ha inviato dati per 1 secondo: trasferimento interrotto."},
+        {"/interrotto", "il collegamento con il server si è interrotto prima della fine del trasferimento."},
     };
     for (const auto& [percorso, causa] : casi) {
         SCOPED_TRACE(percorso);
@@ -165,7 +166,9 @@ TEST(Trasferimento, ServerOstili_MessaggioDellaFaseEArchivioIntatto) {
         } catch (const maintenance::ErroreAggiornamento& e) {
             EXPECT_EQ(e.fase(), maintenance::Fase::CollegamentoAlSito);
             EXPECT_EQ(std::string(e.what()),
-                      "Attenzione qualcosa è andato storto nella procedura Collegamento al sito\n" + causa);
+                      "Attenzione qualcosa è andato storto nella procedura Collegamento al sito\n"
+                      "Non è stato possibile scaricare " +
+                          server.indirizzo(percorso) + ": " + causa);
         }
     }
     EXPECT_EQ(supporto::LeggiFile(db), archivioPrima);

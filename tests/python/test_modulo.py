@@ -17,6 +17,7 @@ from conftest import esegui, letta_dal_csv
 
 # One case per command or way of using it: the method's arguments and the same options as typed.
 CASI = [
+    ("estrazione", ("2016-09-27",), {}, "2016-09-27"),
     ("ricerca", (), dict(numeri=[5, 53], ruote="BA,NA"), "--numeri 5,53 --ruote BA,NA"),
     ("ricerca", (), dict(numeri="53", ruote=["TU"], inizio=3000, tutte=True),
      "--numeri 53 --ruote TU --inizio 3000 --tutte"),
@@ -115,6 +116,28 @@ def test_numeri_e_date_sono_l_archivio_senza_copie(archivio, reale):
     assert (date == np.array(giorni)).all()
     assert archivio.ruote == ("BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO", "TO", "VE", "NZ")
     assert numerario.RUOTE[10] == ("NZ", "Nazionale")
+
+
+@pytest.mark.parametrize("scritte, canoniche, avviso", [
+    (dict(ruote="RM,RN"), dict(ruote="RO,NZ"), ""),
+    (dict(ruote="roma,Nazionale", fine="2016-09-27"), dict(ruote="RO,NZ", fine="27/09/2016"), ""),
+    (dict(ruote="ba,rn", fine=datetime.date(2016, 9, 26)), dict(ruote="BA,NZ", fine="24/09/2016"),
+     "fine: 24/09/2016, estrazione 5.674\n"),
+])
+def test_ruote_e_date_come_le_scrivono_lo_storico_e_la_stampa(archivio, capfd, scritte, canoniche, avviso):
+    """The wheels of the official history (RM, RN), names in any case, ISO dates and a day without a draw,
+    which stands for the last draw before it and is named on standard error."""
+    pd.testing.assert_frame_equal(archivio.ritardi(**scritte), archivio.ritardi(**canoniche))
+    assert capfd.readouterr().err == avviso
+
+
+def test_estrazione_con_le_ruote_non_estratte_mancanti(archivio):
+    prima = archivio.estrazione(datetime.date(1939, 1, 7))
+    assert list(prima["Ruota"]) == [s for s, _ in numerario.RUOTE]
+    assert prima.loc[0, ["N1", "N2", "N3", "N4", "N5"]].tolist() == [58, 22, 47, 49, 69]
+    assert prima.loc[prima["Ruota"] == "NZ", "N1"].isna().all()
+    ultima = archivio.estrazione()
+    assert (ultima["Estrazione"] == len(archivio)).all() and ultima["Data"][0] == pd.Timestamp(2026, 8, 21)
 
 
 @pytest.mark.parametrize("chiamata, errore, messaggio", [

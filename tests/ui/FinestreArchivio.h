@@ -86,6 +86,14 @@ struct Finestre {
         return trova<QLineEdit>(QString("txtin_%1").arg(i).toLatin1().constData());
     }
     QString etichetta(const char* nome) const { return trova<QLabel>(nome).text(); }
+    // The five boxes of wheel w (0 = Bari) as "05-17-23-61-88".
+    QString ruota(int w) const {
+        QStringList numeri;
+        for (int p = 1; p <= 5; ++p) {
+            numeri << casella(5 * w + p).text();
+        }
+        return numeri.join('-');
+    }
     void premi(const char* nome) const { QTest::mouseClick(&trova<QPushButton>(nome), Qt::LeftButton); }
     const model::Archivio& memoria() const { return applicazione->archivio(); }
     std::vector<model::RigaEstrazione> sulDisco() const {

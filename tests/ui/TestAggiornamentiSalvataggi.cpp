@@ -1,6 +1,7 @@
 #include "FinestreArchivio.h"
 #include "ServerLocale.h"
 
+#include "maintenance/AggiornamentoArchivio.h"
 #include "model/Colori.h"
 #include "platform/Appunti.h"
 #include "platform/Griglia.h"
@@ -241,15 +242,18 @@ TEST(Aggiornamenti, ErroreDelServerNominaLaFase) {
         const char* modo;
         QString causa;
     };
-    for (const Caso& c : {Caso{"errore500", "Il server ha risposto con l'errore 500."},
-                          Caso{"interrotto", "Il collegamento con il server si è interrotto"}}) {
+    for (const Caso& c : {Caso{"errore500", "il server ha risposto con l'errore 500."},
+                          Caso{"interrotto", "il collegamento con il server si è interrotto"}}) {
         f.dialoghi.svuota();
         server.Comportamento(PercorsoFile, c.modo);
         f.premi("CmdControllo");
         ASSERT_TRUE(AttendiFineScarico(f));
         ASSERT_EQ(f.dialoghi.messaggi().size(), 1u) << c.modo;
         const auto m = f.dialoghi.messaggi()[0];
-        EXPECT_TRUE(m.testo.startsWith(Fase + "Collegamento al sito\n" + c.causa)) << m.testo.toStdString();
+        EXPECT_TRUE(m.testo.startsWith(Fase + "Collegamento al sito\nNon è stato possibile scaricare " +
+                                       QString::fromStdString(server.indirizzo(PercorsoFile)) + ": " +
+                                       c.causa))
+            << m.testo.toStdString();
         EXPECT_EQ(m.titolo, "Avviso");
         EXPECT_EQ(m.icona, platform::Icona::Critica);
         EXPECT_TRUE(f.trova<QPushButton>("CmdControllo").isEnabled());
@@ -302,14 +306,16 @@ TEST(Aggiornamenti, FinestraChiusaDuranteLoScarico) {
     EXPECT_FALSE(std::filesystem::exists(f.cartella / "dati" / "Estr_Agg.txt"));
 }
 
-TEST(Aggiornamenti, SenzaServerIPulsantiLoDicono) {
+TEST(Aggiornamenti, IndirizzoNonValidoIPulsantiLoDicono) {
     Finestre f;
+    ImpostaServer(f, "utente@esempio.it");
     for (const char* nome : {"CmdControllo", "CmdScarico", "Command19", "Command20"}) {
         f.dialoghi.svuota();
         f.premi(nome);
         ASSERT_EQ(f.dialoghi.messaggi().size(), 1u) << nome;
-        EXPECT_TRUE(f.dialoghi.messaggi()[0].testo.contains("Non è indicato il server")) << nome;
-        EXPECT_TRUE(f.dialoghi.messaggi()[0].testo.contains("Salvataggi")) << nome;
+        EXPECT_TRUE(f.dialoghi.messaggi()[0].testo.startsWith(
+            "L'indirizzo degli aggiornamenti \"utente@esempio.it\" non è valido"))
+            << nome;
         EXPECT_FALSE(f.trova<QPushButton>("Command26").isEnabled()) << nome << ": nothing started";
     }
 }
@@ -351,10 +357,14 @@ TEST(Aggiornamenti, Command20ApreNelBrowserSoloIndirizziWeb) {
     EXPECT_TRUE(f.dialoghi.messaggi()[0].testo.startsWith(Fase + "Collegamento al sito\n"));
     ImpostaServer(f, "www.esempio.it");
     f.premi("Command20");
+    ImpostaServer(f, "");
+    f.premi("Command20");
     QDesktopServices::unsetUrlHandler("http");
     QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(apertura.aperti,
-              QList<QUrl>({QUrl("https://www.esempio.it/archivioquintana/archivioquintana2023.txt")}));
+              QList<QUrl>({QUrl("https://www.esempio.it/archivioquintana/archivioquintana2023.txt"),
+                           QUrl("https://www.igt.it/STORICO_ESTRAZIONI_LOTTO/storico01-oggi.zip")}))
+        << "without an address, the official archive";
     EXPECT_EQ(f.dialoghi.messaggi().size(), 1u);
 }
 
@@ -421,7 +431,7 @@ TEST(Salvataggi, TombolinoNellaCartellaDiWine) {
     EXPECT_EQ(testo.substr(0, 11), "\"0102030405");
 }
 
-TEST(Salvataggi, IndirizzoEServerMemorizzati) {
+TEST(Salvataggi, IndirizziEControlloAllAvvioMemorizzati) {
     Finestre f;
     f.premi("CmdHelp_2");
     EXPECT_EQ(f.guida.argomentoAperto(), 310);
@@ -441,28 +451,46 @@ TEST(Salvataggi, IndirizzoEServerMemorizzati) {
               "https://www.esempio.it/lotto");
     EXPECT_EQ(f.etichetta("LblIndirizzo"), "") << "the running address changes at the next start";
 
-    auto& host = f.trova<QLineEdit>("TxtHost");
+    // The update's address: the official archive until another is stored; "Ripristina" goes back to it.
+    auto& aggiornamento = f.trova<QLineEdit>("TxtIndirizzoAggiornamento");
+    const QString ufficiale = "https://www.igt.it/STORICO_ESTRAZIONI_LOTTO/storico01-oggi.zip";
+    EXPECT_EQ(aggiornamento.text(), ufficiale);
+    EXPECT_EQ(f.etichetta("LblIndirizzoScarico"), ufficiale);
     f.dialoghi.svuota();
-    host.setText("esempio.it/altro?x=1");
-    f.premi("CmdMemorizzaServer");
+    aggiornamento.setText("https://utente:segreto@esempio.it/storico.zip");
+    f.premi("CmdMemorizzaIndirizzo");
     ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
-    EXPECT_TRUE(f.dialoghi.messaggi()[0].testo.endsWith("Il server non è stato memorizzato."));
+    EXPECT_TRUE(f.dialoghi.messaggi()[0].testo.endsWith("L'indirizzo non è stato memorizzato."));
     EXPECT_EQ(f.applicazione->programma().LeggiParametro("HostAggiornamento"), "");
 
     f.dialoghi.svuota();
-    host.setText(" http://127.0.0.1:8080 ");
-    f.premi("CmdMemorizzaServer");
+    aggiornamento.setText(" http://127.0.0.1:8080 ");
+    f.premi("CmdMemorizzaIndirizzo");
     EXPECT_EQ(f.messaggi(), QStringList({"Salvataggio: Salvataggio effettuato"}));
     EXPECT_EQ(f.applicazione->programma().LeggiParametro("HostAggiornamento"), "http://127.0.0.1:8080");
     EXPECT_EQ(f.etichetta("LblIndirizzoScarico"),
-              "http://127.0.0.1:8080/archivioquintana/archivioquintana2023.txt");
+              "http://127.0.0.1:8080/archivioquintana/archivioquintana2023.txt")
+        << "a server alone gets the publisher's path";
+    f.premi("CmdRipristinaIndirizzo");
+    EXPECT_EQ(f.applicazione->programma().LeggiParametro("HostAggiornamento"), "");
+    EXPECT_EQ(aggiornamento.text(), ufficiale);
 
-    // A program database without the key: it is not created.
+    // The check at start, stored as soon as it is ticked.
+    auto& avvio = f.trova<QCheckBox>("ChkControlloAvvio");
+    EXPECT_FALSE(avvio.isChecked()) << "off until the user turns it on";
+    avvio.click();
+    EXPECT_EQ(maintenance::LeggiControlloAvvio(f.applicazione->programma()),
+              maintenance::ControlloAvvio::Acceso);
+    avvio.click();
+    EXPECT_EQ(maintenance::LeggiControlloAvvio(f.applicazione->programma()),
+              maintenance::ControlloAvvio::Spento);
+
+    // A program database without the key: it is not created, and the user is told.
     SQLite::Database(f.applicazione->programma().percorso().string(), SQLite::OPEN_READWRITE)
         .exec("DELETE FROM ParametriProgramma WHERE Parametro = 'HostAggiornamento'");
     f.dialoghi.svuota();
-    host.setText("www.esempio.it");
-    f.premi("CmdMemorizzaServer");
+    aggiornamento.setText("www.esempio.it");
+    f.premi("CmdMemorizzaIndirizzo");
     ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
     EXPECT_TRUE(f.dialoghi.messaggi()[0].testo.contains("non è stato memorizzato"));
     EXPECT_EQ(f.applicazione->programma().LeggiParametro("HostAggiornamento"), std::nullopt);

@@ -259,7 +259,7 @@ TEST(Ambate_10PiuRitardati, InputErratiEFiltroNumeri) {
     f.dialoghi.rispondiTesto(QString("3/3/2005"));
     f.premi("CmdRD2");
     EXPECT_EQ(fine.value(), 5);
-    EXPECT_EQ(f.dialoghi.messaggi().back().testo, "Data non trovata");
+    EXPECT_TRUE(f.dialoghi.messaggi().back().testo.startsWith("Data non trovata"));
     f.dialoghi.rispondiTesto(QString("03/03/2005"));
     f.premi("CmdRD2");
     EXPECT_EQ(f.testo("LabelFine"), "3 03/03/2005");

@@ -163,7 +163,7 @@ TEST(ControlliIntervallo, RicercaPerDataEsatta) {
         EXPECT_EQ(f.HsInizio()->value(), 1);
         const auto messaggi = p.dialoghi.messaggi();
         ASSERT_EQ(messaggi.size(), 1u);
-        EXPECT_EQ(messaggi[0].testo, "Data non trovata");
+        EXPECT_TRUE(messaggi[0].testo.startsWith("Data non trovata: \"5/1/1950\" non è una data"));
         EXPECT_EQ(messaggi[0].titolo, "Cerca data");
         EXPECT_EQ(messaggi[0].icona, platform::Icona::Informazione);
         EXPECT_EQ(p.dialoghi.mostrati()[0].testo, "Data ?");
@@ -195,6 +195,49 @@ TEST(ControlliIntervallo, RicercaPerDataEsatta) {
         f.Premi("Command13");
         EXPECT_EQ(p.dialoghi.messaggi().size(), 1u) << "a draw before the model archive is not in it";
         p.dialoghi.svuota();
+    }
+}
+
+// The date searched is written GG/MM/AAAA or AAAA-MM-GG; a day without a draw finds the last draw before it
+// (the caption then shows which one), a day before the archive finds nothing and says why.
+TEST(ControlliIntervallo, RicercaPerDataIsoEAllaData) {
+    Programma p(1);
+    p.applicazione.SostituisciArchivio(
+        model::CaricaArchivioInMemoria({supporto::Estrazione("02/01/2024", {1, 2, 3, 4, 5}),
+                                        supporto::Estrazione("04/01/2024", {1, 2, 3, 4, 5}),
+                                        supporto::Estrazione("06/01/2024", {1, 2, 3, 4, 5}),
+                                        supporto::Estrazione("09/01/2024", {1, 2, 3, 4, 5})},
+                                       1));
+    Finestra f(p, RicercaNumeri());
+    struct Caso {
+        const char* scritta;
+        int trovata; // 0: the bar does not move
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"04/01/2024", 2, ""},
+        {"2024-01-06", 3, ""},
+        {"2024-01-05", 2, ""},
+        {"08/01/2024", 3, ""},
+        {"2030-12-31", 4, ""},
+        {"01/01/2024", 0,
+         "Data non trovata: il 01/01/2024 viene prima della prima estrazione dell'archivio."},
+        {"5/1/2024", 0,
+         "Data non trovata: \"5/1/2024\" non è una data (scriverla come GG/MM/AAAA o AAAA-MM-GG)."},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.scritta);
+        p.dialoghi.svuota();
+        f.HsFine()->setValue(1);
+        p.dialoghi.rispondiTesto(QString(caso.scritta));
+        f.Premi("Command13");
+        EXPECT_EQ(f.HsFine()->value(), caso.trovata > 0 ? caso.trovata : 1);
+        if (caso.trovata > 0) {
+            EXPECT_EQ(f.Trova<QLabel>("LabelFine")->text(),
+                      QString("%1 %2").arg(caso.trovata).arg(p.Data(caso.trovata)));
+        }
+        EXPECT_EQ(p.dialoghi.messaggi().empty() ? QString() : p.dialoghi.messaggi()[0].testo,
+                  QString(caso.messaggio));
     }
 }
 

@@ -48,11 +48,7 @@ QString GiornoDelCalendario(const Griglia& g, int mese, int giorno) {
 }
 
 QString Ruota(const Finestre& f, int w) {
-    QStringList numeri;
-    for (int p = 1; p <= 5; ++p) {
-        numeri << f.casella(5 * w + p).text();
-    }
-    return numeri.join('-');
+    return f.ruota(w);
 }
 
 } // namespace
@@ -186,6 +182,7 @@ TEST(GestioneArchivio, RuotaVuotaChiedePrimaDiScrivere) {
     // A wheel really not drawn (as in wartime) can still be saved.
     f.dialoghi.svuota();
     f.dialoghi.rispondiSiNo(true);
+    f.dialoghi.rispondiSiNo(true); // Friday 29/03/2024 missing before it
     f.dialoghi.rispondiSiNo(true);
     f.premi("CmdSalva");
     ASSERT_EQ(f.sulDisco().size(), 41u);
@@ -193,23 +190,30 @@ TEST(GestioneArchivio, RuotaVuotaChiedePrimaDiScrivere) {
     EXPECT_EQ(f.sulDisco().back().ruote[1], "40-41-42-43-44");
 }
 
+// One wheel alone, or more numbers than eleven wheels hold, cannot be a draw: the paste is refused and
+// the boxes keep the draw on show.
 TEST(GestioneArchivio, IncollaUnaRuotaSola) {
     Finestre f;
     platform::CopiaNegliAppunti("5 12 33 40 87");
     f.premi("CmdIncolla");
-    EXPECT_EQ(Ruota(f, 0), "05-12-33-40-87");
-    EXPECT_EQ(Ruota(f, 1), "00-00-00-00-00");
-    EXPECT_EQ(Ruota(f, 10), "00-00-00-00-00");
-    EXPECT_EQ(f.trova<QPlainTextEdit>("TxtIncolla").toPlainText(), "5 12 33 40 87 ");
+    EXPECT_EQ(Ruota(f, 0), "40-41-42-43-44");
+    EXPECT_EQ(Ruota(f, 10), "40-41-42-43-44");
+    EXPECT_EQ(f.trova<QPlainTextEdit>("TxtIncolla").toPlainText(), "5 12 33 40 87");
+    ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
+    EXPECT_TRUE(f.dialoghi.messaggi()[0].testo.contains("Il testo contiene 5 numeri: ne servono 55"))
+        << f.dialoghi.messaggi()[0].testo.toStdString();
 
     QString lungo;
     for (int i = 1; i <= 60; ++i) {
         lungo += QString::number(i) + ",";
     }
+    f.dialoghi.svuota();
     platform::CopiaNegliAppunti(lungo);
     f.premi("CmdIncolla");
-    EXPECT_EQ(Ruota(f, 10), "51-52-53-54-55") << "the first 55 numbers are taken";
-    EXPECT_EQ(f.trova<QPlainTextEdit>("TxtIncolla").toPlainText(), lungo + " ");
+    ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
+    EXPECT_TRUE(f.dialoghi.messaggi()[0].testo.contains("Il testo contiene 60 numeri: ne servono 55"));
+    EXPECT_EQ(Ruota(f, 10), "40-41-42-43-44");
+    EXPECT_EQ(f.trova<QPlainTextEdit>("TxtIncolla").toPlainText(), lungo);
 }
 
 TEST(GestioneArchivio, SalvaUnaNuovaEstrazioneERicaricaTutto) {
@@ -221,13 +225,19 @@ TEST(GestioneArchivio, SalvaUnaNuovaEstrazioneERicaricaTutto) {
     EXPECT_EQ(f.trova<QLineEdit>("TxtDataSelezionata").text(), "30/03/2024");
     f.dialoghi.rispondiSiNo(true);
     f.dialoghi.rispondiSiNo(true);
+    f.dialoghi.rispondiSiNo(true);
     f.premi("CmdSalva");
-    EXPECT_EQ(f.messaggi(),
-              QStringList({"Salvataggio estrazione: Le ruote Cagliari, Firenze, Genova, Milano, Napoli, "
-                           "Palermo, Torino, Venezia e Nazionale sono vuote: salvare comunque?",
-                           "Salvataggio estrazione: Confermi il salvataggio dell'estrazione del "
-                           "30/03/2024 ?",
-                           "Salvataggio estrazione: Dati salvati correttamente. Ricarico archivio."}));
+    const QStringList messaggi = f.messaggi();
+    ASSERT_EQ(messaggi.size(), 4);
+    EXPECT_EQ(messaggi[0], "Salvataggio estrazione: Le ruote Cagliari, Firenze, Genova, Milano, Napoli, "
+                           "Palermo, Torino, Venezia e Nazionale sono vuote: salvare comunque?");
+    EXPECT_EQ(messaggi[1],
+              "Salvataggio estrazione: Manca 1 estrazione fra l'ultima dell'archivio (28/03/2024) "
+              "e questa: 29/03/2024.\nSalvare comunque?");
+    EXPECT_TRUE(messaggi[2].startsWith("Salvataggio estrazione: Confermi il salvataggio dell'estrazione del "
+                                       "30/03/2024 (sabato) ?\n\nBA   05 17 23 61 88\nCA   non estratta\n"))
+        << messaggi[2].toStdString();
+    EXPECT_EQ(messaggi[3], "Salvataggio estrazione: Dati salvati correttamente. Ricarico archivio.");
     const auto disco = f.sulDisco();
     ASSERT_EQ(disco.size(), 41u);
     EXPECT_EQ(disco.back().data, "30/03/2024");
@@ -247,6 +257,7 @@ TEST(GestioneArchivio, SalvaUnaNuovaEstrazioneERicaricaTutto) {
 
     // The same date again: refused by the archive, nothing added.
     f.dialoghi.svuota();
+    f.scegliData(2024, 3, 30);
     f.dialoghi.rispondiSiNo(true);
     f.dialoghi.rispondiSiNo(true);
     f.premi("CmdSalva");
@@ -358,6 +369,7 @@ TEST(GestioneArchivio, DopoUnaScritturaLeVisteMostranoLArchivioNuovo) {
     // A new draw saved: the list shows it.
     elenco.setRigaInCima(1);
     f.scegliData(2024, 3, 30);
+    f.dialoghi.rispondiSiNo(true); // 28/03 and 29/03 missing before it
     f.dialoghi.rispondiSiNo(true);
     f.premi("CmdSalva");
     ASSERT_EQ(f.memoria().NumeroEstrazioni, 40);
@@ -461,6 +473,7 @@ TEST(GestioneArchivio, RicercaNumeriApertaVedeLaNuovaEstrazione) {
     f.scriviRuota(0, {77, 78, 79, 80, 81});
     f.scegliData(2024, 3, 30);
     f.dialoghi.rispondiSiNo(true); // the other wheels empty
+    f.dialoghi.rispondiSiNo(true); // Friday 29/03/2024 missing before it
     f.dialoghi.rispondiSiNo(true);
     f.premi("CmdSalva");
     ASSERT_EQ(f.memoria().NumeroEstrazioni, 41);

@@ -4,6 +4,7 @@
 #include "app/Avvio.h"
 #include "app/Container.h"
 #include "app/Inizio.h"
+#include "maintenance/AggiornamentoArchivio.h"
 #include "platform/DialoghiScriptati.h"
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
@@ -62,11 +63,16 @@ struct Avvio {
         return w;
     }
     void clic(const char* nome) const { QTest::mouseClick(trova<QPushButton>(nome), Qt::LeftButton); }
-    // "SELEZIONE ARCHIVIO", "Crea archivio da file di estrazioni", then waits for the worker to end.
-    bool CreaDaFile(const std::filesystem::path& sorgente, const std::filesystem::path& nuovo) {
+    // "SELEZIONE ARCHIVIO", "Crea archivio da file di estrazioni", then waits for the worker to end;
+    // `controlloAvvio` answers the question on the check of the updates at start, when it is asked.
+    bool CreaDaFile(const std::filesystem::path& sorgente, const std::filesystem::path& nuovo,
+                    std::optional<bool> controlloAvvio = std::nullopt) {
         dialoghi.rispondiScelta(1);
         dialoghi.rispondiFile(QString::fromStdString(sorgente.string()));
         dialoghi.rispondiFile(QString::fromStdString(nuovo.string()));
+        if (controlloAvvio) {
+            dialoghi.rispondiSiNo(*controlloAvvio);
+        }
         QSignalSpy fatto(inizio.get(), &app::Inizio::creazioneTerminata);
         clic("Command4");
         return fatto.wait(10000);
@@ -222,9 +228,19 @@ TEST(Inizio, CreaArchivioDaFileSulLavoratore) {
     const auto storico = avvio.cartella.Scrivi("storico.txt", "1939/01/07\tBA\t58\t22\t47\t49\t69\r\n"
                                                               "1939/01/14\tBA\t1\t2\t3\t4\t5\r\n");
     const auto nuovo = avvio.cartella / "Mio Lotto.db";
-    ASSERT_TRUE(avvio.CreaDaFile(storico, nuovo));
+    ASSERT_TRUE(avvio.CreaDaFile(storico, nuovo, true)); // the check of the updates at start, asked once
     EXPECT_EQ(avvio.dialoghi.messaggi().back().testo, "Archivio creato con 2 estrazioni.");
     EXPECT_EQ(avvio.applicazione->PercorsoArchivio, nuovo.string());
+    const auto& domanda = avvio.dialoghi.mostrati().back();
+    EXPECT_EQ(domanda.titolo, "Aggiornamenti");
+    EXPECT_TRUE(domanda.testo.startsWith("Controllare gli aggiornamenti all'avvio?"))
+        << domanda.testo.toStdString();
+    EXPECT_EQ(maintenance::LeggiControlloAvvio(avvio.applicazione->programma()),
+              maintenance::ControlloAvvio::Acceso);
+    // A second archive made is not asked about again.
+    ASSERT_TRUE(avvio.CreaDaFile(storico, avvio.cartella / "Altro.db"));
+    EXPECT_TRUE(avvio.dialoghi.risposteEsaurite());
+    EXPECT_EQ(avvio.dialoghi.mostrati().back().testo, "Archivio creato con 2 estrazioni.");
     avvio.clic("Command2");
     ASSERT_NE(avvio.principale, nullptr);
     EXPECT_EQ(avvio.principale->findChild<platform::Griglia*>("fgpa")->righe(), 3);
@@ -333,10 +349,13 @@ TEST(Inizio, ArchivioAccessCopiatoDopoConferma) {
     avvio.dialoghi.rispondiFile(vecchio);
     avvio.dialoghi.rispondiSiNo(true);
     avvio.dialoghi.rispondiFile(QString::fromStdString(nuovo.string()));
+    avvio.dialoghi.rispondiSiNo(false); // no check of the updates at start
     QSignalSpy fatto(avvio.inizio.get(), &app::Inizio::creazioneTerminata);
     avvio.clic("Command4");
     ASSERT_TRUE(fatto.wait(10000));
     EXPECT_EQ(avvio.dialoghi.messaggi().back().testo, "Archivio creato con 255 estrazioni.");
+    EXPECT_EQ(maintenance::LeggiControlloAvvio(avvio.applicazione->programma()),
+              maintenance::ControlloAvvio::Spento);
     EXPECT_EQ(avvio.applicazione->PercorsoArchivio, nuovo.string());
     EXPECT_TRUE(std::filesystem::exists(vecchio.toStdString())) << "the old archive is only read";
 }

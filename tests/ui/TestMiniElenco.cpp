@@ -132,7 +132,7 @@ TEST(MiniElenco, IndiceEDataFuoriArchivio) {
     f.dialoghi.rispondiTesto(QString("1/1/1950"));
     f.clic("Command42_1");
     ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
-    EXPECT_EQ(f.dialoghi.messaggi()[0].testo, "Data non trovata");
+    EXPECT_TRUE(f.dialoghi.messaggi()[0].testo.startsWith("Data non trovata"));
     EXPECT_EQ(f.dialoghi.messaggi()[0].titolo, "Cerca data");
     f.dialoghi.rispondiTesto(QString("03/01/1950"));
     f.clic("Command42_1");

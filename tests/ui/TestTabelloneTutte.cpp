@@ -147,7 +147,7 @@ TEST(TabelloneTutte, FineScrittaAMano) {
     f.premi("Command10");
     EXPECT_EQ(f.trova<QScrollBar>("HsFine").value(), 3);
     ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
-    EXPECT_EQ(f.dialoghi.messaggi()[0].testo, "Data non trovata");
+    EXPECT_TRUE(f.dialoghi.messaggi()[0].testo.startsWith("Data non trovata"));
 
     f.dialoghi.rispondiTesto("10/01/2001");
     f.premi("Command10");

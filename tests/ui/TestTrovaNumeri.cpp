@@ -228,7 +228,7 @@ TEST(TrovaNumeri, SpostamentiDellEstrazione) {
     f.premi("CmdNavigazione_0");
     EXPECT_EQ(f.trova<QScrollBar>("Hs1").value(), 20);
     ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
-    EXPECT_EQ(f.dialoghi.messaggi()[0].testo, "Data non trovata");
+    EXPECT_TRUE(f.dialoghi.messaggi()[0].testo.startsWith("Data non trovata"));
     f.dialoghi.rispondiTesto("03/02/2001");
     f.premi("CmdNavigazione_0");
     EXPECT_EQ(f.trova<QScrollBar>("Hs1").value(), 3);

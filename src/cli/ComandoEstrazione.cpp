@@ -1,0 +1,59 @@
+// numerario-cli estrazione: one draw of the archive, its eleven wheels in drawn order.
+
+#include "cli/Argomenti.h"
+#include "cli/ComandiStatistici.h"
+#include "model/Testo.h"
+
+#include <ostream>
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view UsoEstrazione = "estrazione [DATA|P|ultima]";
+
+// One record per wheel: the draw's date and index, the wheel's code and its five numbers (empty where the
+// wheel was not drawn). The copy layout names the draw once, then one line per wheel.
+Tabella CalcolaEstrazione(Richiesta& r) {
+    const Opzioni opzioni(r.argomenti(), {});
+    if (opzioni.posizionali().size() > 1) {
+        throw ErroreUso("uso: numerario-cli " + std::string(UsoEstrazione));
+    }
+    const model::Archivio& archivio = r.archivio();
+    if (archivio.NumeroEstrazioni == 0) {
+        throw model::Errore("L'archivio non contiene estrazioni.");
+    }
+    const std::string scelta = opzioni.posizionali().empty() ? "ultima" : opzioni.posizionali()[0];
+    const int d = model::Maiuscolo(scelta) == "ULTIMA" ? archivio.NumeroEstrazioni
+                                                       : LeggiPosizione(archivio, scelta, "estrazione");
+    const std::string& data = archivio.DateEstrazioni[static_cast<std::size_t>(d)];
+    const auto& ruote = archivio.Estrazioni[static_cast<std::size_t>(d)];
+    std::vector<Colonna> colonne{{"Data", Tipo::Data}, {"Estrazione", Tipo::Intero}, {"Ruota", Tipo::Testo}};
+    for (int p = 1; p <= 5; ++p) {
+        colonne.push_back({std::string("N") + std::to_string(p), Tipo::Intero});
+    }
+    std::vector<Tabella::Riga> righe;
+    std::vector<std::vector<std::string>> copia{{"Data", data}, {"Estrazione", std::to_string(d)}};
+    for (std::size_t w = 0; w < model::NumeroRuote; ++w) {
+        const bool estratta = ruote[w][0] > 0;
+        Tabella::Riga riga{CellaData(data), std::int64_t{d}, std::string(model::SigleRuote[w])};
+        std::vector<std::string> testo{std::string(model::SigleRuote[w])};
+        for (const std::int16_t n : ruote[w]) {
+            riga.push_back(CellaIntero(estratta ? std::optional<std::int64_t>(n) : std::nullopt));
+            testo.push_back(estratta ? model::DueCifre(n) : std::string());
+        }
+        righe.push_back(std::move(riga));
+        copia.push_back(std::move(testo));
+    }
+    return Tabella(std::move(colonne), std::move(righe), CopiaDi(std::move(copia)));
+}
+
+} // namespace
+
+const ComandoStatistico ComandoEstrazione{
+    "estrazione", UsoEstrazione,
+    "un'estrazione dell'archivio (l'ultima, o quella di DATA o della posizione P): le undici ruote con "
+    "i numeri nell'ordine di uscita",
+    "21/08/2026", CalcolaEstrazione};
+
+} // namespace cli
