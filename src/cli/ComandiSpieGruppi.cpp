@@ -1,5 +1,5 @@
 // numerario-cli spia and gruppi: the follow-up of a spy number or ambo, and the delays and frequencies of
-// figures, cadences and tens.
+// figures, cadences, tens and the groups of the circle.
 
 #include "cli/Argomenti.h"
 #include "cli/ComandiStatistici.h"
@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::string_view UsoSpia = "spia --numeri S[,S2] --ruota W [--bersaglio WL] [--colpi K] "
                                      "[--posizione N] [--inizio P] [--fine P] [--primi N]";
-constexpr std::string_view UsoGruppi = "gruppi --tipo figure|cadenze|decine|decine-naturali [--ruote W] "
-                                       "[--inizio P] [--fine P] [--minimo 1|2]";
+constexpr std::string_view UsoGruppi =
+    "gruppi --tipo figure|cadenze|decine|decine-naturali|diametrali|terzine|quintine|sestine|complementari|"
+    "simmetrici|vertibili|gemelli [--ruote W] [--inizio P] [--fine P] [--minimo N]";
 
 std::string Obbligatoria(const Opzioni& opzioni, const std::string& nome, std::string_view uso) {
     const auto valore = opzioni.valore(nome);
@@ -42,13 +43,24 @@ tools::TipoGruppi LeggiTipo(const std::string& testo) {
         {"figure", tools::TipoGruppi::Figure},
         {"cadenze", tools::TipoGruppi::Cadenze},
         {"decine", tools::TipoGruppi::Decine},
-        {"decine-naturali", tools::TipoGruppi::DecineNaturali}};
+        {"decine-naturali", tools::TipoGruppi::DecineNaturali},
+        {"diametrali", tools::TipoGruppi::Diametrali},
+        {"terzine", tools::TipoGruppi::Terzine},
+        {"quintine", tools::TipoGruppi::Quintine},
+        {"sestine", tools::TipoGruppi::Sestine},
+        {"complementari", tools::TipoGruppi::Complementari},
+        {"simmetrici", tools::TipoGruppi::Simmetrici},
+        {"vertibili", tools::TipoGruppi::Vertibili},
+        {"gemelli", tools::TipoGruppi::Gemelli}};
     for (const auto& [nome, tipo] : tipi) {
         if (testo == nome) {
             return tipo;
         }
     }
-    throw ErroreUso("tipo: \"" + testo + "\" non valido: usare figure, cadenze, decine o decine-naturali.");
+    throw ErroreUso(
+        "tipo: \"" + testo +
+        "\" non valido: usare figure, cadenze, decine, decine-naturali, diametrali, terzine, quintine, "
+        "sestine, complementari, simmetrici, vertibili o gemelli.");
 }
 
 // The range of positions --inizio..--fine (default the whole archive), the start not after the end.
@@ -114,7 +126,8 @@ Tabella CalcolaGruppi(Richiesta& r) {
     opzioni.RichiediPosizionali(0, UsoGruppi);
     tools::ParametriGruppi p;
     p.Tipo = LeggiTipo(Obbligatoria(opzioni, "--tipo", UsoGruppi));
-    p.Minimo = LeggiIntero(opzioni.valore("--minimo").value_or("1"), 1, 2, "minimo");
+    p.Minimo =
+        LeggiIntero(opzioni.valore("--minimo").value_or("1"), 1, tools::MinimoMassimo(p.Tipo), "minimo");
     const std::string testoRuote = opzioni.valore("--ruote").value_or("BA");
     if (testoRuote.empty()) {
         throw ErroreUso("nessuna ruota scelta: indicarne almeno una con --ruote (per esempio BA,NZ o TU).");
@@ -155,8 +168,11 @@ const ComandoStatistico ComandoSpia{
 
 const ComandoStatistico ComandoGruppi{
     "gruppi", UsoGruppi,
-    "ritardo attuale e massimo, presenze ed estratti di figure, cadenze, decine o decine naturali su ogni "
-    "ruota scelta",
+    "ritardo attuale e massimo, presenze ed estratti di figure, cadenze, decine, decine naturali o dei "
+    "gruppi "
+    "del cerchio (diametrali, terzine, quintine, sestine, complementari, simmetrici, vertibili, gemelli) su "
+    "ogni ruota scelta; --minimo fino a 2, o fino ai numeri del gruppo (al massimo 5) per i gruppi del "
+    "cerchio",
     "--tipo figure --ruote BA,NA --inizio 7000", CalcolaGruppi};
 
 } // namespace cli
