@@ -197,13 +197,16 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
     p.PosizioneFine = std::min<int>(p.PosizioneFine, archivio.NumeroEstrazioniModello);
     const std::size_t gruppi = GruppiDelTipo(p.Tipo).size();
 
-    const auto& posto = DatiTipo(p.Tipo).posto;
+    const auto posto = DatiTipo(p.Tipo).posto; // a copy the compiler keeps at hand
     // Each wheel's delay clock counts the draws it takes part in (the Nazionale only those where it was
     // drawn); a group's delay is the clock now less the clock when it was last out.
     std::array<int, model::NumeroRuote> orologio{};
     // Wheel by wheel, in local arrays the compiler keeps at hand: valori[w][g], ultimaUscita[w][g].
     std::array<std::array<ValoriGruppo, MassimoGruppi>, model::NumeroRuote> valori{};
     std::array<std::array<int, MassimoGruppi>, model::NumeroRuote> ultimaUscita{};
+    // How many of a wheel's five numbers each group holds: back to zero after every wheel, by the five
+    // groups touched alone, as clearing all 45 every time costs more than the count.
+    std::array<int, MassimoGruppi> quanti{};
     for (int i = p.PosizioneInizio; i <= p.PosizioneFine; ++i) {
         const auto& estrazione = archivio.Estrazioni[Indice(archivio.ElencoModello[Indice(i)])];
         ++r.Estrazioni;
@@ -217,7 +220,6 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
             // The group of each of the five numbers, or -1 for none (a number outside every group, no
             // number).
             std::array<int, 5> del{};
-            std::array<int, MassimoGruppi> quanti{};
             for (std::size_t k = 0; k < del.size(); ++k) {
                 const int n = estrazione[w][k];
                 del[k] = n >= 1 && n <= 90 ? posto[Indice(n)] : -1;
@@ -226,13 +228,18 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
                     ++valori[w][Indice(del[k])].Estratti;
                 }
             }
-            // Only the groups of the five numbers can be out, each once.
+            // Only the groups of the five numbers can be out, each once: the first of its numbers reads the
+            // count and clears it.
             for (const int gruppo : del) {
-                if (gruppo < 0 || quanti[Indice(gruppo)] < p.Minimo) {
+                if (gruppo < 0) {
                     continue;
                 }
                 const auto g = Indice(gruppo);
+                const int numeri = quanti[g];
                 quanti[g] = 0;
+                if (numeri < p.Minimo) {
+                    continue;
+                }
                 ValoriGruppo& v = valori[w][g];
                 // As "ELABORA TUTTE": the delay ending is one less than the one running, and on equal
                 // maxima the later one wins.
