@@ -121,7 +121,7 @@ TEST(Ciclometria, IlCerchioMostraINumeriDelleRuoteScelte) {
     EXPECT_EQ(f.griglia("FgCoppie").righe(), 1);
 }
 
-TEST(Ciclometria, ImmagineSalvataInSvg) {
+TEST(Ciclometria, ImmagineSalvataInSvgEStampata) {
     Finestra f;
     const QString file = QString::fromStdString((f.cartella / "cerchio.svg").string());
     f.dialoghi.rispondiFile(file);
@@ -134,6 +134,11 @@ TEST(Ciclometria, ImmagineSalvataInSvg) {
     const QByteArray svg = letto.readAll();
     EXPECT_TRUE(svg.contains("<svg"));
     EXPECT_TRUE(svg.contains(">24<")) << "the numbers stay texts";
+
+    f.premi("CmdStampa");
+    QFile pdf(f.stampante.file());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
 }
 
 TEST(Ciclometria, IsotopiEConteggiPerCoppiaDiRuote) {
