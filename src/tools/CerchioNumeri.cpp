@@ -30,8 +30,35 @@ QColor Velato(QColor colore, int alfa) {
 
 } // namespace
 
+CerchioNumeri::Testi CerchioNumeri::CreaTesti(QFont carattere, int quanti) {
+    Testi t{std::move(carattere), {}};
+    for (int i = 0; i < quanti; ++i) {
+        QStaticText testo(QString::number(i));
+        testo.setTextFormat(Qt::PlainText);
+        testo.prepare(QTransform(), t.carattere);
+        t.testi.push_back(std::move(testo));
+    }
+    return t;
+}
+
+void CerchioNumeri::Scrivi(QPainter& p, const Testi& testi, int i, const QPointF& centro) {
+    const QStaticText& testo = testi.testi[static_cast<std::size_t>(i)];
+    p.setFont(testi.carattere);
+    p.drawStaticText(centro - QPointF(testo.size().width() / 2, testo.size().height() / 2), testo);
+}
+
 CerchioNumeri::CerchioNumeri(QWidget* genitore) : QWidget(genitore) {
     setObjectName("CerchioNumeri");
+    QFont piccolo = font();
+    piccolo.setPointSizeF(7);
+    piccoli_ = CreaTesti(piccolo, 91);
+    QFont grassetto = font();
+    grassetto.setPointSizeF(8);
+    grassetto.setBold(true);
+    grassetti_ = CreaTesti(grassetto, 91);
+    QFont distanze = font();
+    distanze.setPointSizeF(7.5);
+    distanze_ = CreaTesti(distanze, 46);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setToolTip("Clic su un numero: la ricerca numeri di quel numero sulle ruote scelte.\n"
@@ -95,20 +122,18 @@ void CerchioNumeri::paintEvent(QPaintEvent*) {
     p.drawEllipse(Centro(), raggio, raggio);
 
     // The 90 numbers, small, just outside the circle, with a tick on it.
-    QFont piccolo = font();
-    piccolo.setPointSizeF(7);
-    p.setFont(piccolo);
     std::array<int, 91> ruote{};
     for (const NumeroCerchio& n : cerchio_.Numeri) {
         ruote[static_cast<std::size_t>(n.Numero)] = n.Ruote;
     }
+    p.setPen(QPen(ColoreCerchio, 1));
     for (int n = 1; n <= 90; ++n) {
-        p.setPen(QPen(ColoreCerchio, 1));
         p.drawLine(Punto(n, raggio - 3), Punto(n, raggio + 3));
+    }
+    p.setPen(ColoreTesto);
+    for (int n = 1; n <= 90; ++n) {
         if (ruote[static_cast<std::size_t>(n)] == 0) {
-            const QPointF t = Punto(n, raggio + 15);
-            p.setPen(ColoreTesto);
-            p.drawText(QRectF(t.x() - 10, t.y() - 7, 20, 14), Qt::AlignCenter, QString::number(n));
+            Scrivi(p, piccoli_, n, Punto(n, raggio + 15));
         }
     }
 
@@ -117,33 +142,24 @@ void CerchioNumeri::paintEvent(QPaintEvent*) {
         p.setPen(QPen(Velato(ColoreRuote(c.Ruota + 1), 150), 1.6));
         p.drawLine(Punto(c.A, raggio), Punto(c.B, raggio));
     }
-    QFont distanze = font();
-    distanze.setPointSizeF(7.5);
-    p.setFont(distanze);
+    const std::array<QColor, 2> coloriDistanze{ColoreRuote(1).darker(130), ColoreRuote(2).darker(130)};
     for (const Corda& c : cerchio_.Corde) {
         const QPointF m = (Punto(c.A, raggio) + Punto(c.B, raggio)) / 2.0;
-        const QRectF box(m.x() - 9, m.y() - 7, 18, 14);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 220));
-        p.drawRoundedRect(box, 3, 3);
-        p.setPen(ColoreRuote(c.Ruota + 1).darker(130));
-        p.drawText(box, Qt::AlignCenter, QString::number(c.Distanza));
+        p.drawRoundedRect(QRectF(m.x() - 9, m.y() - 7, 18, 14), 3, 3);
+        p.setPen(coloriDistanze[static_cast<std::size_t>(c.Ruota)]);
+        Scrivi(p, distanze_, c.Distanza, m);
     }
 
     // The numbers drawn, in discs on the circle.
-    QFont grassetto = font();
-    grassetto.setPointSizeF(8);
-    grassetto.setBold(true);
-    p.setFont(grassetto);
     for (const NumeroCerchio& n : cerchio_.Numeri) {
         const QPointF centro = Punto(n.Numero, raggio);
         p.setPen(QPen(Qt::white, 1.5));
         p.setBrush(ColoreRuote(n.Ruote));
         p.drawEllipse(centro, RaggioSegno, RaggioSegno);
         p.setPen(Qt::white);
-        p.drawText(
-            QRectF(centro.x() - RaggioSegno, centro.y() - RaggioSegno, 2 * RaggioSegno, 2 * RaggioSegno),
-            Qt::AlignCenter, QString::number(n.Numero));
+        Scrivi(p, grassetti_, n.Numero, centro);
     }
 
     // The legend: a disc of each wheel's colour and its name.

@@ -3,8 +3,13 @@
 #include "tools/CalcoloCiclometria.h"
 
 #include <QColor>
+#include <QStaticText>
 #include <QStringList>
 #include <QWidget>
+
+#include <vector>
+
+class QPainter;
 
 namespace tools {
 
@@ -45,8 +50,21 @@ private:
     double Raggio() const;
     QPointF Punto(int n, double raggio) const;
 
+    // The texts drawn at every step, laid out once: the 90 numbers small, the numbers drawn in bold, the
+    // distances 0..45.
+    struct Testi {
+        QFont carattere;
+        std::vector<QStaticText> testi;
+    };
+    static Testi CreaTesti(QFont carattere, int quanti);
+    // Draws text i of `testi` centred on `centro`.
+    static void Scrivi(QPainter& p, const Testi& testi, int i, const QPointF& centro);
+
     Cerchio cerchio_;
     QStringList nomiRuote_;
+    Testi piccoli_;
+    Testi grassetti_;
+    Testi distanze_;
 };
 
 } // namespace tools
