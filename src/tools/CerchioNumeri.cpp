@@ -144,7 +144,13 @@ void CerchioNumeri::paintEvent(QPaintEvent*) {
     }
     const std::array<QColor, 2> coloriDistanze{ColoreRuote(1).darker(130), ColoreRuote(2).darker(130)};
     for (const Corda& c : cerchio_.Corde) {
-        const QPointF m = (Punto(c.A, raggio) + Punto(c.B, raggio)) / 2.0;
+        QPointF m = (Punto(c.A, raggio) + Punto(c.B, raggio)) / 2.0;
+        // A short chord's middle lies under the discs of its numbers: its distance is moved inwards.
+        const QPointF corda = Punto(c.A, raggio) - Punto(c.B, raggio);
+        if (std::hypot(corda.x(), corda.y()) < 3 * RaggioSegno + 8) {
+            const QPointF verso = Centro() - m;
+            m += verso * ((2 * RaggioSegno + 4) / std::max(1.0, std::hypot(verso.x(), verso.y())));
+        }
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 220));
         p.drawRoundedRect(QRectF(m.x() - 9, m.y() - 7, 18, 14), 3, 3);
