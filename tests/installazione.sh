@@ -96,7 +96,7 @@ python)
     PYTHONPATH="$prefisso/lib/python3/dist-packages" /usr/bin/python3 -c '
 import numerario
 assert numerario.__file__.startswith("'"$prefisso"'"), numerario.__file__
-assert callable(numerario.Archivio.classifica) and "Esempio" in numerario.Archivio.ritardi.__doc__
+assert callable(numerario.Archivio.classifica) and "Examples" in numerario.Archivio.ritardi.__doc__
 '
     # The package finds the reader of old Access archives where it is installed: a file that only looks
     # like one is refused by the reader itself.
