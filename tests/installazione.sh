@@ -90,6 +90,10 @@ riga-di-comando)
     grep -qw -- --formato <<<"$(completa ritardi --f)" || { echo "opzioni non completate"; exit 1; }
     test "$(completa ritardi --formato '')" = "tsv csv json" || { echo "formati non completati"; exit 1; }
     test "$(completa metodo --tipo '')" = "somma ritardatario" || { echo "tipi non completati"; exit 1; }
+    # The form --opzione=valore, which bash splits at the "=".
+    test "$(completa ritardi --formato = '')" = "tsv csv json" || { echo "formati dopo = non completati"; exit 1; }
+    test "$(completa ritardi --formato = c)" = "csv" || { echo "formato dopo = non completato"; exit 1; }
+    test "$(completa ritardi --ruote = N)" = "NA NZ" || { echo "ruote dopo = non completate"; exit 1; }
     ;;
 python)
     # Debian's python3 imports the package from where it is installed, and the examples come with it.
