@@ -103,19 +103,11 @@ Tabella CalcolaClassifica(Richiesta& r) {
     const auto classifica =
         std::make_shared<const search::Classifica>(search::CalcolaClassifica(archivio, p));
     const std::size_t righe = std::min(primi, classifica->size());
-    // The days of the range's positions, read once.
-    std::vector<std::int32_t> giorni(static_cast<std::size_t>(classifica->PosizioneFine()) + 1, 0);
-    std::vector<bool> conData(giorni.size(), false);
-    for (int d = classifica->PosizioneInizio(); d <= classifica->PosizioneFine(); ++d) {
-        if (const auto giorno = model::LeggiData(classifica->Data(d))) {
-            giorni[static_cast<std::size_t>(d)] =
-                static_cast<std::int32_t>(std::chrono::sys_days(*giorno).time_since_epoch().count());
-            conData[static_cast<std::size_t>(d)] = true;
-        }
-    }
+    // Only the draws the rows name are read as days: a few hundred, not the whole range.
     const auto data = [&](Colonna& colonna, int d) {
-        if (d > 0 && conData[static_cast<std::size_t>(d)]) {
-            colonna.Aggiungi(giorni[static_cast<std::size_t>(d)]);
+        const auto giorno = d > 0 ? model::LeggiData(classifica->Data(d)) : std::nullopt;
+        if (giorno) {
+            colonna.Aggiungi(static_cast<std::int64_t>(std::chrono::sys_days(*giorno).time_since_epoch().count()));
         } else {
             colonna.AggiungiMancante();
         }

@@ -76,20 +76,26 @@ class Risultato:
     """
 
     def __init__(self, casi, riepilogo):
+        # The summary arrives as the compiled part's columns: each figure becomes an attribute at once,
+        # the one-row DataFrame is built when first asked for.
         self.casi = casi
-        self.riepilogo = riepilogo
-        for nome in riepilogo.columns:
-            valore = riepilogo[nome].iloc[0]
-            if valore is _pd().NA or valore is _pd().NaT:
-                valore = None
-            elif isinstance(valore, _np.generic):
-                valore = valore.item()
-            elif hasattr(valore, "to_pydatetime"):
-                valore = valore.date()
-            setattr(self, nome, valore)
+        self._colonne = riepilogo
+        self._riepilogo = None
+        self._nomi = [colonna[0] for colonna in riepilogo]
+        for nome, tipo, valori, mancanti, extra in riepilogo:
+            setattr(self, nome, None if mancanti is not None and mancanti[0] else _cifra(tipo, valori[0], extra))
+
+    @property
+    def riepilogo(self):
+        if self._riepilogo is None:
+            pd = _pd()
+            self._riepilogo = pd.DataFrame({nome: _colonna(pd, tipo, valori, mancanti, extra)
+                                            for nome, tipo, valori, mancanti, extra in self._colonne},
+                                           copy=False)
+        return self._riepilogo
 
     def __repr__(self):
-        cifre = ", ".join("%s=%r" % (n, getattr(self, n)) for n in self.riepilogo.columns)
+        cifre = ", ".join("%s=%r" % (n, getattr(self, n)) for n in self._nomi)
         return "<numerario.Risultato: %d casi; %s>" % (len(self.casi), cifre)
 
     def __len__(self):
@@ -743,6 +749,21 @@ def _testo(comando, opzione, genere, valore):
     return valore
 
 
+def _cifra(tipo, valore, extra):
+    """One cell of a column of the compiled part as a Python value, for the attributes of a summary."""
+    if tipo == "intero":
+        return int(valore)
+    if tipo == "decimale":
+        return float(valore / 10.0**extra)
+    if tipo == "data":
+        return _datetime.date(1970, 1, 1) + _datetime.timedelta(days=int(valore))
+    if tipo == "categoria":
+        return extra[valore]
+    if tipo == "logico":
+        return bool(valore)
+    return valore
+
+
 def _colonna(pd, tipo, valori, mancanti, extra):
     """One column as pandas holds it, from the arrays of the compiled part."""
     if tipo == "intero":
@@ -757,10 +778,25 @@ def _colonna(pd, tipo, valori, mancanti, extra):
             date[mancanti] = _np.datetime64("NaT")
         return date
     if tipo == "categoria":
-        return pd.Categorical.from_codes(valori, categories=extra)
+        return pd.Categorical.from_codes(valori, dtype=_categorie(pd, extra))
     if tipo == "logico":
         return valori
     return _np.array(valori, dtype=object)
+
+
+_CATEGORIE = {}
+
+
+def _categorie(pd, nomi):
+    """The dtype of a categorical column, made once for each list of categories: building the index of
+    the 4,005 ambi at every call would cost more than the statistic."""
+    chiave = tuple(nomi)
+    tipo = _CATEGORIE.get(chiave)
+    if tipo is None:
+        if len(_CATEGORIE) >= 64:
+            _CATEGORIE.clear()
+        tipo = _CATEGORIE[chiave] = pd.CategoricalDtype(nomi)
+    return tipo
 
 
 def _tabella(grezza):
@@ -770,6 +806,4 @@ def _tabella(grezza):
                          for nome, tipo, valori, mancanti, extra in grezza["colonne"]}, copy=False)
     if not grezza["riepilogo"]:
         return casi
-    riepilogo = pd.DataFrame({nome: _colonna(pd, tipo, valori, mancanti, extra)
-                              for nome, tipo, valori, mancanti, extra in grezza["riepilogo"]}, copy=False)
-    return Risultato(casi, riepilogo)
+    return Risultato(casi, grezza["riepilogo"])
