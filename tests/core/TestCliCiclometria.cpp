@@ -42,7 +42,7 @@ TEST_F(CliCiclometria, CerchioDiUnaEstrazione) {
                                   "triangolo\t31-32-33\t1-1-2\t1\t32", "triangolo\t32-33-34\t1-1-2\t1\t33"}));
 
     const auto csv = Righe(Esegui("ciclometria --estrazione 4 --ruote BA,CA --formato csv").out);
-    EXPECT_EQ(csv[0].rfind("Elenco,Tipo,Numeri,Presenti,Distanza,Lati,Vertice", 0), 0U);
+    EXPECT_EQ(csv[0].rfind("elenco,tipo,numeri,presenti,distanza,lati,vertice", 0), 0U);
     EXPECT_EQ(csv[1].rfind("distanza,,12-30,,18,,", 0), 0U);
     EXPECT_EQ(csv[22].rfind("gruppo,quintina,12-30-48-66-84,12-30,,,", 0), 0U);
     EXPECT_EQ(csv[23].rfind("figura,triangolo,30-31-32,,1,1-1-2,31", 0), 0U);
@@ -68,8 +68,9 @@ TEST_F(CliCiclometria, IsotopiEConteggiPerCoppia) {
     EXPECT_EQ(Esegui("isotopi --ruote BA,CA --inizio 4 --coppie").out,
               "Ruote\tIsotopi\tAttesi\tEstrazioni\nBA-CA\t3\t0,1\t1\n");
     const auto json = Esegui("isotopi --ruote BA,CA,NZ --coppie --formato json").out;
-    EXPECT_NE(json.find("{\"Ruote\":\"BA-NZ\",\"Isotopi\":0,\"Attesi\":0.1,\"Estrazioni\":1}"),
-              std::string::npos)
+    EXPECT_NE(
+        json.find("{\"ruota_1\":\"BA\",\"ruota_2\":\"NZ\",\"isotopi\":0,\"attesi\":0.1,\"estrazioni\":1}"),
+        std::string::npos)
         << json;
     EXPECT_NE(Esegui("isotopi --ruote BA,CA --formato csv").out.find("2000-01-08,3,1,20,\"BA,CA\""),
               std::string::npos);
