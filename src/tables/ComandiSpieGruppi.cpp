@@ -1,9 +1,9 @@
 // numerario-cli spia and gruppi: the follow-up of a spy number or ambo, and the delays and frequencies of
 // figures, cadences, tens and the groups of the circle.
 
-#include "model/Ruote.h"
 #include "tables/Argomenti.h"
 #include "tables/ComandiStatistici.h"
+#include "model/Ruote.h"
 #include "tools/CalcoloGruppi.h"
 #include "tools/CalcoloSpie.h"
 
@@ -80,10 +80,9 @@ tools::TipoGruppi LeggiTipo(const std::string& testo) {
             return tipo;
         }
     }
-    throw ErroreUso(
-        "tipo: \"" + testo +
-        "\" non valido: usare figure, cadenze, decine, decine-naturali, diametrali, terzine, quintine, "
-        "sestine, complementari, simmetrici, vertibili o gemelli.");
+    throw ErroreUso("tipo: \"" + testo +
+                    "\" non valido: usare figure, cadenze, decine, decine-naturali, diametrali, terzine, "
+                    "quintine, sestine, complementari, simmetrici, vertibili o gemelli.");
 }
 
 // The range of positions --inizio..--fine (default the whole archive), the start not after the end.
@@ -115,9 +114,9 @@ Tabella CalcolaSpia(Richiesta& r) {
     const model::Archivio& archivio = r.archivio();
     std::tie(p.PosizioneInizio, p.PosizioneFine) = LeggiInizioEFine(opzioni, archivio);
     const tools::RisultatoSpia risultato = tools::CalcolaSpia(archivio, p);
-    std::vector<Colonna> colonne{
-        Colonna::Interi("rango", 2), Colonna::Interi("numero", 1), ColonnaRuote(),
-        Colonna::Interi("casi", 2),  Colonna::Interi("uscite", 2), Colonna::Decimali("percentuale", 1)};
+    std::vector<Colonna> colonne{Colonna::Interi("rango", 2), Colonna::Interi("numero", 1), ColonnaRuote(),
+                                 Colonna::Interi("casi", 2),  Colonna::Interi("uscite", 2),
+                                 Colonna::Decimali("percentuale", 1)};
     for (std::size_t i = 0; i < risultato.Righe.size() && i < primi; ++i) {
         const tools::RigaSpia& riga = risultato.Righe[i];
         colonne[0].Aggiungi(static_cast<std::int64_t>(i + 1));
@@ -125,16 +124,15 @@ Tabella CalcolaSpia(Richiesta& r) {
         colonne[2].Aggiungi(riga.Ruota);
         colonne[3].Aggiungi(risultato.Casi);
         colonne[4].Aggiungi(riga.Uscite);
-        colonne[5].Aggiungi(risultato.Casi > 0 ? std::optional<std::int64_t>(
-                                                     DecimaleArrotondato(risultato.Percentuale(riga), 1))
-                                               : std::nullopt);
+        colonne[5].Aggiungi(risultato.Casi > 0
+                                ? std::optional<std::int64_t>(DecimaleArrotondato(risultato.Percentuale(riga), 1))
+                                : std::nullopt);
     }
     Tabella tabella(std::move(colonne), CopiaDi(tools::TestoSpia(archivio, risultato, primi)));
     // The figures after the table; "-" there is a missing value here.
     const bool uscita = risultato.UltimaUscita > 0;
     tabella.AggiungiVoce(VoceIntera("numero_casi", risultato.Casi));
-    tabella.AggiungiVoce(
-        VoceDecimale("percentuale_attesa", DecimaleArrotondato(risultato.PercentualeAttesa(), 1), 1));
+    tabella.AggiungiVoce(VoceDecimale("percentuale_attesa", DecimaleArrotondato(risultato.PercentualeAttesa(), 1), 1));
     tabella.AggiungiVoce(VoceData("data_ultima_uscita",
                                   uscita ? std::string_view(archivio.DateEstrazioni[static_cast<std::size_t>(
                                                archivio.EstrazioneModello(risultato.UltimaUscita))])
@@ -161,9 +159,9 @@ Tabella CalcolaGruppi(Richiesta& r) {
     std::tie(p.PosizioneInizio, p.PosizioneFine) = LeggiInizioEFine(opzioni, archivio);
     const tools::RisultatoGruppi risultato = tools::CalcolaGruppi(archivio, p);
     const auto& gruppi = tools::GruppiDelTipo(p.Tipo);
-    std::vector<Colonna> colonne{Colonna::Testi("gruppo"),       ColonnaRuote(),
-                                 Colonna::Interi("ritardo", 2),  Colonna::Interi("ritardo_max", 2),
-                                 Colonna::Interi("presenze", 2), Colonna::Interi("estratti", 4)};
+    std::vector<Colonna> colonne{Colonna::Testi("gruppo"),         ColonnaRuote(),
+                                 Colonna::Interi("ritardo", 2),     Colonna::Interi("ritardo_max", 2),
+                                 Colonna::Interi("presenze", 2),    Colonna::Interi("estratti", 4)};
     for (std::size_t g = 0; g < gruppi.size(); ++g) {
         for (std::size_t w = 0; w < ruote.size(); ++w) {
             if (ruote[w]) {
@@ -185,23 +183,17 @@ Tabella CalcolaGruppi(Richiesta& r) {
 } // namespace
 
 const ComandoStatistico ComandoSpia{
-    "spia",
-    UsoSpia,
+    "spia", UsoSpia,
     "il seguito di una spia (un numero o un ambo sulla ruota W): in quanti casi ogni numero è uscito entro "
     "K colpi, accanto alla percentuale che dà il caso",
-    "--numeri 5 --ruota BA --bersaglio BA,NA --colpi 9 --primi 10",
-    CalcolaSpia,
-    ParametriSpia};
+    "--numeri 5 --ruota BA --bersaglio BA,NA --colpi 9 --primi 10", CalcolaSpia, ParametriSpia};
 
 const ComandoStatistico ComandoGruppi{
-    "gruppi",
-    UsoGruppi,
+    "gruppi", UsoGruppi,
     "ritardo attuale e massimo, presenze ed estratti di figure, cadenze, decine, decine naturali o dei "
     "gruppi del cerchio (diametrali, terzine, quintine, sestine, complementari, simmetrici, vertibili, "
     "gemelli) su ogni ruota scelta; --minimo fino a 2, o fino ai numeri del gruppo (al massimo 5) per i "
     "gruppi del cerchio",
-    "--tipo figure --ruote BA,NA --inizio 7000",
-    CalcolaGruppi,
-    ParametriGruppi};
+    "--tipo figure --ruote BA,NA --inizio 7000", CalcolaGruppi, ParametriGruppi};
 
 } // namespace tables

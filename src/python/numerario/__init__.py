@@ -506,7 +506,7 @@ class Archivio:
                              posizione=posizione, inizio=inizio, fine=fine, primi=_primi(primi))
 
     def gruppi(self, *, tipo, ruote="BA", inizio=None, fine=None, minimo=1):
-        """Ritardo, presenze ed estratti di figure, cadenze, decine o gruppi del cerchio su ogni ruota scelta.
+        """Ritardo, presenze ed estratti di figure, cadenze, decine o gruppi del cerchio su ogni ruota.
 
         Parameters
         ----------
