@@ -1,7 +1,6 @@
 #include "tools/Ciclometria.h"
 
 #include "model/Colori.h"
-#include "model/Errore.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
