@@ -25,6 +25,7 @@
 #include "tools/Ambate_10PiuRitardati.h"
 #include "tools/Ambate_numeriCaldi.h"
 #include "tools/Ambetti_Generazioni.h"
+#include "tools/Ciclometria.h"
 #include "tools/Gruppi.h"
 #include "tools/Quadrature.h"
 #include "tools/Spie.h"
@@ -149,8 +150,10 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
          [this] { ApriConRicerca<search::ClassificaCombinazioni>("ClassificaCombinazioni"); }},
         {M::Statistiche, "CmdSpie", "Numeri s&pia", "Numeri spia", "SP", QColor("#2f7f9f"), nessuna,
          [this] { ApriConRicerca<tools::Spie>("Spie"); }},
-        {M::Statistiche, "CmdGruppi", "&Figure, cadenze e decine", "Figure, cadenze e decine", "FCD", QColor("#8a6d3b"), nessuna,
+        {M::Statistiche, "CmdGruppi", "&Gruppi di numeri", "Gruppi di numeri: figure, cadenze, decine, diametrali, terzine…", "GR", QColor("#8a6d3b"), nessuna,
          [this] { ApriConRicerca<tools::Gruppi>("Gruppi"); }},
+        {M::Statistiche, "CmdCiclometria", "C&iclometria", "Ciclometria: il cerchio dei 90 numeri, le distanze, gli isotopi", "CI", QColor("#3f7d8c"), nessuna,
+         [this] { ApriConRicerca<tools::Ciclometria>("Ciclometria"); }},
         {M::Gioco, "CmdGiocate", "&Verifica giocate", "Verifica giocate", "€", QColor("#2f8f4e"), nessuna,
          [this] { ApriGiocate(); }},
         {M::Gioco, "CmdSistemi", "&Sistemi integrali e ridotti", "Sistemi integrali e ridotti", "SI", QColor("#b5742a"), nessuna,

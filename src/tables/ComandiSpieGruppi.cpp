@@ -1,5 +1,5 @@
 // numerario-cli spia and gruppi: the follow-up of a spy number or ambo, and the delays and frequencies of
-// figures, cadences and tens.
+// figures, cadences, tens and the groups of the circle.
 
 #include "tables/Argomenti.h"
 #include "tables/ComandiStatistici.h"
@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::string_view UsoSpia = "spia --numeri S[,S2] --ruota W [--bersaglio WL] [--colpi K] "
                                      "[--posizione N] [--inizio P] [--fine P] [--primi N]";
-constexpr std::string_view UsoGruppi = "gruppi --tipo figure|cadenze|decine|decine-naturali [--ruote W] "
-                                       "[--inizio P] [--fine P] [--minimo 1|2]";
+constexpr std::string_view UsoGruppi =
+    "gruppi --tipo figure|cadenze|decine|decine-naturali|diametrali|terzine|quintine|sestine|complementari|"
+    "simmetrici|vertibili|gemelli [--ruote W] [--inizio P] [--fine P] [--minimo N]";
 
 constexpr Parametro ParametriSpia[] = {
     {"--numeri", Genere::Numeri, "", "", "la spia: un numero o un ambo (obbligatoria)"},
@@ -30,11 +31,15 @@ constexpr Parametro ParametriSpia[] = {
 };
 
 constexpr Parametro ParametriGruppi[] = {
-    {"--tipo", Genere::Scelta, "", "figure|cadenze|decine|decine-naturali", "il tipo di gruppi (obbligatorio)"},
+    {"--tipo", Genere::Scelta, "",
+     "figure|cadenze|decine|decine-naturali|diametrali|terzine|quintine|sestine|complementari|simmetrici|"
+     "vertibili|gemelli",
+     "il tipo di gruppi (obbligatorio)"},
     {"--ruote", Genere::Ruote, "BA", "", "le ruote"},
     {"--inizio", Genere::Posizione, "", "", "l'estrazione iniziale (predefinita la prima)"},
     {"--fine", Genere::Posizione, "", "", "l'estrazione finale (predefinita l'ultima)"},
-    {"--minimo", Genere::Scelta, "1", "1|2", "quanti numeri del gruppo fanno un'uscita"},
+    {"--minimo", Genere::Intero, "1", "1..5",
+     "quanti numeri del gruppo fanno un'uscita (fino a 2 per figure, cadenze e decine)"},
 };
 
 std::string Obbligatoria(const Opzioni& opzioni, const std::string& nome, std::string_view uso) {
@@ -61,13 +66,23 @@ tools::TipoGruppi LeggiTipo(const std::string& testo) {
         {"figure", tools::TipoGruppi::Figure},
         {"cadenze", tools::TipoGruppi::Cadenze},
         {"decine", tools::TipoGruppi::Decine},
-        {"decine-naturali", tools::TipoGruppi::DecineNaturali}};
+        {"decine-naturali", tools::TipoGruppi::DecineNaturali},
+        {"diametrali", tools::TipoGruppi::Diametrali},
+        {"terzine", tools::TipoGruppi::Terzine},
+        {"quintine", tools::TipoGruppi::Quintine},
+        {"sestine", tools::TipoGruppi::Sestine},
+        {"complementari", tools::TipoGruppi::Complementari},
+        {"simmetrici", tools::TipoGruppi::Simmetrici},
+        {"vertibili", tools::TipoGruppi::Vertibili},
+        {"gemelli", tools::TipoGruppi::Gemelli}};
     for (const auto& [nome, tipo] : tipi) {
         if (testo == nome) {
             return tipo;
         }
     }
-    throw ErroreUso("tipo: \"" + testo + "\" non valido: usare figure, cadenze, decine o decine-naturali.");
+    throw ErroreUso("tipo: \"" + testo +
+                    "\" non valido: usare figure, cadenze, decine, decine-naturali, diametrali, terzine, "
+                    "quintine, sestine, complementari, simmetrici, vertibili o gemelli.");
 }
 
 // The range of positions --inizio..--fine (default the whole archive), the start not after the end.
@@ -132,7 +147,8 @@ Tabella CalcolaGruppi(Richiesta& r) {
     opzioni.RichiediPosizionali(0, UsoGruppi);
     tools::ParametriGruppi p;
     p.Tipo = LeggiTipo(Obbligatoria(opzioni, "--tipo", UsoGruppi));
-    p.Minimo = LeggiIntero(opzioni.valore("--minimo").value_or("1"), 1, 2, "minimo");
+    p.Minimo =
+        LeggiIntero(opzioni.valore("--minimo").value_or("1"), 1, tools::MinimoMassimo(p.Tipo), "minimo");
     const std::string testoRuote = opzioni.valore("--ruote").value_or("BA");
     if (testoRuote.empty()) {
         throw ErroreUso("nessuna ruota scelta: indicarne almeno una con --ruote (per esempio BA,NZ o TU).");
@@ -174,8 +190,10 @@ const ComandoStatistico ComandoSpia{
 
 const ComandoStatistico ComandoGruppi{
     "gruppi", UsoGruppi,
-    "ritardo attuale e massimo, presenze ed estratti di figure, cadenze, decine o decine naturali su ogni "
-    "ruota scelta",
+    "ritardo attuale e massimo, presenze ed estratti di figure, cadenze, decine, decine naturali o dei "
+    "gruppi del cerchio (diametrali, terzine, quintine, sestine, complementari, simmetrici, vertibili, "
+    "gemelli) su ogni ruota scelta; --minimo fino a 2, o fino ai numeri del gruppo (al massimo 5) per i "
+    "gruppi del cerchio",
     "--tipo figure --ruote BA,NA --inizio 7000", CalcolaGruppi, ParametriGruppi};
 
 } // namespace tables

@@ -3,9 +3,10 @@
 Il pacchetto apre lo stesso archivio del programma Numerario e calcola le stesse statistiche, con gli
 stessi motori della riga di comando: ogni metodo di ``Archivio`` è un comando di ``numerario-cli``
 (``estrazione``, ``ricerca``, ``ritardi``, ``presenze``, ``tabellone``, ``trova``, ``quadrature``,
-``ambetti``, ``classifica``, ``spia``, ``gruppi``, ``verifica``, ``sistema``, ``metodo``), con le opzioni
-come parole chiave, e restituisce una ``pandas.DataFrame`` con le stesse colonne e gli stessi valori di
-``numerario-cli COMANDO --formato csv``, costruita da array (nessun testo per cella):
+``ambetti``, ``classifica``, ``spia``, ``gruppi``, ``distanze``, ``ciclometria``, ``isotopi``,
+``verifica``, ``sistema``, ``metodo``), con le opzioni come parole chiave, e restituisce una
+``pandas.DataFrame`` con le stesse colonne e gli stessi valori di ``numerario-cli COMANDO --formato
+csv``, costruita da array (nessun testo per cella):
 
 - i numeri interi hanno i tipi interi di pandas che ammettono un valore mancante (``Int8``, ``Int16``,
   ``Int32``); un valore che non esiste (il ritardo di un numero mai uscito fino all'estrazione finale,
@@ -505,18 +506,22 @@ class Archivio:
                              posizione=posizione, inizio=inizio, fine=fine, primi=_primi(primi))
 
     def gruppi(self, *, tipo, ruote="BA", inizio=None, fine=None, minimo=1):
-        """Ritardo, presenze ed estratti di figure, cadenze, decine o decine naturali su ogni ruota scelta.
+        """Ritardo, presenze ed estratti di figure, cadenze, decine o gruppi del cerchio su ogni ruota.
 
         Parameters
         ----------
         tipo : str
-            ``"figure"``, ``"cadenze"``, ``"decine"`` o ``"decine-naturali"``.
+            ``"figure"``, ``"cadenze"``, ``"decine"``, ``"decine-naturali"``, o un gruppo del cerchio dei 90
+            numeri: ``"diametrali"``, ``"terzine"``, ``"quintine"``, ``"sestine"``, ``"complementari"``,
+            ``"simmetrici"``, ``"vertibili"``, ``"gemelli"`` (il gruppo è scritto con i suoi numeri:
+            ``"01-31-61"``).
         ruote : str o lista di str
             Le ruote.
         inizio, fine : int, data o None
             L'intervallo.
         minimo : int
-            Quanti numeri del gruppo fanno un'uscita, 1 o 2.
+            Quanti numeri del gruppo fanno un'uscita: 1 o 2 per figure, cadenze e decine; da 1 ai numeri
+            del gruppo (al massimo 5) per i gruppi del cerchio.
 
         Returns
         -------
@@ -530,6 +535,81 @@ class Archivio:
         >>> a.gruppi(tipo="figure", ruote="BA,NA", inizio=7000)
         """
         return self._calcola("gruppi", tipo=tipo, ruote=ruote, inizio=inizio, fine=fine, minimo=minimo)
+
+    def distanze(self, *numeri):
+        """La distanza ciclometrica di ogni coppia dei numeri dati: il tratto più corto sul cerchio dei 90.
+
+        Parameters
+        ----------
+        *numeri : int o lista di int
+            Da 2 a 10 numeri diversi, da 1 a 90.
+
+        Returns
+        -------
+        pandas.DataFrame
+            Una riga per coppia, nell'ordine dei numeri: ``primo``, ``secondo``, ``distanza`` (Int8, da 0
+            a 45).
+
+        Examples
+        --------
+        >>> a.distanze(5, 34, 78)
+        """
+        if len(numeri) == 1 and isinstance(numeri[0], (list, tuple, range, _np.ndarray)):
+            numeri = tuple(numeri[0])
+        return self._calcola("distanze", [("numeri", n) for n in numeri])
+
+    def ciclometria(self, *, ruote, estrazione=None):
+        """Il cerchio di un'estrazione su una o due ruote, come lo elenca la finestra Ciclometria.
+
+        Parameters
+        ----------
+        ruote : str o lista di str
+            Una o due ruote.
+        estrazione : int, data o None
+            L'estrazione (``None``: l'ultima).
+
+        Returns
+        -------
+        pandas.DataFrame
+            Una riga per voce: ``elenco`` (category: ``distanza``, ``coppia``, ``gruppo``, ``figura``),
+            ``tipo`` (object: ``diametrale``, ``complementare``, ``simmetrico``, ``vertibile``,
+            ``terzina``, ``quintina``, ``sestina``, ``triangolo``, ``triangolo equilatero``,
+            ``rettangolo``, ``quadrato``), ``numeri`` (object: ``"13-58"``), ``presenti`` (object, dei
+            gruppi), ``distanza`` (Int8), ``lati`` (object: ``"30-15-30-15"``), ``vertice`` (Int8, dei
+            triangoli); ``<NA>`` i valori che la voce non ha.
+
+        Examples
+        --------
+        >>> a.ciclometria(estrazione="19/06/2026", ruote="MI,NA")
+        """
+        return self._calcola("ciclometria", estrazione=estrazione, ruote=ruote)
+
+    def isotopi(self, *, inizio=None, fine=None, ruote="TU", coppie=False):
+        """Gli isotopi: i numeri usciti nella stessa posizione su due o più ruote nella stessa estrazione.
+
+        Parameters
+        ----------
+        inizio, fine : int, data o None
+            L'intervallo.
+        ruote : str o lista di str
+            Almeno due ruote.
+        coppie : bool
+            Invece degli isotopi, per ogni coppia di ruote quanti sono stati accanto a quanti ne dà il caso
+            (5/90 a estrazione).
+
+        Returns
+        -------
+        pandas.DataFrame
+            ``data`` (datetime64[ns]), ``estrazione`` (Int16), ``posizione``, ``numero`` (Int8), ``ruote``
+            (object: ``"BA,CA"``); con ``coppie``: ``ruota_1``, ``ruota_2`` (category), ``isotopi``
+            (Int32), ``attesi`` (Float64), ``estrazioni`` (Int16).
+
+        Examples
+        --------
+        >>> a.isotopi(inizio=7000, ruote="BA,CA,NA")
+        >>> a.isotopi(coppie=True)
+        """
+        return self._calcola("isotopi", inizio=inizio, fine=fine, ruote=ruote, coppie=coppie)
 
     def verifica(self, file, *, inizio=None, colpi=1, fino_alla_vincita=False):
         """Controlla le giocate di un file sulle estrazioni, con i premi del programma.
