@@ -33,6 +33,16 @@ double LogNessunRecord(std::span<const ElementiSeguiti> elementi, int ritardo) {
     return somma;
 }
 
+// ", il ritardo più lungo supera R una volta su due"; in a range too short for that, where no delay can
+// exceed the range, what chance alone gives is a delay covering it all.
+std::string RecordAttesoTesto(std::span<const ElementiSeguiti> elementi, int estrazioni) {
+    const int record = RecordAtteso(elementi, estrazioni);
+    if (record >= estrazioni) {
+        return ", il ritardo più lungo copre tutte le estrazioni più di una volta su due";
+    }
+    return ", il ritardo più lungo supera " + ConMigliaia(record) + " una volta su due";
+}
+
 } // namespace
 
 double ProbabilitaAlmeno(int numeri, int minimo, bool capogioco) {
@@ -43,6 +53,10 @@ double ProbabilitaAlmeno(int numeri, int minimo, bool capogioco) {
                       Combinazioni(90 - numeri, 5 - k);
     }
     return favorevoli / Combinazioni(90, 5);
+}
+
+double ProbabilitaPosizioni(const std::array<bool, 6>& posizioni) {
+    return static_cast<double>(std::count(posizioni.begin() + 1, posizioni.end(), true)) / 90.0;
 }
 
 double ProbabilitaSuRuote(double p, int ruote) {
@@ -110,8 +124,8 @@ std::string RigaCaso(std::span<const ElementiSeguiti> elementi, int estrazioni, 
         "Per puro caso, fra " +
         (quanti == 1 ? std::string("1 elemento seguito") : ConMigliaia(quanti) + " elementi seguiti") +
         " su " + ConMigliaia(estrazioni) + (estrazioni == 1 ? " estrazione" : " estrazioni") +
-        ", il ritardo più lungo supera " + ConMigliaia(RecordAtteso(elementi, estrazioni)) +
-        " una volta su due: il più alto qui, " + ConMigliaia(alto.Ritardo) + " su " + alto.Dove + ", è ";
+        RecordAttesoTesto(elementi, estrazioni) + ": il più alto qui, " + ConMigliaia(alto.Ritardo) + " su " +
+        alto.Dove + ", è ";
     if (k < SogliaRaro) {
         return testo + "nella norma.";
     }

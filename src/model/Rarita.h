@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,10 +16,8 @@ inline constexpr double ProbabilitaNumero = 1.0 / 18.0;
 // The chance that at least `minimo` of `numeri` chosen numbers are among the five drawn on a wheel (an ambo
 // is 2 of 2: 2/801; a terno 3 of 3: 1/11,748); with `capogioco`, one given number of them must be drawn too.
 double ProbabilitaAlmeno(int numeri, int minimo, bool capogioco = false);
-// The chance that a number comes out at one of `posizioni` chosen positions (1..5) of a draw.
-inline double ProbabilitaPosizioni(int posizioni) {
-    return posizioni / 90.0;
-}
+// The chance that a number comes out at one of the positions 1..5 marked in `posizioni` of a draw.
+double ProbabilitaPosizioni(const std::array<bool, 6>& posizioni);
 // The chance that an item of chance p comes out on at least one of `ruote` wheels drawn together.
 double ProbabilitaSuRuote(double p, int ruote);
 

@@ -1,5 +1,6 @@
 #include "search/Classifica.h"
 
+#include "model/Rarita.h"
 #include "model/Testo.h"
 
 #include <algorithm>
@@ -64,6 +65,12 @@ int NumeroCombinazioni(int sorte) {
 }
 
 } // namespace
+
+double ProbabilitaCombinazione(const ParametriClassifica& p) {
+    const double una = model::ProbabilitaAlmeno(p.Sorte, p.Sorte);
+    const auto ruote = std::count(p.RuoteSelezionate.begin(), p.RuoteSelezionate.end(), true);
+    return p.Unite ? model::ProbabilitaSuRuote(una, static_cast<int>(ruote)) : una;
+}
 
 std::string VerificaParametri(const ParametriClassifica& p) {
     if (p.Sorte != 2 && p.Sorte != 3) {

@@ -47,6 +47,10 @@ struct ParametriClassifica {
 // The Italian message for choices that cannot be ranked, or an empty text when they are fine.
 std::string VerificaParametri(const ParametriClassifica& parametri);
 
+// The chance of one row's combination in one draw under fair draws: on one wheel (an ambo 2/801, a terno
+// 1/11,748), or on any of the chosen wheels when they are taken together.
+double ProbabilitaCombinazione(const ParametriClassifica& parametri);
+
 // The numbers typed in "Con i numeri": separated by blanks, commas, dashes or dots. Throws ErroreClassifica
 // for a piece that is not a number from 1 to 90 or a number typed twice.
 std::vector<int> LeggiConINumeri(std::string_view testo);

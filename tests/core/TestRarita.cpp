@@ -40,7 +40,8 @@ TEST(Rarita, ProbabilitaDiOgniElemento) {
         // C(9,2)C(81,3) + C(9,3)C(81,2) + C(9,4)·81 + C(9,5) draws of the C(90,5).
         {"un gruppo di 9 con almeno 2", model::ProbabilitaAlmeno(9, 2), 3354012.0 / 43949268.0},
         {"due numeri con il capogioco", model::ProbabilitaAlmeno(2, 1, true), 1.0 / 18.0},
-        {"un numero in 2 posizioni", model::ProbabilitaPosizioni(2), 1.0 / 45.0},
+        {"un numero in 2 posizioni", model::ProbabilitaPosizioni({false, true, false, false, false, true}),
+         1.0 / 45.0},
         {"un numero su 2 ruote", model::ProbabilitaSuRuote(1.0 / 18.0, 2), 1.0 - 289.0 / 324.0},
     };
     for (const auto& c : casi) {
@@ -91,5 +92,8 @@ TEST(Rarita, RigaSottoLaTabella) {
     EXPECT_EQ(model::RigaCaso(numeri, 10234, {200, "Roma (il 7)"}),
               "Per puro caso, fra 990 elementi seguiti su 10.234 estrazioni, il ritardo più lungo supera 127 "
               "una volta su due: il più alto qui, 200 su Roma (il 7), è raro: 1 su 94.");
+    EXPECT_EQ(model::RigaCaso(numeri, 50, {50, "Roma (il 7)"}),
+              "Per puro caso, fra 990 elementi seguiti su 50 estrazioni, il ritardo più lungo copre tutte le "
+              "estrazioni più di una volta su due: il più alto qui, 50 su Roma (il 7), è nella norma.");
     EXPECT_EQ(model::RigaCaso({}, 10234, {200, "Roma"}), "");
 }
