@@ -480,18 +480,10 @@ void ClassificaCombinazioni::ScriviGriglia() {
 
 void ClassificaCombinazioni::ScriviRigaCaso() {
     const Classifica& c = *classifica_;
-    // Ranked by delay the first row holds the longest; by frequency every row is looked at.
-    std::size_t primo = 0;
-    if (parametri_.Ordine != OrdineClassifica::Ritardo) {
-        for (std::size_t i = 1; i < c.size(); ++i) {
-            primo = c[i].RitardoAttuale > c[primo].RitardoAttuale ? i : primo;
-        }
-    }
     model::RitardoPiuAlto alto;
-    if (c.size() > 0) {
-        const RigaClassifica r = c[primo];
-        alto = {r.RitardoAttuale, std::string(Classifica::NomeRuota(r.Ruota)) + " (" +
-                                      TestoCombinazione(c.Sorte(), r.Rango) + ")"};
+    if (const auto r = c.PiuRitardata()) {
+        alto = {r->RitardoAttuale, std::string(Classifica::NomeRuota(r->Ruota)) + " (" +
+                                       TestoCombinazione(c.Sorte(), r->Rango) + ")"};
     }
     const model::ElementiSeguiti combinazioni[] = {
         {ProbabilitaCombinazione(parametri_), static_cast<std::int64_t>(c.size())}};
