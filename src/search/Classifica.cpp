@@ -1,5 +1,6 @@
 #include "search/Classifica.h"
 
+#include "model/Rarita.h"
 #include "model/Testo.h"
 
 #include <algorithm>
@@ -64,6 +65,12 @@ int NumeroCombinazioni(int sorte) {
 }
 
 } // namespace
+
+double ProbabilitaCombinazione(const ParametriClassifica& p) {
+    const double una = model::ProbabilitaAlmeno(p.Sorte, p.Sorte);
+    const auto ruote = std::count(p.RuoteSelezionate.begin(), p.RuoteSelezionate.end(), true);
+    return p.Unite ? model::ProbabilitaSuRuote(una, static_cast<int>(ruote)) : una;
+}
 
 std::string VerificaParametri(const ParametriClassifica& p) {
     if (p.Sorte != 2 && p.Sorte != 3) {
@@ -138,7 +145,17 @@ std::string TestoCombinazione(int sorte, int rango) {
 }
 
 RigaClassifica Classifica::operator[](std::size_t i) const {
-    const std::uint32_t codice = ordine_[i];
+    return Riga(ordine_[i]);
+}
+
+std::optional<RigaClassifica> Classifica::PiuRitardata() const {
+    if (ordine_.empty()) {
+        return std::nullopt;
+    }
+    return Riga(piuRitardata_.value_or(ordine_[0]));
+}
+
+RigaClassifica Classifica::Riga(std::uint32_t codice) const {
     const auto blocchi = static_cast<std::uint32_t>(ruote_.size());
     const std::uint32_t blocco = codice % blocchi;
     RigaClassifica r;
@@ -349,11 +366,18 @@ Classifica CalcolaClassifica(EstrazioniClassifica estrazioni, const ParametriCla
     }
     auto& ordine = risultato.ordine_;
     ordine.resize(righe);
+    int piuRitardo = -1;
     for (std::size_t r = 0; r < combinazioni; ++r) {
         for (std::size_t b = 0; b < blocchi; ++b) {
             if (mostrata(b, r)) {
-                auto& posto = posti[Indice(massimo - chiave(b, celle[b * combinazioni + r]))];
+                const Classifica::Cella& c = celle[b * combinazioni + r];
+                auto& posto = posti[Indice(massimo - chiave(b, c))];
                 ordine[posto++] = static_cast<std::uint32_t>(r * blocchi + b);
+                // Ranked by delay the first row is the most delayed; by frequency it is looked for here.
+                if (p.Ordine == OrdineClassifica::Frequenza && risultato.RitardoAttuale(b, c) > piuRitardo) {
+                    piuRitardo = risultato.RitardoAttuale(b, c);
+                    risultato.piuRitardata_ = static_cast<std::uint32_t>(r * blocchi + b);
+                }
             }
         }
     }

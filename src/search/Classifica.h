@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,10 @@ struct ParametriClassifica {
 
 // The Italian message for choices that cannot be ranked, or an empty text when they are fine.
 std::string VerificaParametri(const ParametriClassifica& parametri);
+
+// The chance of one row's combination in one draw under fair draws: on one wheel (an ambo 2/801, a terno
+// 1/11,748), or on any of the chosen wheels when they are taken together.
+double ProbabilitaCombinazione(const ParametriClassifica& parametri);
 
 // The numbers typed in "Con i numeri": separated by blanks, commas, dashes or dots. Throws ErroreClassifica
 // for a piece that is not a number from 1 to 90 or a number typed twice.
@@ -92,6 +97,8 @@ public:
     std::size_t size() const { return ordine_.size(); }
     bool empty() const { return ordine_.empty(); }
     RigaClassifica operator[](std::size_t i) const;
+    // The row with the longest current delay (the first of them in the order asked); none when empty.
+    std::optional<RigaClassifica> PiuRitardata() const;
 
     // The date of a position of the range; empty for 0 (no hit).
     const std::string& Data(int posizione) const;
@@ -103,6 +110,8 @@ public:
 private:
     friend Classifica CalcolaClassifica(EstrazioniClassifica, const ParametriClassifica&);
 
+    // The row of a code rank * blocks + block.
+    RigaClassifica Riga(std::uint32_t codice) const;
     // The draws of the range.
     int Estrazioni() const { return static_cast<int>(date_.size()) - 1; }
     // A place 1..Estrazioni() of the range as a position of the model archive; 0 stays 0 (no hit).
@@ -131,6 +140,7 @@ private:
     std::vector<std::int8_t> ruote_;    // the wheel of each row block (11 for the wheels together)
     std::vector<Cella> celle_;          // block b, combination r at b * combinazioni_ + r
     std::vector<std::uint32_t> ordine_; // rank * blocks + block, in ranking order
+    std::optional<std::uint32_t> piuRitardata_; // ranked by frequency: the code of the most delayed row
     std::vector<std::string> date_;     // by place in the range, slot 0 empty
     // By place 0..Estrazioni(): how many of the draws up to it have a Nazionale extraction.
     std::vector<std::int16_t> orologioNazionale_;

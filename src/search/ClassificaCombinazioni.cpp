@@ -15,6 +15,7 @@
 #include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
+#include "session/RigaCaso.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -49,6 +50,9 @@ constexpr int ColonnaDataUltima = 4;
 constexpr int ColonnaRitMax = 5;
 constexpr int ColonnaDataMax = 6;
 constexpr int ColonnaPresenze = 7;
+// The rarità of the two delays, after the columns of the copy layout.
+constexpr int ColonnaRaritaAtt = 8;
+constexpr int ColonnaRaritaMax = 9;
 // "Primi": the rows shown; "Tutte" stops at the grid's limit (every terno on every wheel would be more
 // than a million rows, far beyond what a grid can hold or anyone can read).
 constexpr std::size_t RigheMassimeGriglia = 100000;
@@ -103,13 +107,16 @@ ClassificaCombinazioni::ClassificaCombinazioni(session::Applicazione& applicazio
     griglia_ = new platform::Griglia;
     griglia_->setObjectName("FgClassifica");
     griglia_->setFormato(Testo(IntestazioneClassifica));
+    griglia_->setColonne(ColonnaRaritaMax + 1);
+    griglia_->setTesto(0, ColonnaRaritaAtt, "Rarità att.");
+    griglia_->setTesto(0, ColonnaRaritaMax, "Rarità max");
     griglia_->setRighe(1);
     for (int c = 0; c < griglia_->colonne(); ++c) {
         griglia_->setAllineamentoColonna(c, Qt::AlignCenter);
     }
     griglia_->setToolTip("Clic su un'intestazione: ordina per quella colonna (di nuovo: al contrario).\n"
                          "Doppio clic su una riga: apre la ricerca numeri di quella combinazione.\n" +
-                         Testo(SpiegazioneRitardoMassimo));
+                         Testo(SpiegazioneRitardoMassimo) + "\n" + session::SpiegazioneRarita);
     griglia_->adattaColonne();
     connect(griglia_, &platform::Griglia::cliccata, this, [this](int riga, int colonna) {
         if (riga == 0) {
@@ -121,6 +128,8 @@ ClassificaCombinazioni::ClassificaCombinazioni(session::Applicazione& applicazio
     layout->addWidget(CreaScelte());
     layout->addWidget(riepilogo_);
     layout->addWidget(griglia_, 1);
+    caso_ = session::EtichettaCaso();
+    layout->addWidget(caso_);
 
     intervallo_->apri();
     connect(intervallo_, &session::ControlliIntervallo::inizioCambiato, this, [this] { Calcola(); });
@@ -324,6 +333,7 @@ void ClassificaCombinazioni::ScriviRiepilogo(const QString& testo, bool errore) 
 void ClassificaCombinazioni::Svuota(const QString& motivo) {
     classifica_.reset();
     righe_.clear();
+    caso_->clear();
     griglia_->setRighe(1);
     ScriviRiepilogo(motivo, true);
 }
@@ -352,10 +362,12 @@ void ClassificaCombinazioni::ScriviGriglia() {
             case ColonnaRuota:
                 return r.Ruota;
             case ColonnaRitAtt:
+            case ColonnaRaritaAtt:
                 return r.RitardoAttuale;
             case ColonnaDataUltima:
                 return r.EstrazioneUltima;
             case ColonnaRitMax:
+            case ColonnaRaritaMax:
                 return r.RitardoMassimo;
             case ColonnaDataMax:
                 return r.EstrazioneMassimo;
@@ -375,6 +387,7 @@ void ClassificaCombinazioni::ScriviGriglia() {
         griglia_->setRighe(1);
         griglia_->setRighe(static_cast<int>(mostrate) + 1);
         const QString selezionate = Testo(Classifica::NomeRuota(model::NumeroRuote));
+        const double probabilita = ProbabilitaCombinazione(parametri_);
         for (std::size_t k = 0; k < mostrate; ++k) {
             const std::size_t i = righe_[k];
             const RigaClassifica r = c[i];
@@ -389,6 +402,8 @@ void ClassificaCombinazioni::ScriviGriglia() {
             griglia_->setTesto(riga, ColonnaRitMax, QString::number(r.RitardoMassimo));
             griglia_->setTesto(riga, ColonnaDataMax, Testo(c.Data(r.EstrazioneMassimo)));
             griglia_->setTesto(riga, ColonnaPresenze, QString::number(r.Presenze));
+            griglia_->setTesto(riga, ColonnaRaritaAtt, session::TestoRarita(probabilita, r.RitardoAttuale));
+            griglia_->setTesto(riga, ColonnaRaritaMax, session::TestoRarita(probabilita, r.RitardoMassimo));
         }
         if (mostrate > 0) {
             const int ultima = static_cast<int>(mostrate);
@@ -460,6 +475,19 @@ void ClassificaCombinazioni::ScriviGriglia() {
                      .arg(combinazione, suRuote, testoOgni);
     }
     ScriviRiepilogo(testo, false);
+    ScriviRigaCaso();
+}
+
+void ClassificaCombinazioni::ScriviRigaCaso() {
+    const Classifica& c = *classifica_;
+    model::RitardoPiuAlto alto;
+    if (const auto r = c.PiuRitardata()) {
+        alto = {r->RitardoAttuale, std::string(Classifica::NomeRuota(r->Ruota)) + " (" +
+                                       TestoCombinazione(c.Sorte(), r->Rango) + ")"};
+    }
+    const model::ElementiSeguiti combinazioni[] = {
+        {ProbabilitaCombinazione(parametri_), static_cast<std::int64_t>(c.size())}};
+    session::ScriviRigaCaso(*caso_, combinazioni, c.PosizioneFine() - c.PosizioneInizio() + 1, alto);
 }
 
 void ClassificaCombinazioni::NumeriScritti() {

@@ -56,6 +56,8 @@ private:
     void ScriviGriglia();
     void Svuota(const QString& motivo);
     void ScriviRiepilogo(const QString& testo, bool errore);
+    // The line of chance under the table: the longest current delay against what chance alone gives.
+    void ScriviRigaCaso();
     void NumeriScritti();
     void IntestazioneCliccata(int colonna);
     void RigaDoppioClic(int riga);
@@ -78,6 +80,7 @@ private:
     QComboBox* ordine_ = nullptr;
     QCheckBox* uscite_ = nullptr;
     QLabel* riepilogo_ = nullptr;
+    QLabel* caso_ = nullptr;
     platform::Griglia* griglia_ = nullptr;
 
     std::vector<int> conINumeri_; // the last numbers accepted from "Con i numeri"

@@ -17,6 +17,7 @@
 #include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
+#include "session/RigaCaso.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -286,6 +287,9 @@ QWidget* RicercaNumeri::CreaTabelle() {
     fg2_ = new platform::Griglia;
     fg2_->setObjectName("Fg2");
     fg2_->setFormato(Testo(IntestazioneRuote));
+    fg2_->setColonne(ColonnaRaritaMassimo + 1);
+    fg2_->setTesto(0, ColonnaRaritaAttuale, "Rarità att.");
+    fg2_->setTesto(0, ColonnaRaritaMassimo, "Rarità max");
     fg2_->setRighe(14);
     for (int w = 0; w < model::NumeroRuote; ++w) {
         fg2_->setTesto(RigaGrigliaRuote(w), 1, Testo(model::NomiRuote[static_cast<std::size_t>(w)]));
@@ -300,7 +304,7 @@ QWidget* RicercaNumeri::CreaTabelle() {
     fg2_->adattaColonne();
     fg2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fg2_->setFixedHeight(22 * 13 + 100 / 15 + 4);
-    fg2_->setToolTip(Testo(SpiegazioneRitardoMassimo));
+    fg2_->setToolTip(Testo(SpiegazioneRitardoMassimo) + "\n" + session::SpiegazioneRarita);
     auto* command4 = platform::PulsanteFigura("Command4", Copia, "Copia negli appunti");
     connect(command4, &QToolButton::clicked, this,
             [this] { platform::CopiaNegliAppunti(fg2_->testoTutto()); });
@@ -311,6 +315,8 @@ QWidget* RicercaNumeri::CreaTabelle() {
     destra->addSpacing(4);
     destra->addLayout(barraRuote);
     destra->addWidget(fg2_);
+    caso_ = session::EtichettaCaso();
+    destra->addWidget(caso_);
 
     layout->addWidget(platform::ColonnaScorrevole(sinistra));
     layout->addLayout(destra, 1);
@@ -574,6 +580,7 @@ void RicercaNumeri::ElaboraTutte() {
             fg2_->setTesto(r, c, Testo(testi[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
         }
     }
+    ScriviRarita(p, statistiche);
     fg2_->setColoreTesto(1, 1, 13, 6, model::Colore{0, 0, 0});
     fg2_->setSfondo(1, 2, 13, 3, model::ColoreVerdeChiaro);
     fg2_->setSfondo(1, 4, 13, 5, model::ColoreGialloChiaro);
@@ -598,6 +605,32 @@ void RicercaNumeri::ElaboraTutte() {
         }
     }
     fg2_->adattaColonne();
+}
+
+void RicercaNumeri::ScriviRarita(const ParametriRicerca& scelte, const StatisticheRuote& statistiche) {
+    const ParametriRicerca p = PreparaParametri(scelte, applicazione_.archivio());
+    model::RitardoPiuAlto alto{-1, {}};
+    std::int64_t seguite = 0;
+    for (int w = 0; w <= RigaSelezionate; ++w) {
+        const RigaStatistiche& s = statistiche.Righe[static_cast<std::size_t>(w)];
+        const bool uscito = s.EstrazioneUltima > 0;
+        const double probabilita = ProbabilitaRiga(p, w);
+        const int riga = RigaGrigliaRuote(w);
+        fg2_->setTesto(
+            riga, ColonnaRaritaAttuale,
+            session::TestoRarita(probabilita, uscito ? std::optional(s.RitardoAttuale) : std::nullopt));
+        fg2_->setTesto(
+            riga, ColonnaRaritaMassimo,
+            session::TestoRarita(probabilita, uscito ? std::optional(s.RitardoMassimo) : std::nullopt));
+        if (uscito && w != RigaSelezionate) {
+            ++seguite;
+            if (s.RitardoAttuale > alto.Ritardo) {
+                alto = {s.RitardoAttuale, std::string(model::NomiRuote[static_cast<std::size_t>(w)])};
+            }
+        }
+    }
+    const model::ElementiSeguiti ruote[] = {{ProbabilitaRiga(p, 0), seguite}};
+    session::ScriviRigaCaso(*caso_, ruote, statistiche.PosizioneFine - statistiche.PosizioneInizio + 1, alto);
 }
 
 void RicercaNumeri::ImpostaEdElaboraTutte(const ParametriRicerca& p) {

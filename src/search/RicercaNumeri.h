@@ -32,6 +32,10 @@ namespace search {
 
 // The number search window: numbers chosen on a board, wheels on a strip, a range of draws; it lists every
 // hit with its delay, the per-wheel delays and presences, the sorti won and the delay chart.
+// The per-wheel grid's rarità columns, after the columns of its copy layout.
+inline constexpr int ColonnaRaritaAttuale = 7;
+inline constexpr int ColonnaRaritaMassimo = 8;
+
 class RicercaNumeri : public QWidget {
     Q_OBJECT
 public:
@@ -66,6 +70,8 @@ private:
     // Scrolls FgNu so that its last row is the top row.
     void ScorriSequenza();
     void ScriviSorti();
+    // The rarità columns of the per-wheel grid and the line of chance under it.
+    void ScriviRarita(const ParametriRicerca& scelte, const StatisticheRuote& statistiche);
     void SvuotaRisultati();
     void CellaBoardCliccata(int riga, int colonna);
     void SequenzaCliccata(int riga, int colonna);
@@ -94,6 +100,7 @@ private:
     QLabel* label3_ = nullptr;
     QLabel* label4_ = nullptr;
     QLabel* label10_ = nullptr;
+    QLabel* caso_ = nullptr;
     QTabWidget* schede_ = nullptr;
 
     std::vector<RecordUscita> record_; // the hit list of the last "ELABORA", by Prog

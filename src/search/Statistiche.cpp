@@ -1,5 +1,6 @@
 #include "search/Statistiche.h"
 
+#include "model/Rarita.h"
 #include "model/TabelleBase.h"
 
 #include <algorithm>
@@ -66,6 +67,18 @@ StatisticheRuote ElaboraTutte(const model::Archivio& archivio, const ParametriRi
         }
     }
     return risultato;
+}
+
+double ProbabilitaRiga(const ParametriRicerca& parametri, int riga) {
+    const auto numeri =
+        std::count(parametri.NumeriScelti.begin() + 1, parametri.NumeriScelti.begin() + 91, true);
+    const double p =
+        model::ProbabilitaAlmeno(static_cast<int>(numeri), parametri.SorteMinima, parametri.Capogioco > 0);
+    if (riga != RigaSelezionate) {
+        return p;
+    }
+    const auto ruote = std::count(parametri.RuoteSelezionate.begin(), parametri.RuoteSelezionate.end(), true);
+    return model::ProbabilitaSuRuote(p, static_cast<int>(ruote));
 }
 
 std::string DataUltima(const model::Archivio& archivio, const RigaStatistiche& riga) {

@@ -63,6 +63,10 @@ struct StatisticheRuote {
 // the Nazionale delay does not advance on draws without a Nazionale extraction.
 StatisticheRuote ElaboraTutte(const model::Archivio& archivio, const ParametriRicerca& parametri);
 
+// The chance of a hit of row `riga` (a wheel, or RigaSelezionate for the selected wheels together) in one
+// draw under fair draws: at least SorteMinima of the chosen numbers, the Capogioco among them if chosen.
+double ProbabilitaRiga(const ParametriRicerca& parametri, int riga);
+
 // The date of the last hit and of the hit that ended the maximum: empty when the row has no hit.
 std::string DataUltima(const model::Archivio& archivio, const RigaStatistiche& riga);
 std::string DataMassimo(const model::Archivio& archivio, const RigaStatistiche& riga);

@@ -15,6 +15,7 @@
 #include "session/Applicazione.h"
 #include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
+#include "session/RigaCaso.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -227,6 +228,8 @@ QWidget* TrovaNumeriFrm::CreaRitardi() {
     titolo->addWidget(command3);
     layout->addLayout(titolo);
     layout->addWidget(fgR_, 1);
+    caso_ = session::EtichettaCaso();
+    layout->addWidget(caso_);
 
     connect(command3, &QPushButton::clicked, this, &TrovaNumeriFrm::CalcolaRitardiTabella);
     connect(fgR_, &platform::Griglia::cliccata, this, &TrovaNumeriFrm::RitardoCliccato);
@@ -299,6 +302,28 @@ void TrovaNumeriFrm::CalcolaRitardiTabella() {
     if (colonnaOrdinata_ > 0) {
         fgR_->ordina(colonnaOrdinata_, false, ChiaveRitardo);
     }
+    ScriviRigaCaso(ritardi);
+}
+
+void TrovaNumeriFrm::ScriviRigaCaso(const RitardiTabella& ritardi) {
+    // Every number with a delay on every wheel: one never drawn up to the shown draw has none.
+    model::RitardoPiuAlto alto{-1, {}};
+    std::int64_t seguiti = 0;
+    for (int n = 1; n <= 90; ++n) {
+        for (int w = 0; w < model::NumeroRuote; ++w) {
+            const int r = ritardi.Ritardi[static_cast<std::size_t>(n)][static_cast<std::size_t>(w)];
+            if (r == MaiEstratto) {
+                continue;
+            }
+            ++seguiti;
+            if (r > alto.Ritardo) {
+                alto = {r, std::string(model::NomiRuote[static_cast<std::size_t>(w)]) + " (il " +
+                               std::to_string(n) + ")"};
+            }
+        }
+    }
+    const model::ElementiSeguiti numeri[] = {{model::ProbabilitaNumero, seguiti}};
+    session::ScriviRigaCaso(*caso_, numeri, intervallo_->fine(), alto);
 }
 
 void TrovaNumeriFrm::PulisciEstrazione() {

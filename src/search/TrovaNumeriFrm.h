@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/RitardiTabella.h"
+
 #include <QWidget>
 
 #include <array>
@@ -39,6 +41,8 @@ public:
     void Esegue_Ricerca1();
     // Fills the delay table for the shown draw.
     void CalcolaRitardiTabella();
+    // The line of chance under the delay table: the longest delay against what chance alone gives.
+    void ScriviRigaCaso(const RitardiTabella& ritardi);
     // Clears the highlights of the draw grid and the marks of the board.
     void Reset();
     // Marks on the board every number of the shown draw.
@@ -59,6 +63,7 @@ private:
     session::ControlliIntervallo* intervallo_ = nullptr;
     QScrollBar* hs1_ = nullptr;
     QLabel* label1_ = nullptr;
+    QLabel* caso_ = nullptr;
     QComboBox* comboSM_ = nullptr;
     QCheckBox* check1_ = nullptr;
     platform::Griglia* fg1_ = nullptr;

@@ -3,6 +3,7 @@
 #include "model/Filtri.h"
 #include "model/Testo.h"
 #include "tables/Argomenti.h"
+#include "tables/ColonneRarita.h"
 #include "tables/ComandiStatistici.h"
 #include "tools/Presenze.h"
 #include "tools/Ritardi.h"
@@ -122,8 +123,13 @@ Tabella CalcolaRitardi(Richiesta& r) {
         }
         return v.valore;
     };
-    return TabellaClassifiche(tools::RicavaRitardi(archivio, p), opzioni.presente("--crescente"), "Rit",
-                              "ritardo", mostrati, valore);
+    Tabella tabella = TabellaClassifiche(tools::RicavaRitardi(archivio, p), opzioni.presente("--crescente"),
+                                         "Rit", "ritardo", mostrati, valore);
+    std::vector<Colonna>& colonne = tabella.colonne();
+    AffiancaRarita(colonne, "ritardo", "rarita", [&](std::size_t riga) {
+        return tools::ProbabilitaGruppoRitardi(p, static_cast<int>(colonne[0].Valore(riga)));
+    });
+    return tabella;
 }
 
 Tabella CalcolaPresenze(Richiesta& r) {

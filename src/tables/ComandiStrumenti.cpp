@@ -1,11 +1,13 @@
 // numerario-cli tabellone, trova, quadrature and ambetti: the tables of the analytic table, of find
 // numbers, of quadratures and of generated pairs.
 
-#include "tables/Argomenti.h"
-#include "tables/ComandiStatistici.h"
-#include "search/RitardiTabella.h"
+#include "model/Rarita.h"
 #include "model/Testo.h"
+#include "search/RitardiTabella.h"
 #include "session/Applicazione.h"
+#include "tables/Argomenti.h"
+#include "tables/ColonneRarita.h"
+#include "tables/ComandiStatistici.h"
 #include "tools/CalcoloAmbetti.h"
 #include "tools/CalcoloQuadrature.h"
 #include "tools/Tabellone.h"
@@ -95,6 +97,11 @@ Tabella CalcolaTrova(Richiesta& r) {
         for (const std::int16_t v : ritardi.Ritardi[static_cast<std::size_t>(n)]) {
             colonne[c++].Aggiungi(v != search::MaiEstratto ? std::optional<std::int64_t>(v) : std::nullopt);
         }
+    }
+    const double p = model::ProbabilitaPosizioni(r.applicazione().filtri.PosizioniSelezionate);
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        const std::string sigla = SiglaMinuscola(w);
+        AffiancaRarita(colonne, "ritardo_" + sigla, "rarita_" + sigla, [p](std::size_t) { return p; });
     }
     return Tabella(std::move(colonne), CopiaDi(search::TestoRitardiTabella(ritardi)));
 }

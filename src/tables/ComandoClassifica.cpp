@@ -1,12 +1,13 @@
 // numerario-cli classifica: every ambo or terno ranked by current delay, or by frequency, on the chosen
 // wheels over a range of draws.
 
-#include "tables/Argomenti.h"
-#include "tables/ComandiStatistici.h"
 #include "model/Date.h"
 #include "model/Ruote.h"
 #include "model/Testo.h"
 #include "search/Classifica.h"
+#include "tables/Argomenti.h"
+#include "tables/ColonneRarita.h"
+#include "tables/ComandiStatistici.h"
 
 #include <memory>
 #include <ostream>
@@ -141,6 +142,9 @@ Tabella CalcolaClassifica(Richiesta& r) {
         colonne[8].Aggiungi(uscita ? 0 : 1);
     }
     // The copy layout is read row by row: every terno on every wheel is more than a million lines.
+    const double probabilita = search::ProbabilitaCombinazione(p);
+    AffiancaRarita(colonne, "ritardo_max", "rarita_max", [probabilita](std::size_t) { return probabilita; });
+    AffiancaRarita(colonne, "ritardo", "rarita", [probabilita](std::size_t) { return probabilita; });
     return Tabella(std::move(colonne), [classifica, righe](std::ostream& out) {
         StampaRiga(out, model::Dividi(search::IntestazioneClassifica, '|'));
         for (std::size_t i = 0; i < righe; ++i) {

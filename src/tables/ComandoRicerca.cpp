@@ -1,10 +1,11 @@
 // numerario-cli ricerca: the hit list ("ELABORA") or the per-wheel table ("ELABORA TUTTE") of chosen numbers.
 
-#include "tables/Argomenti.h"
-#include "tables/ComandiStatistici.h"
 #include "search/Statistiche.h"
 #include "search/TestiRicerca.h"
 #include "session/Applicazione.h"
+#include "tables/Argomenti.h"
+#include "tables/ColonneRarita.h"
+#include "tables/ComandiStatistici.h"
 
 #include <memory>
 #include <optional>
@@ -128,6 +129,12 @@ Tabella Ruote(const model::Archivio& archivio, const search::ParametriRicerca& p
         colonne[4].AggiungiData(search::DataMassimo(archivio, s));
         colonne[5].Aggiungi(s.Presenze);
     }
+    const search::ParametriRicerca preparati = search::PreparaParametri(p, archivio);
+    const auto probabilita = [&](std::size_t riga) {
+        return search::ProbabilitaRiga(preparati, static_cast<int>(riga));
+    };
+    AffiancaRarita(colonne, "ritardo_max", "rarita_max", probabilita);
+    AffiancaRarita(colonne, "ritardo", "rarita", probabilita);
     return Tabella(std::move(colonne), CopiaDi(search::TestoGrigliaRuote(archivio, statistiche)));
 }
 

@@ -17,6 +17,7 @@
 #include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
+#include "session/RigaCaso.h"
 #include "session/SceltaPosizione.h"
 #include "tools/PartiClassifica.h"
 
@@ -40,6 +41,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tools {
@@ -148,7 +150,11 @@ QWidget* Ambate_10PiuRitardati::CreaTabella() {
     fgT_ = new platform::Griglia;
     fgT_->setObjectName("FgT");
     PreparaTabellaClassifica(*fgT_, "Rit");
-    return SchedaTabellaClassifica(fgT_, "Ritardo attuale di ogni numero, dal più ritardato");
+    fgT_->setToolTip(fgT_->toolTip() + "\n" + session::SpiegazioneRarita);
+    QWidget* scheda = SchedaTabellaClassifica(fgT_, "Ritardo attuale di ogni numero, dal più ritardato");
+    caso_ = session::EtichettaCaso();
+    scheda->layout()->addWidget(caso_);
+    return scheda;
 }
 
 QWidget* Ambate_10PiuRitardati::CreaGrafico() {
@@ -308,6 +314,30 @@ void Ambate_10PiuRitardati::RicavaRitardi() {
         applicazione_.HaArchivio() ? tools::RicavaRitardi(applicazione_.archivio(), p) : ValoriGruppi{};
     RiempiTabellaClassifica(*fgT_,
                             TestoTabellaClassifica(ritardiNumeri_, check1_->isChecked(), "Rit", mostrati));
+    ScriviRigaCaso(p);
+}
+
+void Ambate_10PiuRitardati::ScriviRigaCaso(const ParametriRitardi& p) {
+    // The 90 numbers of every wheel drawn up to the end draw (a wheel never drawn has every delay 0).
+    model::RitardoPiuAlto alto{-1, {}};
+    std::int64_t seguiti = 0;
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        const Valori& v = ritardiNumeri_[static_cast<std::size_t>(w)];
+        const auto piuAlto = std::max_element(v.begin() + 1, v.end());
+        if (*piuAlto == 0) {
+            continue;
+        }
+        seguiti += 90;
+        if (*piuAlto > alto.Ritardo) {
+            alto = {*piuAlto, std::string(model::NomiRuote[static_cast<std::size_t>(w)]) + " (il " +
+                                  std::to_string(piuAlto - v.begin()) + ")"};
+        }
+    }
+    const model::ElementiSeguiti numeri[] = {{ProbabilitaGruppoRitardi(p, 0), seguiti}};
+    const int estrazioni = applicazione_.HaArchivio()
+                               ? std::min<int>(p.EstrazioneFine, applicazione_.archivio().NumeroEstrazioni)
+                               : 0;
+    session::ScriviRigaCaso(*caso_, numeri, estrazioni, alto);
 }
 
 void Ambate_10PiuRitardati::RicavaDati1() {

@@ -48,6 +48,8 @@ public:
 private:
     // The delays at the end draw into `RitardiNumeri` and the table `FgT`.
     void RicavaRitardi();
+    // The line of chance under the table: the longest delay shown against what chance alone gives.
+    void ScriviRigaCaso(const ParametriRitardi& p);
     // The chart of the wheel chosen in `ComboR` and its value boxes.
     void RicavaDati1();
     // The three most delayed numbers of each wheel, `Fg10R`.
@@ -87,6 +89,7 @@ private:
     QValueAxis* asseRitardi_ = nullptr;
     std::array<QLineEdit*, 30> txtRR_{};
     QLabel* lblNumero_ = nullptr;
+    QLabel* caso_ = nullptr;
     QLabel* lblDataVal_ = nullptr;
 };
 

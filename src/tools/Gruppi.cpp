@@ -14,6 +14,7 @@
 #include "session/BarraIntervallo.h"
 #include "session/ControlliIntervallo.h"
 #include "session/GriglieScelta.h"
+#include "session/RigaCaso.h"
 #include "tools/PartiClassifica.h"
 
 #include <QComboBox>
@@ -91,6 +92,8 @@ Gruppi::Gruppi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
     layout->addWidget(riepilogo_);
     layout->addWidget(griglia_, 1);
     layout->addWidget(caso_);
+    rarita_ = session::EtichettaCaso();
+    layout->addWidget(rarita_);
 
     intervallo_->apri();
     connect(intervallo_, &session::ControlliIntervallo::inizioCambiato, this, &Gruppi::Calcola);
@@ -200,6 +203,7 @@ void Gruppi::Calcola() {
         haRisultato_ = false;
         griglia_->setRighe(1);
         caso_->clear();
+        rarita_->clear();
         platform::ScriviRiepilogo(*riepilogo_, QString::fromStdString(errore), true);
         return;
     }
@@ -212,6 +216,7 @@ void Gruppi::Mostra() {
     if (!haRisultato_) {
         return;
     }
+    ScriviRigaCaso();
     const RisultatoGruppi& r = risultato_;
     const auto& gruppi = GruppiDelTipo(r.Parametri.Tipo);
     const auto valore = static_cast<Valore>(std::clamp(valore_->currentIndex(), 0, 3));
@@ -314,6 +319,31 @@ void Gruppi::Mostra() {
                        "proporzione.")
                    .arg(Migliaia(r.EstrazioniNazionale))
              : QString()));
+}
+
+void Gruppi::ScriviRigaCaso() {
+    const RisultatoGruppi& r = risultato_;
+    const auto& gruppi = GruppiDelTipo(r.Parametri.Tipo);
+    std::vector<model::ElementiSeguiti> elementi;
+    model::RitardoPiuAlto alto{-1, {}};
+    for (std::size_t g = 0; g < gruppi.size(); ++g) {
+        std::int64_t seguiti = 0;
+        for (const int w : ruote_) {
+            const ValoriGruppo& v = r.Valori[g][static_cast<std::size_t>(w)];
+            if (v.Presenze == 0) {
+                continue; // never out in the range: no delay
+            }
+            ++seguiti;
+            if (v.RitardoAttuale > alto.Ritardo) {
+                alto = {v.RitardoAttuale, std::string(model::NomiRuote[static_cast<std::size_t>(w)]) + " (" +
+                                              gruppi[g].Nome + ")"};
+            }
+        }
+        elementi.push_back(
+            {ProbabilitaUscitaGruppo(static_cast<int>(gruppi[g].Numeri.size()), r.Parametri.Minimo),
+             seguiti});
+    }
+    session::ScriviRigaCaso(*rarita_, elementi, r.Estrazioni, alto);
 }
 
 void Gruppi::CellaCliccata(int riga, int colonna) {

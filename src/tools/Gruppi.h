@@ -48,6 +48,8 @@ signals:
 private:
     // Writes the grid from the last result, showing the figure chosen in "Mostra".
     void Mostra();
+    // The line of chance under the table: the longest current delay against what chance alone gives.
+    void ScriviRigaCaso();
     void CellaCliccata(int riga, int colonna);
 
     QWidget* CreaScelte();
@@ -64,6 +66,7 @@ private:
     QLabel* riepilogo_ = nullptr;
     platform::Griglia* griglia_ = nullptr;
     QLabel* caso_ = nullptr;
+    QLabel* rarita_ = nullptr;
 
     RisultatoGruppi risultato_;
     std::vector<int> ruote_; // the wheel of each grid column from 2 on

@@ -1,6 +1,7 @@
 #include "tools/Ritardi.h"
 
 #include "model/Errore.h"
+#include "model/Rarita.h"
 #include "model/Testo.h"
 
 #include <algorithm>
@@ -8,6 +9,17 @@
 #include <string>
 
 namespace tools {
+
+double ProbabilitaGruppoRitardi(const ParametriRitardi& p, int gruppo) {
+    const double una = model::ProbabilitaPosizioni(p.PosizioniSelezionate);
+    if (gruppo < model::NumeroRuote) {
+        return una;
+    }
+    const auto ruote = gruppo == GruppoSelezionate
+                           ? std::count(p.RuoteSelezionate.begin(), p.RuoteSelezionate.end(), true)
+                           : model::NumeroRuote - 1;
+    return model::ProbabilitaSuRuote(una, static_cast<int>(ruote));
+}
 
 Valori RitardiSuRuote(const model::Archivio& archivio, int fine,
                       const std::array<bool, model::NumeroRuote>& ruote,

@@ -30,6 +30,10 @@ Valori RitardiSuRuote(const model::Archivio& archivio, int fine,
 // draw outside the archive is brought back within it.
 ValoriGruppi RicavaRitardi(const model::Archivio& archivio, const ParametriRitardi& p);
 
+// The chance that a number comes out in one draw on the wheels of group g (0..12) at the selected positions,
+// under fair draws.
+double ProbabilitaGruppoRitardi(const ParametriRitardi& p, int gruppo);
+
 // The chart of one wheel: its 30 most delayed numbers, always in descending order, and the largest delay.
 struct Grafico30 {
     std::array<Voce, 30> barre{};

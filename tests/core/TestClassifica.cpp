@@ -269,6 +269,15 @@ TEST(Classifica, IntervalloOrdinePerFrequenzaESoloUscite) {
                                         "01-05 Bari 1", "01-10 Cagliari 1", "01-11 Cagliari 1",
                                         "01-12 Cagliari 1", "01-50 Bari 1", "01-51 Bari 1", "01-52 Bari 1",
                                         "01-75 Cagliari 1", "01-76 Cagliari 1", "01-77 Cagliari 1"}));
+    // The most delayed row, looked for while ordering by frequency: the first in that order among the
+    // longest current delays, as ranking by delay finds it first.
+    const auto perFrequenza = CalcolaClassifica(*a, f).PiuRitardata();
+    f.Ordine = search::OrdineClassifica::Ritardo;
+    const auto perRitardo = CalcolaClassifica(*a, f);
+    ASSERT_TRUE(perFrequenza);
+    EXPECT_EQ(perFrequenza->RitardoAttuale, perRitardo[0].RitardoAttuale);
+    EXPECT_EQ(perRitardo.PiuRitardata()->Rango, perRitardo[0].Rango);
+    f.Ordine = search::OrdineClassifica::Frequenza;
     f.SoloUscite = false;
     EXPECT_EQ(CalcolaClassifica(*a, f).size(), 2U * 89) << "without the tick, the ambi never drawn follow";
 }

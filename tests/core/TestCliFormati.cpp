@@ -159,12 +159,17 @@ TEST_F(CliFormati, Ricerca_CsvEJson) {
     const auto json = Esegui("ricerca --numeri 53 --ruote TU --tutte --formato json");
     const auto righe = Righe(json.out);
     ASSERT_EQ(righe.size(), 14U) << json.out;
-    EXPECT_EQ(righe[1], "{\"ruota\":\"BA\",\"ritardo\":0,\"data_ultima\":\"2000-01-11\",\"ritardo_max\":2,"
-                        "\"data_ritardo_max\":\"2000-01-11\",\"presenze\":2},");
-    EXPECT_EQ(righe[3], "{\"ruota\":\"FI\",\"ritardo\":null,\"data_ultima\":null,\"ritardo_max\":null,"
-                        "\"data_ritardo_max\":null,\"presenze\":0},");
-    EXPECT_EQ(righe[12], "{\"ruota\":\"SEL\",\"ritardo\":0,\"data_ultima\":\"2000-01-11\",\"ritardo_max\":1,"
-                         "\"data_ritardo_max\":\"2000-01-11\",\"presenze\":3}");
+    // Beside each delay its rarità, missing at 0: (18/17)^2 rounds to 1; on the ten wheels together a draw
+    // without the number has chance (17/18)^10, and 1 / (17/18)^10 rounds to 2.
+    EXPECT_EQ(righe[1],
+              "{\"ruota\":\"BA\",\"ritardo\":0,\"rarita\":null,\"data_ultima\":\"2000-01-11\","
+              "\"ritardo_max\":2,\"rarita_max\":1,\"data_ritardo_max\":\"2000-01-11\",\"presenze\":2},");
+    EXPECT_EQ(righe[3],
+              "{\"ruota\":\"FI\",\"ritardo\":null,\"rarita\":null,\"data_ultima\":null,"
+              "\"ritardo_max\":null,\"rarita_max\":null,\"data_ritardo_max\":null,\"presenze\":0},");
+    EXPECT_EQ(righe[12],
+              "{\"ruota\":\"SEL\",\"ritardo\":0,\"rarita\":null,\"data_ultima\":\"2000-01-11\","
+              "\"ritardo_max\":1,\"rarita_max\":2,\"data_ritardo_max\":\"2000-01-11\",\"presenze\":3}");
 }
 
 // Euro and percentages with a decimal point, a lost case's colpo as a missing value, a system's numbers
@@ -209,7 +214,7 @@ TEST_F(CliFormati, Pipeline_UgualeStdinEFiltroSuiCampi) {
     EXPECT_FALSE(righe.empty());
     for (const auto& riga : righe) {
         const auto campi = model::Dividi(riga, ',');
-        ASSERT_EQ(campi.size(), 4U) << riga;
+        ASSERT_EQ(campi.size(), 5U) << riga; // ruota, rango, numero, ritardo, rarita
         EXPECT_GT(std::stoi(std::string(campi[3])), 2) << riga;
     }
 }

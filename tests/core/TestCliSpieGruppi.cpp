@@ -79,7 +79,7 @@ TEST_F(CliSpieGruppi, Gruppi_DelCerchio) {
               "11-22-33-44-55-66-77-88\tBari\t4\t0\t0\t3");
     const auto csv = Esegui("gruppi --tipo terzine --minimo 3 --formato csv");
     ASSERT_EQ(csv.uscita, 0) << csv.err;
-    EXPECT_EQ(Righe(csv.out)[1].rfind("01-31-61,BA,,,0,1", 0), 0U) << csv.out << "never out: no delay";
+    EXPECT_EQ(Righe(csv.out)[1], "01-31-61,BA,,,,,0,1") << csv.out << "never out: no delay and no rarity";
 }
 
 TEST_F(CliSpieGruppi, SceltaErrata_Uscita1ENienteStampato) {

@@ -161,7 +161,7 @@ def test_nessun_numero_zero_mancanti_na_tipi_documentati(archivio, comando, paro
     for nome in tabella.columns:
         tipo = tabella[nome].dtype
         assert tipo not in (np.float64, np.int64, np.uint8), (nome, tipo)
-        famiglia = re.sub(r"^(n)\d$|^[a-z]{2}_\d$|^(ritardo_)[a-z]{2}$", r"\1\2", nome)
+        famiglia = re.sub(r"^(n)\d$|^[a-z]{2}_\d$|^(ritardo_|rarita_)[a-z]{2}$", r"\1\2", nome)
         assert "``" + famiglia in documento and str(tipo) in documento, (nome, tipo)
         if NUMERI.match(nome):
             numeri = tabella[nome].dropna()

@@ -78,9 +78,10 @@ struct Finestra {
         QTest::keyClicks(&box, testo);
         QTest::keyClick(&box, Qt::Key_Return);
     }
+    // The cells of the copy layout's columns; the rarità columns follow them.
     QStringList riga(int r) const {
         QStringList celle;
-        for (int c = 0; c < griglia().colonne(); ++c) {
+        for (int c = 0; c < 8; ++c) {
             celle << griglia().testo(r, c);
         }
         return celle;

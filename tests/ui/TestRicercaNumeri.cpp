@@ -336,11 +336,16 @@ TEST(RicercaNumeri, ElaboraTutteRiempieEColoraPerRuota) {
     f.premi("Command2");
 
     Griglia& fg2 = f.griglia("Fg2");
-    EXPECT_EQ(f.riga("Fg2", 1).join('|'), "|Bari|0|06/01/2020|3|06/01/2020|3");
-    EXPECT_EQ(f.riga("Fg2", 2).join('|'), "|Cagliari|4|02/01/2020|1|02/01/2020|1");
+    // The rarità of both delays after the copy layout's columns: "—" at 0; (18/17)^4 rounds to 1.
+    EXPECT_EQ(f.riga("Fg2", 1).join('|'), "|Bari|0|06/01/2020|3|06/01/2020|3|—|1 su 1");
+    EXPECT_EQ(f.riga("Fg2", 2).join('|'), "|Cagliari|4|02/01/2020|1|02/01/2020|1|1 su 1|1 su 1");
     EXPECT_EQ(fg2.testo(11, 2), "6");
-    EXPECT_EQ(f.riga("Fg2", 13).join('|'), "|Selezionate|0|06/01/2020|3|06/01/2020|3");
-    EXPECT_EQ(f.riga("Fg2", 12).join('|'), "||||||");
+    EXPECT_EQ(f.riga("Fg2", 13).join('|'), "|Selezionate|0|06/01/2020|3|06/01/2020|3|—|1 su 1");
+    EXPECT_EQ(f.riga("Fg2", 12).join('|'), "||||||||");
+    // The line under the grid: number 7 came out on Bari and Cagliari only, the longest delay is Cagliari's.
+    EXPECT_EQ(f.trova<QLabel>("LabelCaso").text(),
+              "Per puro caso, fra 2 elementi seguiti su 6 estrazioni, il ritardo più lungo copre tutte le "
+              "estrazioni più di una volta su due: il più alto qui, 4 su Cagliari, è nella norma.");
 
     // Backgrounds: the delay now running is a record on Cagliari and on the wheels without hits.
     EXPECT_EQ(fg2.sfondo(1, 2), model::ColoreVerdeChiaro);
@@ -372,7 +377,8 @@ TEST(RicercaNumeri, ElaboraTutteRiempieEColoraPerRuota) {
     f.premi("Command4");
     const QString appunti = platform::TestoDegliAppunti();
     EXPECT_TRUE(appunti.startsWith("  \tRuota              \tRit.Att      \t")) << appunti.toStdString();
-    EXPECT_TRUE(appunti.contains("\r\tBari\t0\t06/01/2020\t3\t06/01/2020\t3\r")) << appunti.toStdString();
+    EXPECT_TRUE(appunti.contains("\r\tBari\t0\t06/01/2020\t3\t06/01/2020\t3\t—\t1 su 1\r"))
+        << appunti.toStdString();
 }
 
 TEST(RicercaNumeri, CopiaOrdinamentoEGraficoCliccato) {

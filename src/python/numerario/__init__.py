@@ -279,9 +279,11 @@ class Archivio:
             ``ritardo`` (Int16: il ritardo attuale), ``ritardo_max`` (Int16), ``presenze`` (Int32).
 
             Con ``tutte``, una ``DataFrame`` con una riga per ruota e una per le ruote scelte insieme
-            (``SEL``): ``ruota`` (category), ``ritardo`` (Int16), ``data_ultima`` (datetime64[ns]),
-            ``ritardo_max`` (Int16), ``data_ritardo_max`` (datetime64[ns]), ``presenze`` (Int32); i ritardi
-            sono ``<NA>`` dove i numeri non uscirono mai nell'intervallo.
+            (``SEL``): ``ruota`` (category), ``ritardo`` (Int16), ``rarita`` (Int64), ``data_ultima``
+            (datetime64[ns]), ``ritardo_max`` (Int16), ``rarita_max`` (Int64), ``data_ritardo_max``
+            (datetime64[ns]), ``presenze`` (Int32); i ritardi sono ``<NA>`` dove i numeri non uscirono mai
+            nell'intervallo. ``rarita`` è N di "1 su N": 1 / (1 − p)^ritardo arrotondato, p la probabilità
+            di un'uscita in un'estrazione; ``<NA>`` a ritardo 0.
 
         Examples
         --------
@@ -312,7 +314,8 @@ class Archivio:
         pandas.DataFrame
             Una riga per gruppo e numero: ``ruota`` (category: ``BA`` … ``NZ``, ``SEL``, ``TUT``),
             ``rango`` (Int8: il posto nella classifica del gruppo), ``numero`` (Int8), ``ritardo`` (Int32;
-            ``<NA>`` per un numero mai uscito fino a ``fine``).
+            ``<NA>`` per un numero mai uscito fino a ``fine``), ``rarita`` (Int64: N di "1 su N", la
+            rarità del ritardo; ``<NA>`` a ritardo 0).
 
         Examples
         --------
@@ -379,8 +382,9 @@ class Archivio:
         Returns
         -------
         pandas.DataFrame
-            Una riga per numero: ``numero`` (Int8), ``ritardo_ba`` … ``ritardo_nz`` (Int16; ``<NA>`` se
-            il numero non è mai uscito su quella ruota fino a ``estrazione``).
+            Una riga per numero: ``numero`` (Int8), poi per ogni ruota ``ritardo_ba`` (Int16; ``<NA>`` se
+            il numero non è mai uscito su quella ruota fino a ``estrazione``) e ``rarita_ba`` (Int64: N di
+            "1 su N"; ``<NA>`` a ritardo 0), fino a ``ritardo_nz`` e ``rarita_nz``.
 
         Examples
         --------
@@ -456,8 +460,9 @@ class Archivio:
         -------
         pandas.DataFrame
             ``rango`` (Int32), ``combinazione`` (category: ``"05-53"``), ``ruota`` (category),
-            ``ritardo`` (Int16), ``data_ultima`` (datetime64[ns]), ``ritardo_max`` (Int16),
-            ``data_ritardo_max`` (datetime64[ns]), ``presenze`` (Int32), ``mai_uscito`` (bool). Una
+            ``ritardo`` (Int16), ``rarita`` (Int64: N di "1 su N"), ``data_ultima`` (datetime64[ns]),
+            ``ritardo_max`` (Int16), ``rarita_max`` (Int64), ``data_ritardo_max`` (datetime64[ns]),
+            ``presenze`` (Int32), ``mai_uscito`` (bool). Una
             combinazione mai uscita nell'intervallo è in classifica con le estrazioni dall'inizio
             dell'intervallo (``mai_uscito`` vero; ``ritardo_max`` e le date ``<NA>``); su una ruota mai
             estratta nell'intervallo anche ``ritardo`` è ``<NA>``.
@@ -526,9 +531,9 @@ class Archivio:
         Returns
         -------
         pandas.DataFrame
-            ``gruppo`` (object), ``ruota`` (category), ``ritardo`` (Int16), ``ritardo_max`` (Int16),
-            ``presenze`` (Int16), ``estratti`` (Int32); i ritardi sono ``<NA>`` per un gruppo mai uscito
-            nell'intervallo.
+            ``gruppo`` (object), ``ruota`` (category), ``ritardo`` (Int16), ``rarita`` (Int64: N di "1 su
+            N"), ``ritardo_max`` (Int16), ``rarita_max`` (Int64), ``presenze`` (Int16), ``estratti``
+            (Int32); i ritardi sono ``<NA>`` per un gruppo mai uscito nell'intervallo.
 
         Examples
         --------
