@@ -5,7 +5,6 @@
 #include "tables/ComandiStatistici.h"
 #include "search/RitardiTabella.h"
 #include "model/Testo.h"
-#include "session/Applicazione.h"
 #include "tools/CalcoloAmbetti.h"
 #include "tools/CalcoloQuadrature.h"
 #include "tools/Tabellone.h"
@@ -83,7 +82,7 @@ Tabella CalcolaTrova(Richiesta& r) {
     const char* nome = opzioni.valore("--estrazione") ? "--estrazione" : "--posizione";
     const int posizione = LeggiPosizione(opzioni, nome, archivio, archivio.NumeroEstrazioniModello);
     const search::RitardiTabella ritardi =
-        search::CalcolaRitardiTabella(archivio, posizione, r.applicazione().filtri.PosizioniSelezionate);
+        search::CalcolaRitardiTabella(archivio, posizione, r.sorgente().filtri().PosizioniSelezionate);
     std::vector<Colonna> colonne{Colonna::Interi("numero", 1)};
     for (int w = 0; w < model::NumeroRuote; ++w) {
         colonne.push_back(Colonna::Interi(

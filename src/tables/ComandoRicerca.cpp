@@ -4,7 +4,6 @@
 #include "tables/ComandiStatistici.h"
 #include "search/Statistiche.h"
 #include "search/TestiRicerca.h"
-#include "session/Applicazione.h"
 
 #include <memory>
 #include <optional>
