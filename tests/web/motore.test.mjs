@@ -69,3 +69,23 @@ test('una nuova estrazione a mano passa i controlli del programma', { skip: !pro
         assert.equal(archivio.aggiungiNuova('22/08/2026', caselle).estrazioni, 3);
         assert.equal(archivio.testoStorico(), Storico + '2026/08/22\tBA\t1\t2\t3\t4\t5\r\n');
     });
+
+test('lo zip ufficiale si apre con il suo solo testo; ogni altro zip è rifiutato', { skip: !pronto && 'build-web assente' },
+    async () => {
+        const { zipSync } = await import(path.join(www, 'librerie/fflate.js'));
+        const { testoDelContenuto } = await import(path.join(www, 'caricamento.js'));
+        const { archivio } = await nuovoArchivio();
+        const testo = new TextEncoder().encode(Storico);
+        const zip = zipSync({ 'storico.txt': testo });
+        assert.equal(archivio.carica(testoDelContenuto(zip)).estrazioni, 2);
+        assert.equal(testoDelContenuto(testo), testo, 'a text is read as it is');
+        const casi = [
+            [zipSync({ 'a.txt': testo, 'b.txt': testo }), 'File rifiutato: il file zip contiene 2 file: deve ' +
+                'contenere solo il testo delle estrazioni.'],
+            [zipSync({}), 'File rifiutato: il file zip è vuoto.'],
+            [zip.slice(0, 40), 'File rifiutato: il file zip è danneggiato o incompleto.'],
+        ];
+        for (const [contenuto, messaggio] of casi) {
+            assert.throws(() => testoDelContenuto(contenuto), { message: messaggio });
+        }
+    });

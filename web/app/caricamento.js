@@ -5,8 +5,10 @@ import { unzipSync } from './librerie/fflate.js';
 // No text of draws comes near this: an entry larger than it is refused before it is unpacked.
 const DimensioneMassimaTesto = 32 * 1024 * 1024;
 
+// A zip starts with a local file header, or an empty one with the end of its directory.
 export function contenutoZip(byte) {
-    return byte.length >= 4 && byte[0] === 0x50 && byte[1] === 0x4b && byte[2] === 0x03 && byte[3] === 0x04;
+    return byte.length >= 4 && byte[0] === 0x50 && byte[1] === 0x4b &&
+        ((byte[2] === 0x03 && byte[3] === 0x04) || (byte[2] === 0x05 && byte[3] === 0x06));
 }
 
 // The text of the content: the only entry of a zip, or the content itself. Throws an Italian message.

@@ -23,6 +23,9 @@ export function sezioneGiocate(app, contenitore) {
     const verifica = () => {
         try {
             const scelte = [...ruote.querySelectorAll('input:checked')].map((c) => c.value);
+            if (!numeri.value.trim()) {
+                throw new Error('Scrivere i numeri giocati.');
+            }
             if (!scelte.length) {
                 throw new Error('Scegliere almeno una ruota.');
             }
@@ -50,7 +53,9 @@ export function sezioneGiocate(app, contenitore) {
                         : (v) => testoValore(colonna(tabella, nome), v) })), { id: 'tabellaVincite' })
                     : elemento('p', { testo: 'Nessuna vincita.' }));
         } catch (e) {
-            esito.replaceChildren(elemento('p', { class: 'messaggio errore', testo: e.message }));
+            // The engine names the line of its bets file: here there is one ticket.
+            esito.replaceChildren(elemento('p', { class: 'messaggio errore',
+                testo: e.message.replace(/^File rifiutato, riga \d+: /, 'Giocata non valida: ') }));
         }
     };
 

@@ -83,6 +83,7 @@ class App {
         for (const a of document.querySelectorAll('#menu a')) {
             if (a.dataset.sezione === sezione) {
                 a.setAttribute('aria-current', 'page');
+                a.scrollIntoView({ block: 'nearest', inline: 'center' });
             } else {
                 a.removeAttribute('aria-current');
             }
@@ -152,6 +153,7 @@ async function avvia() {
     });
     app.mostra();
     document.body.dataset.pronto = 'si';
+    performance.mark('numerario-pronto');
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
         navigator.serviceWorker.register('sw.js').catch(() => {});
     }

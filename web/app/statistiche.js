@@ -156,10 +156,10 @@ export function sezioneRicerca(app, contenitore) {
             const tabella = app.motore.calcola('ricerca', [...argomenti(), '--ruote', 'TU', '--tutte']);
             const estremi = {};
             for (const nome of ['ritardo', 'ritardo_max', 'presenze']) {
-                const v = colonna(tabella, nome).valori.slice(0, 10).filter((x) => x !== null);
+                const v = colonna(tabella, nome).valori.slice(0, 11).filter((x) => x !== null);
                 estremi[nome] = [Math.min(...v), Math.max(...v)];
             }
-            const classe = (nome) => (r, v) => (r >= 10 || v === null ? null
+            const classe = (nome) => (r, v) => (r >= 11 || v === null ? null
                 : v === estremi[nome][1] ? 'estremo-max' : v === estremi[nome][0] ? 'estremo-min' : null);
             return [elemento('h2', { testo: 'Ritardi e presenze su ogni ruota' }),
                 tabellaHtml(tabella, colonneDi(tabella, { classi: { ritardo: classe('ritardo'),
@@ -186,7 +186,7 @@ export function sezioneRicerca(app, contenitore) {
                 }), { id: 'elencoUscite' })),
             ];
         }) });
-    modulo.append(campo('Numeri', numeri), campo('Ruota (ELABORA)', ruota), campo('Sorte', sorte), tutte, elabora);
+    modulo.append(campo('Numeri', numeri), campo('Ruota dell\'elenco', ruota), campo('Sorte', sorte), tutte, elabora);
 }
 
 export function sezioneClassifica(app, contenitore) {

@@ -48,6 +48,9 @@ export function dueCifre(n) {
     return String(n).padStart(2, '0');
 }
 
+// The wheels together, as the desktop's grids name them.
+const NomiInsiemi = { SEL: 'Selezionate', TUT: 'Tutte' };
+
 export function testoValore(colonna, valore) {
     if (valore === null || valore === undefined) {
         return '';
@@ -59,6 +62,8 @@ export function testoValore(colonna, valore) {
         return data(valore);
     case 'logico':
         return valore ? 'sì' : 'no';
+    case 'categoria':
+        return colonna.nome === 'ruota' ? (NomiInsiemi[valore] ?? valore) : String(valore);
     case 'intero':
         return colonna.nome.startsWith('rarita') ? '1 su ' + intero(valore)
             : /^n\d$|^numero$/.test(colonna.nome) ? dueCifre(valore) : intero(valore);
