@@ -7,9 +7,11 @@ async function caricaByte(app, leggi, origine, esito) {
     esito.replaceChildren(elemento('p', { class: 'lieve', testo: 'Lettura in corso…' }));
     try {
         const riepilogo = await app.sostituisciArchivio(testoDelContenuto(await leggi()), origine);
-        esito.replaceChildren(elemento('p', { class: 'messaggio', id: 'esitoCaricamento',
-            testo: `Archivio caricato: ${intero(riepilogo.estrazioni)} estrazioni, dal ${riepilogo.prima} al ` +
-                `${riepilogo.ultima}.` }));
+        // Drawn again for the archive now open (its new draw and its saving), with the outcome on top.
+        app.esitoArchivio = `Archivio caricato: ${intero(riepilogo.estrazioni)} estrazioni, dal ` +
+            `${riepilogo.prima} al ${riepilogo.ultima}.`;
+        history.replaceState(null, '', '#archivio');
+        app.mostra();
         app.avviso('Archivio caricato e conservato nel browser.');
     } catch (e) {
         esito.replaceChildren(elemento('p', { class: 'messaggio errore', id: 'esitoCaricamento',
@@ -86,6 +88,10 @@ export function sezioneArchivio(app, contenitore) {
             elemento('label', {}, 'Oppure dall\'indirizzo di un file', indirizzo), scarica),
         esitoCarica));
 
+    if (app.esitoArchivio) {
+        esitoCarica.append(elemento('p', { class: 'messaggio', id: 'esitoCaricamento', testo: app.esitoArchivio }));
+        app.esitoArchivio = null;
+    }
     if (app.motore.vuoto()) {
         return;
     }

@@ -102,8 +102,18 @@ export function sezioneRitardi(app, contenitore) {
             classi['ritardo_' + sigla] = (riga, v) => (v === massimi['ritardo_' + sigla] ? 'estremo-max' : null);
         }
         titoli.numero = 'Num';
-        return elemento('div', { class: 'alta' }, tabellaHtml(tabella, colonneDi(tabella, { titoli, classi }),
-            { id: 'tabellaRitardi' }));
+        const numeri = colonna(tabella, 'numero').valori;
+        const piuRitardati = app.motore.ruote.map((r) => {
+            const c = colonna(tabella, 'ritardo_' + r.sigla.toLowerCase());
+            const riga = c.valori.indexOf(massimi[c.nome]);
+            const caso = rarita(tabella, 'rarita_' + r.sigla.toLowerCase(), riga);
+            return cifra(r.nome, `${dueCifre(numeri[riga])} · ${intero(massimi[c.nome])}`, caso || null);
+        });
+        return [elemento('h2', { testo: 'Il più ritardato di ogni ruota (numero · ritardo)' }),
+            elemento('div', { class: 'cifre', id: 'piuRitardati' }, piuRitardati),
+            elemento('h2', { testo: 'Tutti i numeri' }),
+            elemento('div', { class: 'alta' }, tabellaHtml(tabella, colonneDi(tabella, { titoli, classi }),
+                { id: 'tabellaRitardi' }))];
     });
 }
 
@@ -114,7 +124,7 @@ function graficoRitardi(valori) {
     const larghezza = Math.max(300, n * 4);
     const altezza = 200;
     const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
-    svg.setAttribute('viewBox', `0 0 ${larghezza} ${altezza + 14}`);
+    svg.setAttribute('viewBox', `0 0 ${larghezza} ${altezza}`);
     svg.setAttribute('preserveAspectRatio', 'none');
     svg.setAttribute('class', 'grafico');
     svg.setAttribute('role', 'img');
@@ -133,12 +143,9 @@ function graficoRitardi(valori) {
         barra.append(titolo);
         svg.append(barra);
     });
-    const etichetta = document.createElementNS(svg.namespaceURI, 'text');
-    etichetta.setAttribute('x', '2');
-    etichetta.setAttribute('y', String(altezza + 12));
-    etichetta.textContent = `Ritardo massimo fra le uscite: ${massimo}`;
-    svg.append(etichetta);
-    return svg;
+    return elemento('figure', { class: 'figura' }, svg,
+        elemento('figcaption', { class: 'lieve', testo: `Il ritardo prima di ognuna delle ${intero(n)} uscite, ` +
+            `dalla prima (a sinistra) all'ultima; in rosso il più lungo (${intero(massimo)}).` }));
 }
 
 export function sezioneRicerca(app, contenitore) {
