@@ -168,3 +168,13 @@ test('sullo schermo di un telefono (360×740) nessuna pagina scorre di lato', { 
     }
     assert.deepEqual(larghe, []);
 });
+
+test('dopo la prima visita l\'app si apre anche senza rete', { skip: salta }, async () => {
+    await navigatore.schermo(1366, 768, false);
+    await navigatore.attendi(`navigator.serviceWorker.controller`, 20000);
+    await server.chiudi();
+    server = null;
+    await navigatore.esegui(`window.paginaVecchia = true; location.reload();`);
+    await navigatore.attendi(`!window.paginaVecchia && document.body.dataset.pronto === 'si'`, 20000);
+    assert.equal(await testo('#statoArchivio'), '7.370 estrazioni, dal 07/01/1939 al 21/08/2026');
+});
