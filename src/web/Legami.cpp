@@ -14,6 +14,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <fstream>
 #include <new>
 #include <sstream>
@@ -125,9 +126,16 @@ maintenance::Caselle LeggiCaselle(const val& valori) {
 
 } // namespace
 
-// Reads a history text (its bytes) in place of the archive: {estrazioni, prima, ultima} or {errore}.
-val Carica(ArchivioWeb& archivio, const std::string& contenuto) {
+// Reads a history text (its bytes, a Uint8Array) in place of the archive: {estrazioni, prima, ultima} or
+// {errore}.
+val Carica(ArchivioWeb& archivio, const val& byte) {
     return Protetto([&] {
+        // Copied into the engine's memory in one block: embind's own conversion goes byte by byte.
+        std::string contenuto(byte["length"].as<std::size_t>(), '\0');
+        val::global("Uint8Array")
+            .new_(val::module_property("HEAPU8")["buffer"], reinterpret_cast<std::uintptr_t>(contenuto.data()),
+                  contenuto.size())
+            .call<void>("set", byte);
         archivio.Carica(contenuto);
         return Riepilogo(archivio);
     });
