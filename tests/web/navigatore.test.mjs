@@ -139,6 +139,21 @@ test('cinque cifre uguali al csv della riga di comando', { skip: salta }, async 
     });
 });
 
+test('un file di un altro sito rifiutato dal browser è detto, e l\'archivio non cambia', { skip: salta }, async () => {
+    const altroSito = await servi(path.dirname(storico));
+    try {
+        await apri('archivio');
+        await navigatore.esegui(`document.getElementById('indirizzo').value = arguments[0];
+            document.getElementById('scarica').click();`, altroSito.indirizzo.replace('127.0.0.1', 'localhost') +
+            'storico.txt');
+        await navigatore.attendi(`document.querySelector('#esitoCaricamento.errore')`);
+        assert.match(await testo('#esitoCaricamento'), /non permette ad altre pagine di leggere i suoi file.*Apri file/s);
+        assert.match(await testo('#statoArchivio'), /^7\.370 estrazioni/);
+    } finally {
+        await altroSito.chiudi();
+    }
+});
+
 test('l\'archivio resta nel browser dopo un nuovo caricamento della pagina', { skip: salta }, async () => {
     await navigatore.vai(server.indirizzo + '?di-nuovo');
     await navigatore.attendi(`document.body.dataset.pronto === 'si'`);
@@ -177,4 +192,30 @@ test('dopo la prima visita l\'app si apre anche senza rete', { skip: salta }, as
     await navigatore.esegui(`window.paginaVecchia = true; location.reload();`);
     await navigatore.attendi(`!window.paginaVecchia && document.body.dataset.pronto === 'si'`, 20000);
     assert.equal(await testo('#statoArchivio'), '7.370 estrazioni, dal 07/01/1939 al 21/08/2026');
+});
+
+test('una nuova estrazione scritta a mano, confermata, resta nell\'archivio', { skip: salta }, async () => {
+    await apri('archivio');
+    await navigatore.esegui(`document.getElementById('dataNuova').value = '22/08/2026';
+        const caselle = document.querySelectorAll('#caselle input');
+        ['81', '2', '3', '4', '5'].forEach((n, i) => { caselle[i].value = n; });
+        document.getElementById('salvaEstrazione').click();`);
+    const domande = [];
+    for (;;) {
+        await navigatore.attendi(`document.getElementById('domanda').open || document.querySelector('.messaggio')`);
+        if (!(await navigatore.esegui(`return document.getElementById('domanda').open;`))) {
+            break;
+        }
+        domande.push(await testo('#testoDomanda'));
+        await navigatore.esegui(`document.getElementById('domandaSi').click();`);
+        // the next question may open at once
+        await navigatore.attendi(`!document.getElementById('domanda').open ||
+            document.getElementById('testoDomanda').textContent !== ${JSON.stringify(domande.at(-1))}`);
+    }
+    assert.match(domande[0], /Le ruote Cagliari, .* e Nazionale sono vuote: salvare comunque\?/);
+    assert.match(domande.at(-1), /^Confermi il salvataggio dell'estrazione del 22\/08\/2026 \(sabato\) \?/);
+    await navigatore.attendi(`document.getElementById('statoArchivio').textContent.startsWith('7.371')`);
+    await navigatore.esegui(`window.paginaVecchia = true; location.reload();`);
+    await navigatore.attendi(`!window.paginaVecchia && document.body.dataset.pronto === 'si'`, 20000);
+    assert.equal(await testo('#statoArchivio'), '7.371 estrazioni, dal 07/01/1939 al 22/08/2026');
 });
