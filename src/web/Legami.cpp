@@ -133,8 +133,8 @@ val Carica(ArchivioWeb& archivio, const val& byte) {
         // Copied into the engine's memory in one block: embind's own conversion goes byte by byte.
         std::string contenuto(byte["length"].as<std::size_t>(), '\0');
         val::global("Uint8Array")
-            .new_(val::module_property("HEAPU8")["buffer"], reinterpret_cast<std::uintptr_t>(contenuto.data()),
-                  contenuto.size())
+            .new_(val::module_property("HEAPU8")["buffer"],
+                  reinterpret_cast<std::uintptr_t>(contenuto.data()), contenuto.size())
             .call<void>("set", byte);
         archivio.Carica(contenuto);
         return Riepilogo(archivio);

@@ -237,8 +237,7 @@ export function sezioneSpie(app, contenitore) {
             elemento('div', { class: 'alta' }, tabellaHtml(tabella, colonneDi(tabella, {
                 titoli: { percentuale: 'Percentuale' },
             }).map((c) => (c.nome === 'percentuale' ? { ...c, formato: (v) => testoValore(percentuale, v) + '%',
-                suggerimento: testoAttesa,
-                classe: (r, v) => (attesa !== undefined && v > attesa ? 'estremo-max' : null) } : c)),
+                suggerimento: testoAttesa } : c)),
             { id: 'tabellaSpie' })),
         ];
     });
