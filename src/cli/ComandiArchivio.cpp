@@ -1,6 +1,7 @@
 #include "tables/Argomenti.h"
 #include "cli/Comandi.h"
 #include "tables/ComandiStatistici.h"
+#include "tables/SorgenteApplicazione.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioDemo.h"
 #include "storage/ArchivioEstrazioni.h"

@@ -4,6 +4,7 @@
 #include "cli/Comandi.h"
 #include "cli/UscitaStandard.h"
 #include "tables/ComandiStatistici.h"
+#include "tables/SorgenteApplicazione.h"
 #include "tables/Scrittura.h"
 #include "session/Applicazione.h"
 #include "storage/DescrizioneErrori.h"
@@ -15,6 +16,7 @@
 #include <cctype>
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -174,9 +176,10 @@ bool ChiedeAiuto(const std::vector<std::string>& argomenti) {
 void EseguiStatistica(const tables::ComandoStatistico& comando, cli::Contesto& contesto) {
     const Scrittura scrittura = TogliScrittura(contesto.argomenti);
     std::unique_ptr<session::Applicazione> applicazione;
-    tables::Richiesta richiesta(contesto.argomenti, [&]() -> session::Applicazione& {
+    std::optional<tables::SorgenteApplicazione> sorgente;
+    tables::Richiesta richiesta(contesto.argomenti, [&]() -> const tables::Sorgente& {
         applicazione = cli::CaricaApplicazione(contesto);
-        return *applicazione;
+        return sorgente.emplace(*applicazione);
     });
     tables::ScriviTabella(contesto.out, comando.Calcola(richiesta), scrittura.formato, scrittura.riepilogo);
 }

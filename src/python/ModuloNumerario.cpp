@@ -10,6 +10,7 @@
 #include "storage/ArchivioMdb.h"
 #include "storage/DescrizioneErrori.h"
 #include "tables/ComandiStatistici.h"
+#include "tables/SorgenteApplicazione.h"
 #include "tables/ComandoMetodo.h"
 #include "tables/Tabella.h"
 
@@ -21,6 +22,7 @@
 #include <atomic>
 #include <fstream>
 #include <limits>
+#include <optional>
 
 namespace py = pybind11;
 
@@ -173,6 +175,7 @@ public:
         } else {
             applicazione_ = tables::CaricaApplicazione(cartella, archivio);
         }
+        sorgente_.emplace(*applicazione_);
         const model::Archivio& a = applicazione_->archivio();
         numeri_.reserve(static_cast<std::size_t>(a.NumeroEstrazioni) * model::NumeroRuote * 5);
         for (int d = 1; d <= a.NumeroEstrazioni; ++d) {
@@ -282,7 +285,7 @@ public:
 
 private:
     tables::Richiesta Richiesta(const std::vector<std::string>& argomenti) {
-        return tables::Richiesta(argomenti, [this]() -> session::Applicazione& { return *applicazione_; });
+        return tables::Richiesta(argomenti, [this]() -> const tables::Sorgente& { return *sorgente_; });
     }
 
     // The draws 1..d of the growing history as a read-only array whose base is `custode`, which shows
@@ -337,6 +340,7 @@ private:
     }
 
     std::unique_ptr<session::Applicazione> applicazione_;
+    std::optional<tables::SorgenteApplicazione> sorgente_;
     std::vector<std::uint8_t> numeri_; // draw, wheel, position
     std::vector<std::int64_t> giorni_;
     std::atomic<int> inCalcolo_{0};

@@ -105,8 +105,10 @@ Estremo EstremoColonna(const StatisticheRuote& statistiche, int riga, ColonnaRuo
         return 0;
     };
     const auto ruote = std::span(statistiche.Righe).first(model::NumeroRuote);
-    const auto [minimo, massimo] = std::ranges::minmax_element(
-        ruote, [&](const RigaStatistiche& a, const RigaStatistiche& b) { return valore(a) < valore(b); });
+    // std::minmax_element, not its ranges form, which the browser build's standard library lacks.
+    const auto [minimo, massimo] = std::minmax_element(
+        ruote.begin(), ruote.end(),
+        [&](const RigaStatistiche& a, const RigaStatistiche& b) { return valore(a) < valore(b); });
     const int v = valore(statistiche.Righe[Indice(riga)]);
     if (v == valore(*minimo)) {
         return Estremo::Minimo;

@@ -222,6 +222,33 @@ std::string CampoRuota(const std::array<int, 5>& numeri) {
     return model::NumeriInDueCifre(numeri);
 }
 
+std::string TestoStorico(const std::vector<model::RigaEstrazione>& righe) {
+    static constexpr std::array<std::string_view, model::NumeroRuote> Codici{
+        "BA", "CA", "FI", "GE", "MI", "NA", "PA", "RM", "TO", "VE", "RN"};
+    std::string testo;
+    testo.reserve(righe.size() * model::NumeroRuote * 28);
+    for (const model::RigaEstrazione& riga : righe) {
+        // GG/MM/AAAA as AAAA/MM/GG
+        const std::string data =
+            riga.data.substr(6, 4) + "/" + riga.data.substr(3, 2) + "/" + riga.data.substr(0, 2);
+        for (std::size_t w = 0; w < model::NumeroRuote; ++w) {
+            const std::string& campo = riga.ruote[w];
+            if (campo.empty()) {
+                continue;
+            }
+            testo += data;
+            testo += '\t';
+            testo += Codici[w];
+            for (std::size_t p = 0; p < 5; ++p) {
+                testo += '\t';
+                testo += std::to_string(model::NumeroDelCampo(campo, 3 * p));
+            }
+            testo += "\r\n";
+        }
+    }
+    return testo;
+}
+
 FormatoFile RiconosciFormato(std::string_view contenuto) {
     Righe righe(contenuto);
     std::string_view riga;

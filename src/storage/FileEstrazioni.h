@@ -60,6 +60,11 @@ std::string ControllaCampoRuota(std::string_view campo, int ruota, int riga);
 // The draws keyed by ISO date, as a list in date order.
 std::vector<model::RigaEstrazione> InOrdineDiData(std::map<std::string, model::RigaEstrazione>&& perData);
 
+// The official tab-separated history of these draws, in their order: one line per draw and wheel drawn,
+// "AAAA/MM/GG<TAB>RUOTA<TAB>n1<TAB>…<TAB>n5" with the official codes (RM for Roma, RN for the Nazionale),
+// numbers without leading zeros, CRLF line ends. LeggiTestoEstrazioni reads it back as it was.
+std::string TestoStorico(const std::vector<model::RigaEstrazione>& righe);
+
 // The wheel field text of five numbers: "05-17-23-61-88".
 std::string CampoRuota(const std::array<int, 5>& numeri);
 

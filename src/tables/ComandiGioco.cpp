@@ -10,7 +10,6 @@
 #include "play/GiocateSalvate.h"
 #include "play/TabellaPremi.h"
 #include "play/VerificaGiocate.h"
-#include "session/Applicazione.h"
 
 #include <memory>
 #include <ostream>
@@ -64,7 +63,7 @@ Tabella CalcolaVerifica(Richiesta& r) {
     // Read row by row in both layouts: a long check of many numbers on many wheels wins hundreds of
     // thousands of times.
     const auto esito = std::make_shared<const play::EsitoVerifica>(
-        play::VerificaGiocate(archivio, inGioco, play::LeggiTabellaPremi(r.applicazione().programma())));
+        play::VerificaGiocate(archivio, inGioco, r.sorgente().premi()));
     const std::size_t righe = esito->Vincite.size();
     std::vector<Colonna> colonne{Colonna::Interi("giocata", 4),
                                  Colonna::Interi("estrazione", 2),

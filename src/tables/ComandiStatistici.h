@@ -1,21 +1,16 @@
 #pragma once
 
 #include "model/Archivio.h"
+#include "model/Filtri.h"
+#include "play/TabellaPremi.h"
 #include "tables/Argomenti.h"
 #include "tables/Tabella.h"
 
-#include <filesystem>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace session {
-class Applicazione;
-} // namespace session
 
 namespace tables {
 
@@ -23,27 +18,32 @@ namespace tables {
 // command line writes them and computes its Tabella, which the command line prints and the package turns
 // into a DataFrame. Both faces run the same function, so they cannot disagree.
 
-// The program folder `dati` and the archive (`archivio`, or the one chosen in the program folder), with the
-// archive loaded in memory as the windows load it. Throws storage::ErroreDatabase or
-// model::ErroreCaricamento when it cannot be loaded.
-std::unique_ptr<session::Applicazione>
-CaricaApplicazione(const std::filesystem::path& dati, const std::optional<std::filesystem::path>& archivio);
+// What a statistics command reads beside its options: the archive in memory, the shared filters and the
+// prize table. The command line and the Python package take them from the program's state
+// (SorgenteApplicazione), the browser from the archive it keeps.
+class Sorgente {
+public:
+    virtual ~Sorgente() = default;
+    virtual const model::Archivio& archivio() const = 0;
+    virtual const model::Filtri& filtri() const = 0;
+    virtual play::TabellaPremi premi() const = 0;
+};
 
 // What a statistics command works on: its own arguments, as typed after its name, and the archive, loaded
 // only when first asked for, so that a command refuses wrong options before it opens anything.
 class Richiesta {
 public:
-    Richiesta(std::vector<std::string> argomenti, std::function<session::Applicazione&()> carica)
+    Richiesta(std::vector<std::string> argomenti, std::function<const Sorgente&()> carica)
         : argomenti_(std::move(argomenti)), carica_(std::move(carica)) {}
 
     const std::vector<std::string>& argomenti() const { return argomenti_; }
-    session::Applicazione& applicazione();
-    const model::Archivio& archivio();
+    const Sorgente& sorgente();
+    const model::Archivio& archivio() { return sorgente().archivio(); }
 
 private:
     std::vector<std::string> argomenti_;
-    std::function<session::Applicazione&()> carica_;
-    session::Applicazione* applicazione_ = nullptr;
+    std::function<const Sorgente&()> carica_;
+    const Sorgente* sorgente_ = nullptr;
 };
 
 // A statistics command: its name, its usage after "numerario-cli " (the options as the command line reads

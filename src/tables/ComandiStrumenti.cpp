@@ -4,7 +4,6 @@
 #include "model/Rarita.h"
 #include "model/Testo.h"
 #include "search/RitardiTabella.h"
-#include "session/Applicazione.h"
 #include "tables/Argomenti.h"
 #include "tables/ColonneRarita.h"
 #include "tables/ComandiStatistici.h"
@@ -85,7 +84,7 @@ Tabella CalcolaTrova(Richiesta& r) {
     const char* nome = opzioni.valore("--estrazione") ? "--estrazione" : "--posizione";
     const int posizione = LeggiPosizione(opzioni, nome, archivio, archivio.NumeroEstrazioniModello);
     const search::RitardiTabella ritardi =
-        search::CalcolaRitardiTabella(archivio, posizione, r.applicazione().filtri.PosizioniSelezionate);
+        search::CalcolaRitardiTabella(archivio, posizione, r.sorgente().filtri().PosizioniSelezionate);
     std::vector<Colonna> colonne{Colonna::Interi("numero", 1)};
     for (int w = 0; w < model::NumeroRuote; ++w) {
         colonne.push_back(Colonna::Interi(
@@ -98,7 +97,7 @@ Tabella CalcolaTrova(Richiesta& r) {
             colonne[c++].Aggiungi(v != search::MaiEstratto ? std::optional<std::int64_t>(v) : std::nullopt);
         }
     }
-    const double p = model::ProbabilitaPosizioni(r.applicazione().filtri.PosizioniSelezionate);
+    const double p = model::ProbabilitaPosizioni(r.sorgente().filtri().PosizioniSelezionate);
     for (int w = 0; w < model::NumeroRuote; ++w) {
         const std::string sigla = SiglaMinuscola(w);
         AffiancaRarita(colonne, "ritardo_" + sigla, "rarita_" + sigla, [p](std::size_t) { return p; });

@@ -5,7 +5,6 @@
 #include "tables/Argomenti.h"
 #include "play/GiocateSalvate.h"
 #include "play/RegoleMetodo.h"
-#include "session/Applicazione.h"
 
 #include <memory>
 #include <ostream>
@@ -101,7 +100,7 @@ play::ParametriMetodo ParametriVerificaMetodo(Richiesta& r) {
 Tabella TabellaMetodo(Richiesta& r, std::span<const int> ambate, const play::ParametriMetodo& p) {
     const model::Archivio& archivio = r.archivio();
     const auto esito = std::make_shared<const play::EsitoMetodo>(
-        play::VerificaMetodo(archivio, ambate, p, play::LeggiTabellaPremi(r.applicazione().programma())));
+        play::VerificaMetodo(archivio, ambate, p, r.sorgente().premi()));
     std::vector<Colonna> colonne{Colonna::Interi("caso", 2), Colonna::Interi("estrazione", 2),
                                  Colonna::Date("data"), Colonna::Interi("ambata", 1), Colonna::Interi("esito", 1)};
     for (Colonna& c : colonne) {

@@ -2,7 +2,6 @@
 
 #include "search/Statistiche.h"
 #include "search/TestiRicerca.h"
-#include "session/Applicazione.h"
 #include "tables/Argomenti.h"
 #include "tables/ColonneRarita.h"
 #include "tables/ComandiStatistici.h"

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 
 using storage::ErroreFormatoFile;
@@ -40,6 +42,7 @@ TEST(FileEstrazioni, StoricoTabulato) {
     EXPECT_EQ(righe[0].ruote[10], "01-02-03-04-90");
     EXPECT_EQ(righe[0].ruote[7], "");
     EXPECT_EQ(righe[1].ruote[7], "18-77-33-62-19");
+    EXPECT_EQ(storage::TestoStorico(righe), testo) << "written back as it was read";
 }
 
 TEST(FileEstrazioni, TracciatoPubblicato) {
@@ -131,6 +134,9 @@ TEST(FileEstrazioni, EntrambiIFormatiRealiDannoLoStessoArchivio) {
     EXPECT_EQ(storico.front().ruote[1], "") << "Cagliari starts on 08/07/1939";
     EXPECT_EQ(storico.back().ruote[10], "51-89-82-70-37");
     EXPECT_TRUE(storico == pubblicato);
+    std::ifstream file(supporto::DatiRiferimento() / "storico.txt", std::ios::binary);
+    const std::string ufficiale{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(storage::TestoStorico(pubblicato) == ufficiale) << "the official history, byte for byte";
 }
 
 TEST(FileEstrazioni, ArchivioAccessDelVecchioProgramma) {
