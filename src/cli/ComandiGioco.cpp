@@ -8,6 +8,7 @@
 #include "play/FileGiocate.h"
 #include "play/Giocata.h"
 #include "play/GiocateSalvate.h"
+#include "play/VerificaDieciELotto.h"
 #include "play/VerificaGiocate.h"
 #include "session/Applicazione.h"
 
@@ -32,50 +33,118 @@ Tabella CalcolaVerifica(Richiesta& r) {
     const int inizio = LeggiPosizione(opzioni, "--inizio", archivio, archivio.UltimaEstrazione);
     const bool fino = opzioni.presente("--fino-alla-vincita");
     std::vector<play::GiocataInGioco> inGioco;
-    inGioco.reserve(giocate.size());
+    std::vector<play::GiocataDieciELottoInGioco> dieci;
+    // The place of each bet of either game among all the bets of the file, from 1.
+    std::vector<std::int64_t> numeroLotto;
+    std::vector<std::int64_t> numeroDieci;
     // What a bet's own line says of its draws holds over the options.
-    for (const play::GiocataDelFile& g : giocate) {
-        inGioco.push_back({g.giocata, g.Dal ? play::PrimaEstrazioneDal(archivio, *g.Dal) : inizio,
-                           g.Colpi.value_or(colpi), g.FinoAllaVincita.value_or(fino)});
+    for (std::size_t i = 0; i < giocate.size(); ++i) {
+        const play::GiocataDelFile& g = giocate[i];
+        const int dal = g.Dal ? play::PrimaEstrazioneDal(archivio, *g.Dal) : inizio;
+        if (g.DieciELotto) {
+            dieci.push_back({*g.DieciELotto, dal, g.Colpi.value_or(colpi)});
+            numeroDieci.push_back(static_cast<std::int64_t>(i) + 1);
+        } else {
+            inGioco.push_back({g.giocata, dal, g.Colpi.value_or(colpi), g.FinoAllaVincita.value_or(fino)});
+            numeroLotto.push_back(static_cast<std::int64_t>(i) + 1);
+        }
     }
+    const play::TabellaPremi premi = play::LeggiTabellaPremi(r.applicazione().programma());
     // Read row by row in both layouts: a long check of many numbers on many wheels wins hundreds of
     // thousands of times.
-    const auto esito = std::make_shared<const play::EsitoVerifica>(
-        play::VerificaGiocate(archivio, inGioco, play::LeggiTabellaPremi(r.applicazione().programma())));
+    const auto esito =
+        std::make_shared<const play::EsitoVerifica>(play::VerificaGiocate(archivio, inGioco, premi));
+    const auto esitoDieci = std::make_shared<const play::EsitoDieciELotto>(
+        dieci.empty()
+            ? play::EsitoDieciELotto{}
+            : play::VerificaDieciELotto(
+                  archivio, dieci, play::LeggiTabellaPremiDieciELotto(r.applicazione().programma()), premi));
+    const auto giocateDieci = std::make_shared<const std::vector<play::GiocataDieciELottoInGioco>>(dieci);
+    const auto numeri =
+        std::make_shared<const std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>>>(numeroLotto,
+                                                                                                numeroDieci);
+    const bool conDieci = !dieci.empty();
+    std::vector<Colonna> colonne{{"Giocata", Tipo::Intero}, {"Estrazione", Tipo::Intero},
+                                 {"Data", Tipo::Data},      {"Ruota", Tipo::Testo},
+                                 {"Sorte", Tipo::Testo},    {"Presi", Tipo::Testo},
+                                 {"Lordo", Tipo::Decimale}, {"Netto", Tipo::Decimale}};
+    if (conDieci) {
+        // The 10eLotto rows come after the wins of the Lotto, with their points.
+        colonne.insert(colonne.end(), {{"Punti", Tipo::Intero},
+                                       {"Oro", Tipo::Intero},
+                                       {"DoppioOro", Tipo::Intero},
+                                       {"PuntiExtra", Tipo::Intero}});
+    }
     Tabella tabella(
-        {{"Giocata", Tipo::Intero},
-         {"Estrazione", Tipo::Intero},
-         {"Data", Tipo::Data},
-         {"Ruota", Tipo::Testo},
-         {"Sorte", Tipo::Testo},
-         {"Presi", Tipo::Testo},
-         {"Lordo", Tipo::Decimale},
-         {"Netto", Tipo::Decimale}},
-        esito->Vincite.size(),
-        [&archivio, esito](std::size_t i, Tabella::Riga& riga) {
-            const play::Vincita& v = esito->Vincite[i];
-            const play::Premio& premio = esito->PremioDi(v);
-            riga = {std::int64_t{v.NumeroGiocata},
-                    std::int64_t{v.Estrazione},
-                    CellaData(archivio.DateEstrazioni[static_cast<std::size_t>(v.Estrazione)]),
-                    std::string(model::NomiRuote[static_cast<std::size_t>(v.Ruota)]),
-                    std::string(play::NomiSorti[static_cast<std::size_t>(v.Sorte - 1)]),
-                    play::TestoNumeri(v.NumeriPresi()),
-                    Decimale{premio.Lordo, 2},
-                    Decimale{premio.Netto, 2}};
+        std::move(colonne), esito->Vincite.size() + esitoDieci->Righe.size(),
+        [&archivio, esito, esitoDieci, giocateDieci, numeri, conDieci](std::size_t i, Tabella::Riga& riga) {
+            if (i < esito->Vincite.size()) {
+                const play::Vincita& v = esito->Vincite[i];
+                const play::Premio& premio = esito->PremioDi(v);
+                riga = {numeri->first[static_cast<std::size_t>(v.NumeroGiocata - 1)],
+                        std::int64_t{v.Estrazione},
+                        CellaData(archivio.DateEstrazioni[static_cast<std::size_t>(v.Estrazione)]),
+                        std::string(model::NomiRuote[static_cast<std::size_t>(v.Ruota)]),
+                        std::string(play::NomiPremi[static_cast<std::size_t>(v.Sorte - 1)]),
+                        play::TestoNumeri(v.NumeriPresi()),
+                        Decimale{premio.Lordo, 2},
+                        Decimale{premio.Netto, 2}};
+                if (conDieci) {
+                    riga.resize(riga.size() + 4);
+                }
+                return;
+            }
+            const play::PuntiDieciELotto& p = esitoDieci->Righe[i - esito->Vincite.size()];
+            const play::GiocataDieciELotto& g =
+                (*giocateDieci)[static_cast<std::size_t>(p.NumeroGiocata - 1)].giocata;
+            riga = {numeri->second[static_cast<std::size_t>(p.NumeroGiocata - 1)],
+                    std::int64_t{p.Estrazione},
+                    CellaData(archivio.DateEstrazioni[static_cast<std::size_t>(p.Estrazione)]),
+                    std::monostate{},
+                    std::string("10eLotto"),
+                    play::TestoNumeri(p.Presi),
+                    p.Vincita ? Cella(Decimale{p.Vincita->Lordo, 2}) : Cella{},
+                    p.Vincita ? Cella(Decimale{p.Vincita->Netto, 2}) : Cella{},
+                    std::int64_t{p.Punti},
+                    std::int64_t{p.OroPreso ? 1 : 0},
+                    std::int64_t{p.DoppioOroPresi},
+                    g.Extra ? Cella(std::int64_t{p.PuntiExtra}) : Cella{}};
         },
-        [&archivio, esito](std::ostream& out) {
+        [&archivio, esito, esitoDieci, giocateDieci, numeri](std::ostream& out) {
             StampaTabella(out, {play::IntestazioneVincite()});
             for (const play::Vincita& v : esito->Vincite) {
-                StampaTabella(out, {play::TestoVincita(archivio, *esito, v)});
+                auto testo = play::TestoVincita(archivio, *esito, v);
+                testo[0] = std::to_string(numeri->first[static_cast<std::size_t>(v.NumeroGiocata - 1)]);
+                StampaTabella(out, {testo});
             }
             out << '\n';
             StampaTabella(out, play::TestoTotali(*esito));
+            if (giocateDieci->empty()) {
+                return;
+            }
+            out << '\n';
+            StampaTabella(out, {play::IntestazioneDieciELotto()});
+            for (const play::PuntiDieciELotto& p : esitoDieci->Righe) {
+                auto testo = play::TestoPuntiDieciELotto(
+                    archivio, p, (*giocateDieci)[static_cast<std::size_t>(p.NumeroGiocata - 1)].giocata);
+                testo[0] = std::to_string(numeri->second[static_cast<std::size_t>(p.NumeroGiocata - 1)]);
+                StampaTabella(out, {testo});
+            }
+            out << '\n';
+            StampaTabella(out, play::TestoTotaliDieciELotto(*esitoDieci));
         });
     tabella.Riepilogo = {{"Spesa", Decimale{esito->Spesa, 2}},
                          {"Vinto lordo", Decimale{esito->Lordo, 2}},
                          {"Vinto netto", Decimale{esito->Netto, 2}},
                          {"Saldo", Decimale{esito->Saldo(), 2}}};
+    if (conDieci) {
+        const bool noti = esitoDieci->ImportiCompleti;
+        tabella.Riepilogo.push_back({"Spesa 10eLotto", Decimale{esitoDieci->Spesa, 2}});
+        tabella.Riepilogo.push_back(
+            {"Vinto lordo 10eLotto", noti ? Cella(Decimale{esitoDieci->Lordo, 2}) : Cella{}});
+        tabella.Riepilogo.push_back(
+            {"Vinto netto 10eLotto", noti ? Cella(Decimale{esitoDieci->Netto, 2}) : Cella{}});
+    }
     return tabella;
 }
 
