@@ -31,10 +31,10 @@ namespace {
 // ComandoRicerca.cpp): a function that builds its Tabella from a Richiesta, the records with typed cells
 // and the copy layout it printed before. The file is compiled into numerario_core (src/cli/CMakeLists.txt),
 // and the command then has --formato, --help, its completion and its method in the Python package.
-constexpr std::array<const ComandoStatistico*, 14> Elenco{
+constexpr std::array<const ComandoStatistico*, 15> Elenco{
     &ComandoEstrazione, &ComandoRicerca,    &ComandoRitardi, &ComandoPresenze,   &ComandoTabellone,
     &ComandoTrova,      &ComandoQuadrature, &ComandoAmbetti, &ComandoClassifica, &ComandoSpia,
-    &ComandoGruppi,     &ComandoVerifica,   &ComandoSistema, &ComandoMetodo,
+    &ComandoGruppi,     &ComandoVerifica,   &ComandoSistema, &ComandoMetodo,     &ComandoDieciELotto,
 };
 
 } // namespace

@@ -75,5 +75,6 @@ extern const ComandoStatistico ComandoGruppi;
 extern const ComandoStatistico ComandoVerifica;
 extern const ComandoStatistico ComandoSistema;
 extern const ComandoStatistico ComandoMetodo;
+extern const ComandoStatistico ComandoDieciELotto;
 
 } // namespace cli

@@ -3,7 +3,7 @@
 Il pacchetto apre lo stesso archivio del programma Numerario e calcola le stesse statistiche, con gli
 stessi motori: ogni metodo di ``Archivio`` è un comando di ``numerario-cli`` (``estrazione``,
 ``ricerca``, ``ritardi``, ``presenze``, ``tabellone``, ``trova``, ``quadrature``, ``ambetti``,
-``classifica``, ``spia``, ``gruppi``, ``verifica``, ``sistema``, ``metodo``), prende le opzioni lunghe del comando come parole
+``classifica``, ``spia``, ``gruppi``, ``verifica``, ``sistema``, ``metodo``, ``diecielotto``), prende le opzioni lunghe del comando come parole
 chiave e restituisce una tabella ``pandas.DataFrame`` con le stesse colonne e gli stessi valori di
 ``numerario-cli COMANDO --formato csv`` (date come datetime, celle vuote come valori mancanti).
 ``Archivio.verifica_metodo`` prova all'indietro una regola scritta in Python, come ``metodo`` prova le
