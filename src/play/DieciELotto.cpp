@@ -136,10 +136,10 @@ std::vector<std::vector<std::string>> TestoSerieDieciELotto(const model::Archivi
 }
 
 std::vector<std::vector<std::string>> TestoRitardiDieciELotto(const RitardiDieciELotto& ritardi) {
-    std::vector<std::vector<std::string>> righe{{"Numero"}};
+    std::vector<std::vector<std::string>> righe{{""}, {"Numero"}};
     for (const std::string_view nome : NomiInsiemi) {
-        const std::string n(nome);
-        righe[0].insert(righe[0].end(), {"Presenze " + n, "Attese " + n, "Rit.Att " + n, "Rit.Max " + n});
+        righe[0].insert(righe[0].end(), 4, std::string(nome));
+        righe[1].insert(righe[1].end(), {"Presenze", "Attese", "Rit.Att", "Rit.Max"});
     }
     for (std::size_t numero = 1; numero <= 90; ++numero) {
         std::vector<std::string> riga{model::DueCifre(static_cast<int>(numero))};

@@ -83,8 +83,9 @@ RitardiDieciELotto CalcolaRitardiDieciELotto(const SerieDieciELotto& serie);
 // Data, Estrazione, 10eLotto ("03-04-…"), Oro, Doppio Oro ("30-04"), Extra; then one row per valid draw.
 std::vector<std::vector<std::string>> TestoSerieDieciELotto(const model::Archivio& archivio,
                                                             const SerieDieciELotto& serie);
-// Numero, then for each Insieme its presences, the presences chance gives (one decimal, comma), the
-// current and the longest delay; one row per number.
+// Two header rows (the Insieme over its four columns, then Numero, Presenze, Attese, Rit.Att, Rit.Max),
+// then one row per number: for each Insieme its presences, the presences chance gives (one decimal,
+// comma), the current and the longest delay.
 std::vector<std::vector<std::string>> TestoRitardiDieciELotto(const RitardiDieciELotto& ritardi);
 
 } // namespace play

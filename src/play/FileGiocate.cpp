@@ -207,6 +207,11 @@ GiocataDelFile LeggiRiga(const std::vector<std::string_view>& campi, const Colon
     riga.Dal = LeggiDal(facoltativa(Dal));
     riga.Colpi = LeggiColpi(facoltativa(Colpi));
     riga.FinoAllaVincita = LeggiFinoAllaVincita(facoltativa(FinoAllaVincita));
+    if (riga.DieciELotto && riga.FinoAllaVincita.value_or(false)) {
+        // Its wins are known only where the user's prize table says them.
+        throw ErroreGiocata(
+            "FinoAllaVincita non vale per il 10eLotto: una sua giocata si gioca per i suoi colpi.");
+    }
     return riga;
 }
 

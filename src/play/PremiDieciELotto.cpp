@@ -8,6 +8,7 @@
 #include "play/PartiGioco.h"
 #include "session/Applicazione.h"
 
+#include <QColor>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -59,7 +60,9 @@ PremiDieciELotto::PremiDieciELotto(session::Applicazione& applicazione, platform
                 auto* cella = new QTableWidgetItem;
                 cella->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 if (k > n) {
+                    // More points than numbers played: no such cell.
                     cella->setFlags(Qt::NoItemFlags);
+                    cella->setBackground(QColor(236, 239, 243));
                 } else if (const auto& premio = tabella.Premio(static_cast<VocePremioDieciELotto>(v), n, k)) {
                     cella->setText(Testo(TestoImporto(*premio)));
                 }

@@ -15,6 +15,7 @@
 #include "play/VerificaDieciELotto.h"
 #include "play/VerificaGiocate.h"
 #include "session/Applicazione.h"
+#include "session/GriglieScelta.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -65,6 +66,9 @@ QString Numeri(std::span<const std::uint8_t> numeri) {
     return testi.join(' ');
 }
 
+// The header rows of the delays grid.
+constexpr int RigheIntestazione = 2;
+
 // The cell of number n on the board of nine rows of ten.
 std::pair<int, int> Cella(int n) {
     return {(n - 1) / 10, (n - 1) % 10};
@@ -97,20 +101,7 @@ QWidget* VistaDieciELotto::CreaEstrazione() {
     riga->setContentsMargins(12, 10, 12, 10);
     riga->setSpacing(12);
 
-    fg90_ = new platform::Griglia;
-    fg90_->setObjectName("Fg90");
-    fg90_->setRighe(9);
-    fg90_->setColonne(10);
-    fg90_->setRigheFisse(0);
-    for (int n = 1; n <= 90; ++n) {
-        const auto [r, c] = Cella(n);
-        fg90_->setTesto(r, c, QString("%1").arg(n, 2, 10, QChar('0')));
-    }
-    for (int c = 0; c < 10; ++c) {
-        fg90_->setLarghezzaColonna(c, 480);
-        fg90_->setAllineamentoColonna(c, Qt::AlignCenter);
-    }
-    fg90_->bloccaDimensioni(fg90_->larghezzaColonne() + 4, 9 * 24 + 4);
+    fg90_ = session::CreaTabellone90("Fg90", 34, 24);
     fg90_->setToolTip("In azzurro i 20 numeri, in oro il Numero Oro, in giallo l'altro del Doppio Oro, in "
                       "verde i 15 Extra");
     riga->addWidget(fg90_);
@@ -131,6 +122,11 @@ QWidget* VistaDieciELotto::CreaEstrazione() {
     const auto sposta = [this](int passo) {
         const model::Archivio& a = applicazione_.archivio();
         const auto giorno = model::LeggiDataUtente(data_->text().trimmed().toStdString());
+        const int prima = PrimaEstrazioneDieciELotto(a);
+        if (prima > a.NumeroEstrazioni) {
+            MostraEstrazione();
+            return;
+        }
         int d = giorno ? model::EstrazioneAlGiorno(a, *giorno) : a.NumeroEstrazioni;
         d = std::clamp(d + passo, std::max(PrimaEstrazioneDieciELotto(a), 1),
                        static_cast<int>(a.NumeroEstrazioni));
@@ -207,16 +203,21 @@ QWidget* VistaDieciELotto::CreaRitardi() {
 
     fgRitardi_ = new platform::Griglia;
     fgRitardi_->setObjectName("FgRitardi");
-    QStringList intestazione;
     const auto vuota = TestoRitardiDieciELotto({});
-    for (const std::string& c : vuota[0]) {
-        intestazione << Testo(c);
-    }
-    fgRitardi_->setFormato(intestazione.join('|'));
+    fgRitardi_->setColonne(static_cast<int>(vuota[0].size()));
+    fgRitardi_->setRighe(RigheIntestazione);
+    fgRitardi_->setRigheFisse(RigheIntestazione);
     fgRitardi_->setColonneFisse(1);
+    for (int r = 0; r < RigheIntestazione; ++r) {
+        for (std::size_t c = 0; c < vuota[static_cast<std::size_t>(r)].size(); ++c) {
+            fgRitardi_->setTesto(r, static_cast<int>(c), Testo(vuota[static_cast<std::size_t>(r)][c]));
+        }
+    }
+    fgRitardi_->setUnisciRiga(0, true);
     for (int c = 0; c < fgRitardi_->colonne(); ++c) {
         fgRitardi_->setAllineamentoColonna(c, Qt::AlignCenter);
     }
+    fgRitardi_->adattaColonne();
     fgRitardi_->setToolTip(
         "In rosso le presenze sotto quanto dà il caso, in verde quelle sopra, di più di due "
         "scarti");
@@ -368,7 +369,7 @@ void VistaDieciELotto::MostraEstrazione() {
     const auto [r, c] = Cella(e.Oro());
     fg90_->setGrassetto(r, c, true);
     const QString data = Testo(archivio.DateEstrazioni[static_cast<std::size_t>(d)]);
-    numeri_->setText(QString("10eLotto del %1 (estrazione %2): %3").arg(data).arg(d).arg(Numeri(e.Numeri)));
+    numeri_->setText(QString("10eLotto del %1: %2").arg(data, Numeri(e.Numeri)));
     oro_->setText(QString("Numero Oro %1 · Doppio Oro %2")
                       .arg(Numeri(std::span(e.DoppioOro).first(1)), Numeri(e.DoppioOro).replace(' ', '-')));
     extra_->setText("Extra: " + Numeri(std::span(e.Extra).first(e.NumeroExtra)));
@@ -393,17 +394,18 @@ void VistaDieciELotto::CalcolaRitardi() {
     const auto testo = TestoRitardiDieciELotto(r);
     {
         platform::Griglia::Aggiornamento blocco(*fgRitardi_);
-        fgRitardi_->setRighe(1);
+        fgRitardi_->setRighe(RigheIntestazione);
         fgRitardi_->setRighe(static_cast<int>(testo.size()));
-        for (std::size_t i = 1; i < testo.size(); ++i) {
+        for (std::size_t i = RigheIntestazione; i < testo.size(); ++i) {
             for (std::size_t c = 0; c < testo[i].size(); ++c) {
                 fgRitardi_->setTesto(static_cast<int>(i), static_cast<int>(c), Testo(testo[i][c]));
             }
+            const std::size_t numero = i - RigheIntestazione + 1;
             // Presences against chance: red below, green above by more than the chance's spread.
             for (std::size_t k = 0; k < NumeroInsiemi; ++k) {
                 const double attese = r.Attese(static_cast<Insieme>(k));
                 const double scarto = std::sqrt(attese * (1 - ProbabilitaInsiemi[k]));
-                const int presenze = r.Numeri[i][k].Presenze;
+                const int presenze = r.Numeri[numero][k].Presenze;
                 const int colonnaPresenze = 1 + static_cast<int>(k) * 4;
                 if (presenze > attese + 2 * scarto) {
                     fgRitardi_->setSfondo(static_cast<int>(i), colonnaPresenze, model::ColoreVerdeChiaro);
@@ -478,7 +480,7 @@ void VistaDieciELotto::Verifica() {
         testo += " Gli importi si vedono quando la tabella dei premi del 10eLotto per " +
                  QString::number(g.giocata.Numeri.size()) +
                  (g.giocata.Numeri.size() == 1 ? " numero" : " numeri") +
-                 " (e per le opzioni giocate) è compilata: Premi 10eLotto….";
+                 " (e per le opzioni giocate) è compilata con Premi 10eLotto.";
     }
     totali_->setText(testo);
 }

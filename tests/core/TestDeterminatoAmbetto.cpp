@@ -181,15 +181,10 @@ TEST(FileGiocate, DeterminatoAmbettoE10eLottoScrittiERiletti) {
         {"\tGioco\n05\t\t\t\t\t\t\t10eLotto", "riga 2: manca la puntata del 10eLotto"},
         {"\tGioco\n05\tBA\t1\t\t\t\t\tSuperenalotto", "riga 2: il gioco \"Superenalotto\""},
         {"\tPuntata\n05\tBA\t1\t\t\t\t\t1", "riga 2: Puntata, Oro, DoppioOro ed Extra valgono solo"},
+        {"\tGioco\tPuntata\tFinoAllaVincita\n05\t\t\t\t\t\t\t10eLotto\t1\t1",
+         "riga 2: FinoAllaVincita non vale per il 10eLotto"},
     };
-    for (const auto& [coda, difetto] : casi) {
-        try {
-            play::LeggiTestoGiocate(intestazione + coda + "\n");
-            ADD_FAILURE() << coda << ": accepted";
-        } catch (const storage::ErroreFormatoFile& e) {
-            EXPECT_NE(std::string(e.what()).find(difetto), std::string::npos) << e.what();
-        }
-    }
+    supporto::FileGiocateRifiutati(casi);
 }
 
 // Program databases whose bets and prizes tables predate these sorti gain their columns, with the prizes

@@ -82,7 +82,8 @@ TEST(DieciELottoFinestra, EstrazioneRitardiEGiocate) {
     f.scrivi("TxtInizio", "08/07/2021");
     f.scrivi("TxtFine", "20/07/2021");
     f.premi("CmdCalcola");
-    EXPECT_EQ(f.riga("FgRitardi", 30).mid(0, 9).join('|'), "30|1|1,3|5|5|1|0,1|5|5");
+    EXPECT_EQ(f.riga("FgRitardi", 1).mid(0, 6).join('|'), "Numero|Presenze|Attese|Rit.Att|Rit.Max|Presenze");
+    EXPECT_EQ(f.riga("FgRitardi", 31).mid(0, 9).join('|'), "30|1|1,3|5|5|1|0,1|5|5");
     EXPECT_TRUE(f.trova<QLabel>("LblCaso").text().startsWith("6 estrazioni."));
 
     f.scrivi("TxtInizio", "01/01/2009");
