@@ -187,28 +187,27 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
                         v.Presi[v.NumeroPresi++] = static_cast<std::uint8_t>(n);
                     }
                 }
-                const auto vinci = [&esito, &vinto](const Vincita& vincita, const Premio& premio) {
+                // Each win is written in its place and then told apart from the wheel's common record.
+                const auto vinci = [&esito, &vinto, &v](int sorte, const Premio& premio) -> Vincita& {
                     esito.Lordo += premio.Lordo;
                     esito.Netto += premio.Netto;
-                    esito.Vincite.push_back(vincita);
                     vinto = true;
+                    Vincita& nuova = esito.Vincite.emplace_back(v);
+                    nuova.Sorte = static_cast<std::int8_t>(sorte);
+                    return nuova;
                 };
                 for (int sorte = 1; sorte <= v.NumeroPresi; ++sorte) {
-                    if (g.Puntate[static_cast<std::size_t>(sorte - 1)] == 0) {
-                        continue;
+                    if (g.Puntate[static_cast<std::size_t>(sorte - 1)] != 0) {
+                        vinci(sorte, premiGiocata.Sorti[v.NumeroPresi][static_cast<std::size_t>(sorte - 1)]);
                     }
-                    v.Sorte = static_cast<std::int8_t>(sorte);
-                    vinci(v, premiGiocata.Sorti[v.NumeroPresi][static_cast<std::size_t>(sorte - 1)]);
                 }
                 if (determinato) {
                     const int n = archivio.Estrazioni[static_cast<std::size_t>(d)][w]
                                                      [static_cast<std::size_t>(g.Posizione - 1)];
                     if (n >= 1 && n <= 90 && p.numeri[static_cast<std::size_t>(n)]) {
-                        Vincita determinato = v;
-                        determinato.Sorte = SorteDeterminato;
-                        determinato.Presi = {static_cast<std::uint8_t>(n)};
-                        determinato.NumeroPresi = 1;
-                        vinci(determinato, premiGiocata.Determinato);
+                        Vincita& nuova = vinci(SorteDeterminato, premiGiocata.Determinato);
+                        nuova.Presi = {static_cast<std::uint8_t>(n)};
+                        nuova.NumeroPresi = 1;
                     }
                 }
                 // An ambetto needs a number played among those drawn.
@@ -216,17 +215,15 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
                     std::array<bool, 5> coinvolti{};
                     const int vinti = AmbettiVinti(p.ambetto, estratti[w], &coinvolti);
                     if (vinti > 0) {
-                        Vincita ambetto = v;
-                        ambetto.Sorte = SorteAmbetto;
-                        ambetto.NumeroPresi = 0;
+                        Vincita& nuova =
+                            vinci(SorteAmbetto, premiGiocata.Ambetto[static_cast<std::size_t>(vinti)]);
+                        nuova.NumeroPresi = 0;
                         for (std::size_t i = 0; i < coinvolti.size(); ++i) {
                             if (coinvolti[i]) {
-                                ambetto.Presi[ambetto.NumeroPresi++] =
-                                    static_cast<std::uint8_t>(estratti[w][i]);
+                                nuova.Presi[nuova.NumeroPresi++] = static_cast<std::uint8_t>(estratti[w][i]);
                             }
                         }
-                        ambetto.AmbettiVinti = static_cast<std::uint8_t>(vinti);
-                        vinci(ambetto, premiGiocata.Ambetto[static_cast<std::size_t>(vinti)]);
+                        nuova.AmbettiVinti = static_cast<std::uint8_t>(vinti);
                     }
                 }
             }
