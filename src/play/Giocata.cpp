@@ -21,16 +21,6 @@ int Giocata::NumeroRuote() const {
     return static_cast<int>(std::count(Ruote.begin(), Ruote.end(), true));
 }
 
-std::int64_t Giocata::PuntataSu(int sorte) const {
-    if (sorte == SorteDeterminato) {
-        return Determinato;
-    }
-    if (sorte == SorteAmbetto) {
-        return Ambetto;
-    }
-    return Puntate[static_cast<std::size_t>(sorte - 1)];
-}
-
 std::int64_t Giocata::Costo() const {
     return std::accumulate(Puntate.begin(), Puntate.end(), std::int64_t{0}) + Determinato + Ambetto;
 }

@@ -25,9 +25,6 @@ struct Giocata {
     int Posizione = 0; // of the estratto determinato, 1..5; 0 when it is not played
     std::int64_t Ambetto = 0;
 
-    // The stake on sorte 1..7 (SorteDeterminato, SorteAmbetto).
-    std::int64_t PuntataSu(int sorte) const;
-
     // The wheels written in the bet, drawn or not: the stakes are shared among them.
     int NumeroRuote() const;
     // What one draw of the bet costs: the sum of its stakes.

@@ -321,8 +321,9 @@ void Sistemi::TipoCambiato() {
 
 void Sistemi::LimitaSorte() {
     const int massima = std::min(colonna_->value(), NumeroSorti);
+    // The estratto determinato and the ambetto fit every column (of two numbers at least).
     const int sorte = sorte_->currentIndex() + 1;
-    if ((sorte <= NumeroSorti && sorte > massima) || (sorte == SorteAmbetto && colonna_->value() < 2)) {
+    if (sorte <= NumeroSorti && sorte > massima) {
         sorte_->setCurrentIndex(massima - 1);
     }
 }

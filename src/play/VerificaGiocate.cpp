@@ -139,10 +139,10 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
     // Before a sorte existed its stake is neither charged nor won.
     const int primaDeterminato = PrimaEstrazioneDal(archivio, InizioDeterminato);
     const int primaAmbetto = PrimaEstrazioneDal(archivio, InizioAmbetto);
-    // Draw by draw, then bet by bet, wheel by wheel and sorte by sorte: the wins come in their order.
     // A long check of many bets wins hundreds of thousands of times: after the first draws the room for the
     // wins is made once, from their pace so far, rather than grown and copied again and again.
     constexpr int EstrazioniDiStima = 32;
+    // Draw by draw, then bet by bet, wheel by wheel and sorte by sorte: the wins come in their order.
     for (int d = prima; d <= ultima; ++d) {
         if (d == prima + EstrazioniDiStima && ultima - prima + 1 > 2 * EstrazioniDiStima) {
             const auto stima = esito.Vincite.size() * static_cast<std::size_t>(ultima - prima + 1) * 5 /

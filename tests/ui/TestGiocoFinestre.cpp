@@ -392,6 +392,15 @@ TEST(Sistemi, LaSorteNonSuperaMaiLaColonna) {
     EXPECT_EQ(f.trova<QComboBox>("ComboSorte").currentText(), "Ambo") << "a column of 2 wins an ambo at most";
     f.trova<QSpinBox>("SpinColonna").setValue(3);
     EXPECT_EQ(f.trova<QComboBox>("ComboSorte").currentText(), "Ambo") << "a smaller sorte stays";
+
+    // The estratto determinato asks for its position; both it and the ambetto stay with any column.
+    EXPECT_FALSE(f.trova("ComboPosizione").isEnabled());
+    f.trova<QComboBox>("ComboSorte").setCurrentText("Estratto determinato");
+    EXPECT_TRUE(f.trova("ComboPosizione").isEnabled());
+    f.trova<QComboBox>("ComboSorte").setCurrentText("Ambetto");
+    EXPECT_FALSE(f.trova("ComboPosizione").isEnabled());
+    f.trova<QSpinBox>("SpinColonna").setValue(2);
+    EXPECT_EQ(f.trova<QComboBox>("ComboSorte").currentText(), "Ambetto");
 }
 
 TEST(Sistemi, RidottoControllatoConIlRisparmioEAnnullabile) {
