@@ -90,13 +90,17 @@ riga-di-comando)
     grep -qw -- --formato <<<"$(completa ritardi --f)" || { echo "opzioni non completate"; exit 1; }
     test "$(completa ritardi --formato '')" = "tsv csv json" || { echo "formati non completati"; exit 1; }
     test "$(completa metodo --tipo '')" = "somma ritardatario" || { echo "tipi non completati"; exit 1; }
+    # The form --opzione=valore, which bash splits at the "=".
+    test "$(completa ritardi --formato = '')" = "tsv csv json" || { echo "formati dopo = non completati"; exit 1; }
+    test "$(completa ritardi --formato = c)" = "csv" || { echo "formato dopo = non completato"; exit 1; }
+    test "$(completa ritardi --ruote = N)" = "NA NZ" || { echo "ruote dopo = non completate"; exit 1; }
     ;;
 python)
     # Debian's python3 imports the package from where it is installed, and the examples come with it.
     PYTHONPATH="$prefisso/lib/python3/dist-packages" /usr/bin/python3 -c '
 import numerario
 assert numerario.__file__.startswith("'"$prefisso"'"), numerario.__file__
-assert callable(numerario.Archivio.classifica) and "Esempio" in numerario.Archivio.ritardi.__doc__
+assert callable(numerario.Archivio.classifica) and "Examples" in numerario.Archivio.ritardi.__doc__
 '
     # The package finds the reader of old Access archives where it is installed: a file that only looks
     # like one is refused by the reader itself.

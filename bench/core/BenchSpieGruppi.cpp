@@ -29,8 +29,9 @@ void SpiaUnaRuotaUndiciBersagli(benchmark::State& stato) {
 }
 BENCHMARK(SpiaUnaRuotaUndiciBersagli)->Unit(benchmark::kMillisecond);
 
-// Every group of one kind (0 figures, 1 cadences, 2 tens, 3 natural tens) on the eleven wheels over the
-// whole archive.
+// Every group of one kind (0 figures, 1 cadences, 2 tens, 3 natural tens, then the groups of the circle: 4
+// diametrali, 5 terzine, 6 quintine, 7 sestine, 8 complementari, 9 simmetrici, 10 vertibili, 11 gemelli)
+// on the eleven wheels over the whole archive.
 void GruppiUndiciRuote(benchmark::State& stato) {
     const auto archivio = supporto::ArchivioReale(stato);
     if (!archivio) {
@@ -44,7 +45,7 @@ void GruppiUndiciRuote(benchmark::State& stato) {
         benchmark::DoNotOptimize(r.Valori.data());
     }
 }
-BENCHMARK(GruppiUndiciRuote)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(GruppiUndiciRuote)->DenseRange(0, tools::NumeroTipiGruppi - 1)->Unit(benchmark::kMillisecond);
 
 // Every ambo ranked on the eleven wheels from a start draw (1: the whole archive; 6,000: the last 1,370
 // draws) by delay (0) or by frequency (1).

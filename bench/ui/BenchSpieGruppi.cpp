@@ -1,13 +1,16 @@
-// One step of a range bar in the spies and the groups windows over the real archive: the figures
-// recomputed, the grid (and the spies' chart) rewritten and repainted.
+// One step of a range bar in the spies, the groups and the circle windows over the real archive: the
+// figures recomputed, the grid (and the spies' chart, the circle) rewritten and repainted.
 
 #include "Programma.h"
 
 #include "platform/Griglia.h"
+#include "tools/Ciclometria.h"
 #include "tools/Gruppi.h"
 #include "tools/Spie.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -56,5 +59,20 @@ void GruppiPassoBarra(benchmark::State& stato) {
     PassoBarra<tools::Gruppi>(stato, stato.range(0) == 0 ? "HsFine" : "HsInizio", [](tools::Gruppi&) {});
 }
 BENCHMARK(GruppiPassoBarra)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The circle of one draw on Bari and Cagliari: the draw bar (0); the isotopes of the ten wheels, the start
+// bar of their tab (1).
+void CiclometriaPassoBarra(benchmark::State& stato) {
+    if (stato.range(0) == 0) {
+        PassoBarra<tools::Ciclometria>(stato, "Hs1", [](tools::Ciclometria& f) {
+            f.findChild<QComboBox*>("ComboRuota2")->setCurrentIndex(2);
+        });
+    } else {
+        PassoBarra<tools::Ciclometria>(stato, "HsInizio", [](tools::Ciclometria& f) {
+            f.findChild<QTabWidget*>("SchedeCiclometria")->setCurrentIndex(1);
+        });
+    }
+}
+BENCHMARK(CiclometriaPassoBarra)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

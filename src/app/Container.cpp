@@ -26,6 +26,7 @@
 #include "tools/Ambate_10PiuRitardati.h"
 #include "tools/Ambate_numeriCaldi.h"
 #include "tools/Ambetti_Generazioni.h"
+#include "tools/Ciclometria.h"
 #include "tools/Gruppi.h"
 #include "tools/Quadrature.h"
 #include "tools/Spie.h"
@@ -150,8 +151,10 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
          [this] { ApriConRicerca<search::ClassificaCombinazioni>("ClassificaCombinazioni"); }},
         {M::Statistiche, "CmdSpie", "Numeri s&pia", "Numeri spia", "SP", QColor("#2f7f9f"), nessuna,
          [this] { ApriConRicerca<tools::Spie>("Spie"); }},
-        {M::Statistiche, "CmdGruppi", "&Figure, cadenze e decine", "Figure, cadenze e decine", "FCD", QColor("#8a6d3b"), nessuna,
+        {M::Statistiche, "CmdGruppi", "&Gruppi di numeri", "Gruppi di numeri: figure, cadenze, decine, diametrali, terzine…", "GR", QColor("#8a6d3b"), nessuna,
          [this] { ApriConRicerca<tools::Gruppi>("Gruppi"); }},
+        {M::Statistiche, "CmdCiclometria", "C&iclometria", "Ciclometria: il cerchio dei 90 numeri, le distanze, gli isotopi", "CI", QColor("#3f7d8c"), nessuna,
+         [this] { ApriConRicerca<tools::Ciclometria>("Ciclometria"); }},
         {M::Gioco, "CmdGiocate", "&Verifica giocate", "Verifica giocate", "€", QColor("#2f8f4e"), nessuna,
          [this] { ApriGiocate(); }},
         {M::Gioco, "CmdSistemi", "&Sistemi integrali e ridotti", "Sistemi integrali e ridotti", "SI", QColor("#b5742a"), nessuna,
@@ -350,7 +353,9 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     layout->addLayout(elenco, 0);
     layout->addLayout(laterale, 1);
     setCentralWidget(centro);
-    platform::DimensionaPerLoSchermo(*this, QSize(900, 600));
+    // Wide enough to show every tile of the tool bar, as far as the screen allows.
+    const int barra = findChild<QToolBar*>("BarraStrumenti")->sizeHint().width() + 24;
+    platform::DimensionaPerLoSchermo(*this, QSize(std::max(900, barra), 600));
     memoria_->segui(*this);
     memoria_->segui(guida_);
     CaricaElenco();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/Argomenti.h"
+#include "tables/Argomenti.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -15,6 +15,9 @@ class Applicazione;
 } // namespace session
 
 namespace cli {
+
+using tables::ErroreUso;
+using tables::Opzioni;
 
 // Exit statuses of numerario-cli.
 enum Uscita : int {

@@ -1,6 +1,6 @@
-#include "cli/Argomenti.h"
+#include "tables/Argomenti.h"
 #include "cli/Comandi.h"
-#include "cli/ComandiStatistici.h"
+#include "tables/ComandiStatistici.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioDemo.h"
 #include "storage/ArchivioEstrazioni.h"
@@ -28,7 +28,9 @@ void ComandoCrea(Contesto& c) {
     opzioni.RichiediPosizionali(1, c.uso);
     std::vector<model::RigaEstrazione> estrazioni;
     if (const auto file = opzioni.valore("--da")) {
-        estrazioni = storage::LeggiFileEstrazioni(std::filesystem::path(*file));
+        // "-" is standard input.
+        estrazioni = storage::LeggiFileEstrazioni(*file == "-" ? std::filesystem::path("/dev/stdin")
+                                                               : std::filesystem::path(*file));
     }
     const std::filesystem::path archivio = opzioni.posizionali()[0];
     storage::ArchivioEstrazioni::Crea(archivio, estrazioni, false, {}, storage::RegistroProvvisori(c.dati));
@@ -46,7 +48,7 @@ void ComandoCrea(Contesto& c) {
 }
 
 void ComandoDemo(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {});
+    const Opzioni opzioni(c.argomenti, std::set<std::string>{});
     opzioni.RichiediPosizionali(1, c.uso);
     const int estrazioni =
         storage::CreaArchivioDemo(opzioni.posizionali()[0], storage::RegistroProvvisori(c.dati));
@@ -54,11 +56,11 @@ void ComandoDemo(Contesto& c) {
 }
 
 std::unique_ptr<session::Applicazione> CaricaApplicazione(const Contesto& c) {
-    return CaricaApplicazione(c.dati, c.archivio);
+    return tables::CaricaApplicazione(c.dati, c.archivio);
 }
 
 void ComandoInfo(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {});
+    const Opzioni opzioni(c.argomenti, std::set<std::string>{});
     opzioni.RichiediPosizionali(0, c.uso);
     const auto applicazione = CaricaApplicazione(c);
     const model::Archivio& a = applicazione->archivio();
@@ -68,7 +70,7 @@ void ComandoInfo(Contesto& c) {
 }
 
 void ComandoUsa(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {});
+    const Opzioni opzioni(c.argomenti, std::set<std::string>{});
     opzioni.RichiediPosizionali(1, c.uso);
     const std::filesystem::path archivio = opzioni.posizionali()[0];
     // A file that is not an archive is refused before anything is written.

@@ -1,4 +1,4 @@
-#include "cli/Argomenti.h"
+#include "tables/Argomenti.h"
 #include "cli/Comandi.h"
 #include "maintenance/AggiornamentoArchivio.h"
 #include "maintenance/ContenutoAggiornamento.h"
@@ -85,7 +85,7 @@ void ComandoAggiorna(Contesto& c) {
 }
 
 void ComandoEsporta(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {});
+    const Opzioni opzioni(c.argomenti, std::set<std::string>{});
     opzioni.RichiediPosizionali(2, c.uso);
     const std::string& formato = opzioni.posizionali()[0];
     const std::string& destinazione = opzioni.posizionali()[1];

@@ -2,8 +2,9 @@
 
 #include "Versione.h"
 #include "cli/Comandi.h"
-#include "cli/ComandiStatistici.h"
 #include "cli/UscitaStandard.h"
+#include "tables/ComandiStatistici.h"
+#include "tables/Scrittura.h"
 #include "session/Applicazione.h"
 #include "storage/DescrizioneErrori.h"
 #include "storage/ErroriArchivio.h"
@@ -30,7 +31,8 @@ struct ComandoArchivio {
 constexpr ComandoArchivio ComandiArchivio[] = {
     {"crea", "crea ARCHIVIO [--da FILE]",
      "crea un nuovo archivio, vuoto o con tutte le estrazioni di FILE (lo storico ufficiale, il file "
-     "dell'editore o un archivio Access); se non è ancora stato scelto un archivio, diventa quello in uso",
+     "dell'editore o un archivio Access; - legge l'ingresso standard); se non è ancora stato scelto un "
+     "archivio, diventa quello in uso",
      cli::ComandoCrea},
     {"demo", "demo ARCHIVIO", "crea l'archivio dimostrativo (numeri casuali su un calendario vero)",
      cli::ComandoDemo},
@@ -92,7 +94,7 @@ void StampaAiuto(std::ostream& out) {
         StampaVoce(out, c.Nome, c.Descrizione);
     }
     out << "\nStatistiche (come le finestre; --formato tsv|csv|json):\n";
-    for (const cli::ComandoStatistico* c : cli::ComandiStatistici()) {
+    for (const tables::ComandoStatistico* c : tables::ComandiStatistici()) {
         StampaVoce(out, c->Nome, c->Descrizione);
     }
     out << "\nOpzioni generali:\n";
@@ -115,7 +117,7 @@ void StampaAiuto(std::ostream& out) {
 void StampaAiutoComando(std::ostream& out, std::string_view uso, std::string_view descrizione,
                         std::string_view esempio, bool statistico) {
     out << "uso: numerario-cli [--dati CARTELLA] [--archivio FILE] " << uso
-        << (statistico ? " [--formato tsv|csv|json]" : "") << "\n\n";
+        << (statistico ? " [--formato tsv|csv|json] [--riepilogo]" : "") << "\n\n";
     std::string frase(descrizione);
     frase[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(frase[0])));
     Avvolgi(out, frase + ".", 0);
@@ -124,35 +126,59 @@ void StampaAiutoComando(std::ostream& out, std::string_view uso, std::string_vie
     }
 }
 
-// Takes `--formato X` out of a statistics command's arguments.
-cli::Formato TogliFormato(std::vector<std::string>& argomenti) {
-    cli::Formato formato = cli::Formato::Tsv;
+// How a statistics command writes its table: `--formato X` (or `--formato=X`) and `--riepilogo`, taken
+// out of its arguments.
+struct Scrittura {
+    tables::Formato formato = tables::Formato::Tsv;
+    bool riepilogo = false;
+};
+
+Scrittura TogliScrittura(std::vector<std::string>& argomenti) {
+    Scrittura scrittura;
     for (auto it = argomenti.begin(); it != argomenti.end();) {
-        if (*it != "--formato") {
+        if (*it == "--") {
+            break;
+        }
+        if (*it == "--riepilogo") {
+            scrittura.riepilogo = true;
+            it = argomenti.erase(it);
+        } else if (it->rfind("--formato=", 0) == 0) {
+            scrittura.formato = tables::LeggiFormato(it->substr(10));
+            it = argomenti.erase(it);
+        } else if (*it != "--formato") {
             ++it;
         } else if (it + 1 == argomenti.end()) {
             throw cli::ErroreUso("manca il valore dell'opzione --formato.");
         } else {
-            formato = cli::LeggiFormato(*(it + 1));
+            scrittura.formato = tables::LeggiFormato(*(it + 1));
             it = argomenti.erase(it, it + 2);
         }
     }
-    return formato;
+    if (scrittura.riepilogo && scrittura.formato == tables::Formato::Tsv) {
+        throw cli::ErroreUso("--riepilogo vale solo con --formato csv o json.");
+    }
+    return scrittura;
 }
 
+// True when the arguments ask for help: --help or -h, alone. With other words beside it the request is
+// ambiguous, and a script must not take the help for the table: a wrong usage.
 bool ChiedeAiuto(const std::vector<std::string>& argomenti) {
-    return std::any_of(argomenti.begin(), argomenti.end(),
-                       [](const std::string& a) { return a == "--help" || a == "-h"; });
+    const bool aiuto = std::any_of(argomenti.begin(), argomenti.end(),
+                                   [](const std::string& a) { return a == "--help" || a == "-h"; });
+    if (aiuto && argomenti.size() > 1) {
+        throw cli::ErroreUso("--help va dato da solo, dopo il comando.");
+    }
+    return aiuto;
 }
 
-void EseguiStatistica(const cli::ComandoStatistico& comando, cli::Contesto& contesto) {
-    const cli::Formato formato = TogliFormato(contesto.argomenti);
+void EseguiStatistica(const tables::ComandoStatistico& comando, cli::Contesto& contesto) {
+    const Scrittura scrittura = TogliScrittura(contesto.argomenti);
     std::unique_ptr<session::Applicazione> applicazione;
-    cli::Richiesta richiesta(contesto.argomenti, [&]() -> session::Applicazione& {
+    tables::Richiesta richiesta(contesto.argomenti, [&]() -> session::Applicazione& {
         applicazione = cli::CaricaApplicazione(contesto);
         return *applicazione;
     });
-    cli::ScriviTabella(contesto.out, comando.Calcola(richiesta), formato);
+    tables::ScriviTabella(contesto.out, comando.Calcola(richiesta), scrittura.formato, scrittura.riepilogo);
 }
 
 int Uscita(const model::Errore& e) {
@@ -183,16 +209,25 @@ int main(int argc, char** argv) {
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string a = argv[i];
-            if (comando.empty() && (a == "--dati" || a == "--archivio")) {
-                if (i + 1 >= argc) {
+            const std::string generale = a.substr(0, a.find('='));
+            if (comando.empty() && (generale == "--dati" || generale == "--archivio")) {
+                std::string valore;
+                if (generale.size() < a.size()) {
+                    valore = a.substr(generale.size() + 1);
+                } else if (i + 1 >= argc) {
                     throw cli::ErroreUso("manca il valore dell'opzione " + a + ".");
+                } else {
+                    valore = argv[++i];
                 }
-                (a == "--dati" ? contesto.dati : contesto.archivio.emplace()) = argv[++i];
+                (generale == "--dati" ? contesto.dati : contesto.archivio.emplace()) = valore;
             } else if (comando.empty()) {
                 comando = a;
             } else {
                 contesto.argomenti.push_back(a);
             }
+        }
+        if ((comando == "--help" || comando == "-h") && !contesto.argomenti.empty()) {
+            throw cli::ErroreUso("--help va dato da solo, o dopo un comando.");
         }
         if (comando == "--help" || comando == "-h") {
             StampaAiuto(out);
@@ -207,7 +242,7 @@ int main(int argc, char** argv) {
         // Whatever the command, even a wrong one, the provisional files of runs that were killed go first.
         storage::RimuoviProvvisoriAbbandonati(contesto.dati);
         const ComandoArchivio* archivio = CercaComandoArchivio(comando);
-        const cli::ComandoStatistico* statistico = cli::CercaComandoStatistico(comando);
+        const tables::ComandoStatistico* statistico = tables::CercaComandoStatistico(comando);
         if (archivio == nullptr && statistico == nullptr) {
             throw cli::ErroreUso(comando.empty() ? "manca il comando."
                                                  : "comando sconosciuto: " + comando + ".");

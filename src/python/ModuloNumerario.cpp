@@ -1,16 +1,17 @@
 // numerario._numerario: the compiled part of the Python package. It opens an archive as numerario-cli
 // does, shows its draws as read-only numpy arrays without copying them, and runs the statistics commands
-// of numerario-cli on it, handing each table to numerario/__init__.py as typed columns.
+// of src/tables on it, handing each typed column to numerario/__init__.py as a numpy array of its own.
 
-#include "cli/ComandiStatistici.h"
-#include "cli/ComandoMetodo.h"
-#include "cli/Tabella.h"
+#include "Versione.h"
 #include "model/Date.h"
 #include "model/Errore.h"
 #include "play/VerificaMetodo.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioMdb.h"
 #include "storage/DescrizioneErrori.h"
+#include "tables/ComandiStatistici.h"
+#include "tables/ComandoMetodo.h"
+#include "tables/Tabella.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
@@ -18,8 +19,6 @@
 
 #include <array>
 #include <atomic>
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <limits>
 
@@ -34,110 +33,105 @@ std::int64_t Giorni(const std::chrono::year_month_day& data) {
     return std::chrono::sys_days(data).time_since_epoch().count();
 }
 
-double Reale(const cli::Decimale& d) {
-    const std::string testo = cli::TestoDecimale(d, '.');
-    double valore = 0;
-    std::from_chars(testo.data(), testo.data() + testo.size(), valore);
-    return valore;
-}
-
-const char* NomeTipo(cli::Tipo tipo) {
+const char* NomeTipo(tables::Tipo tipo) {
     switch (tipo) {
-    case cli::Tipo::Intero:
+    case tables::Tipo::Intero:
         return "intero";
-    case cli::Tipo::Decimale:
+    case tables::Tipo::Decimale:
         return "decimale";
-    case cli::Tipo::Data:
+    case tables::Tipo::Data:
         return "data";
-    case cli::Tipo::Testo:
+    case tables::Tipo::Categoria:
+        return "categoria";
+    case tables::Tipo::Logico:
+        return "logico";
+    case tables::Tipo::Testo:
         break;
     }
     return "testo";
 }
 
-// One column of a table read out of its records, while the interpreter runs other threads: numbers in
-// the arrays numpy will take, texts as they are.
-struct ColonnaLetta {
-    std::string nome;
-    cli::Tipo tipo = cli::Tipo::Testo;
-    std::vector<std::int64_t> interi; // whole numbers, and dates as days from 1970-01-01 (DataVuota: none)
-    std::vector<double> decimali;     // NaN where empty
-    std::vector<std::optional<std::string>> testi;
-    std::vector<std::uint8_t> vuote; // of whole numbers: 1 where the cell is empty
-};
-
-std::vector<ColonnaLetta> LeggiColonne(const cli::Tabella& tabella) {
-    std::vector<ColonnaLetta> colonne;
-    for (const cli::Colonna& c : tabella.colonne()) {
-        colonne.push_back({c.Nome, c.tipo, {}, {}, {}, {}});
+const char* NomeGenere(tables::Genere genere) {
+    switch (genere) {
+    case tables::Genere::Posizione:
+        return "posizione";
+    case tables::Genere::Numeri:
+        return "numeri";
+    case tables::Genere::Numero:
+        return "numero";
+    case tables::Genere::Ruote:
+        return "ruote";
+    case tables::Genere::Ruota:
+        return "ruota";
+    case tables::Genere::Intero:
+        return "intero";
+    case tables::Genere::Scelta:
+        return "scelta";
+    case tables::Genere::Interruttore:
+        return "interruttore";
+    case tables::Genere::File:
+        return "file";
+    case tables::Genere::Testo:
+        break;
     }
-    cli::Tabella::Riga riga;
-    for (std::size_t i = 0; i < tabella.righe(); ++i) {
-        tabella.LeggiRiga(i, riga);
-        for (std::size_t c = 0; c < colonne.size(); ++c) {
-            ColonnaLetta& colonna = colonne[c];
-            const cli::Cella& cella = riga[c];
-            switch (colonna.tipo) {
-            case cli::Tipo::Intero: {
-                const auto* n = std::get_if<std::int64_t>(&cella);
-                colonna.interi.push_back(n != nullptr ? *n : 0);
-                colonna.vuote.push_back(n == nullptr ? 1 : 0);
-                break;
-            }
-            case cli::Tipo::Decimale: {
-                const auto* d = std::get_if<cli::Decimale>(&cella);
-                colonna.decimali.push_back(d != nullptr ? Reale(*d) : std::nan(""));
-                break;
-            }
-            case cli::Tipo::Data: {
-                const auto* d = std::get_if<std::chrono::year_month_day>(&cella);
-                colonna.interi.push_back(d != nullptr ? Giorni(*d) : DataVuota);
-                break;
-            }
-            case cli::Tipo::Testo: {
-                const auto* t = std::get_if<std::string>(&cella);
-                colonna.testi.push_back(t != nullptr ? std::optional<std::string>(*t) : std::nullopt);
-                break;
-            }
-            }
+    return "testo";
+}
+
+// A vector handed to numpy as it is: the array owns it through a capsule, no byte is copied.
+template <typename T> py::array Consegna(std::vector<T>&& valori, const py::dtype& tipo, py::ssize_t elementi) {
+    auto* tenuto = new std::vector<T>(std::move(valori));
+    py::capsule custode(tenuto, [](void* p) { delete static_cast<std::vector<T>*>(p); });
+    return py::array(tipo, {elementi}, {}, tenuto->data(), custode);
+}
+
+py::dtype TipoNumpy(const tables::Colonna& c) {
+    if (c.tipo() == tables::Tipo::Logico) {
+        return py::dtype("bool");
+    }
+    return py::dtype("int" + std::to_string(8 * c.byte()));
+}
+
+// A column as (name, type, values, missing marks or None, decimals or labels).
+py::tuple ColonnaPython(tables::Colonna& c) {
+    const auto righe = static_cast<py::ssize_t>(c.size());
+    py::object valori;
+    py::object extra = py::none();
+    if (c.tipo() == tables::Tipo::Testo) {
+        py::list testi;
+        std::vector<std::string> t = c.PrendiTesti();
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            testi.append(c.Manca(i) ? py::object(py::none()) : py::object(py::str(t[i])));
         }
+        valori = testi;
+    } else {
+        valori = Consegna(c.PrendiDati(), TipoNumpy(c), righe);
     }
-    return colonne;
+    if (c.tipo() == tables::Tipo::Decimale) {
+        extra = py::int_(c.cifre());
+    } else if (c.tipo() == tables::Tipo::Categoria) {
+        extra = py::cast(c.etichette());
+    }
+    py::object mancanti = py::none();
+    if (c.QualcunoManca()) {
+        mancanti = Consegna(c.PrendiMancanti(), py::dtype("bool"), righe);
+    }
+    return py::make_tuple(c.nome(), NomeTipo(c.tipo()), valori, mancanti, extra);
 }
 
-template <typename T> py::array_t<T> Vettore(const std::vector<T>& valori) {
-    return py::array_t<T>(static_cast<py::ssize_t>(valori.size()), valori.data());
-}
-
-cli::Tipo TipoCella(const cli::Cella& cella) {
-    if (std::holds_alternative<std::int64_t>(cella)) {
-        return cli::Tipo::Intero;
+// The table as {"colonne": [column…], "riepilogo": [column…] (one value each)}.
+py::dict Dizionario(tables::Tabella& tabella) {
+    py::list colonne;
+    for (tables::Colonna& c : tabella.colonne()) {
+        colonne.append(ColonnaPython(c));
     }
-    if (std::holds_alternative<cli::Decimale>(cella)) {
-        return cli::Tipo::Decimale;
+    py::list riepilogo;
+    for (tables::Colonna& c : tabella.Riepilogo) {
+        riepilogo.append(ColonnaPython(c));
     }
-    if (std::holds_alternative<std::chrono::year_month_day>(cella)) {
-        return cli::Tipo::Data;
-    }
-    return cli::Tipo::Testo;
-}
-
-// A figure of the summary as a Python value; a date as its AAAA-MM-GG text, which the package turns into
-// a pandas.Timestamp.
-py::object ValorePython(const cli::Cella& cella) {
-    if (const auto* n = std::get_if<std::int64_t>(&cella)) {
-        return py::int_(*n);
-    }
-    if (const auto* d = std::get_if<cli::Decimale>(&cella)) {
-        return py::float_(Reale(*d));
-    }
-    if (const auto* t = std::get_if<std::string>(&cella)) {
-        return py::str(*t);
-    }
-    if (const auto* d = std::get_if<std::chrono::year_month_day>(&cella)) {
-        return py::str(model::TestoDataIso(*d));
-    }
-    return py::none();
+    py::dict d;
+    d["colonne"] = colonne;
+    d["riepilogo"] = riepilogo;
+    return d;
 }
 
 // True when the file starts as an Access database does.
@@ -153,6 +147,15 @@ bool ArchivioAccess(const std::filesystem::path& file) {
 class ArchivioPython {
 public:
     ArchivioPython(const std::optional<std::string>& percorso, const std::optional<std::string>& dati) {
+        for (const auto& testo : {percorso, dati}) {
+            if (testo && testo->find('\0') != std::string::npos) {
+                throw model::Errore("il percorso \"" + testo->substr(0, testo->find('\0')) +
+                                    "…\" contiene il carattere NUL: nessun file ha un nome così.");
+            }
+            if (testo && testo->empty()) {
+                throw model::Errore("il percorso è vuoto: indicare un file, o None per l'archivio scelto.");
+            }
+        }
         py::gil_scoped_release libero;
         std::optional<std::filesystem::path> archivio;
         if (percorso) {
@@ -168,7 +171,7 @@ public:
             applicazione_->SostituisciArchivio(model::CaricaArchivioInMemoria(
                 storage::LeggiArchivioMdb(*archivio), applicazione_->InizioArchivioModello));
         } else {
-            applicazione_ = cli::CaricaApplicazione(cartella, archivio);
+            applicazione_ = tables::CaricaApplicazione(cartella, archivio);
         }
         const model::Archivio& a = applicazione_->archivio();
         numeri_.reserve(static_cast<std::size_t>(a.NumeroEstrazioni) * model::NumeroRuote * 5);
@@ -200,18 +203,21 @@ public:
     // Runs the statistics command `nome` with its arguments as the command line reads them; the table as
     // Dizionario gives it.
     py::dict Calcola(const std::string& nome, const std::vector<std::string>& argomenti) {
-        const cli::ComandoStatistico* comando = cli::CercaComandoStatistico(nome);
+        const tables::ComandoStatistico* comando = tables::CercaComandoStatistico(nome);
         if (comando == nullptr) {
             throw model::Errore("comando sconosciuto: " + nome + ".");
         }
-        TabellaLetta letta;
+        std::optional<tables::Tabella> tabella;
         {
             py::gil_scoped_release libero;
             const Conteggio conteggio(inCalcolo_);
-            cli::Richiesta richiesta = Richiesta(argomenti);
-            letta = Leggi(comando->Calcola(richiesta));
+            tables::Richiesta richiesta = Richiesta(argomenti);
+            tabella.emplace(comando->Calcola(richiesta));
+            if (!tabella->Interruzione.empty()) {
+                throw model::Errore(tabella->Interruzione);
+            }
         }
-        return Dizionario(letta);
+        return Dizionario(*tabella);
     }
 
     // The back-test of a rule written in Python: `regola(storia)` at each draw d of the range, with the
@@ -225,19 +231,31 @@ public:
             throw py::type_error("la regola deve essere una funzione che riceve la storia e restituisce "
                                  "l'ambata");
         }
-        cli::Richiesta richiesta = Richiesta(argomenti);
+        tables::Richiesta richiesta = Richiesta(argomenti);
         play::ParametriMetodo p;
         {
             py::gil_scoped_release libero;
-            p = cli::ParametriVerificaMetodo(richiesta);
+            p = tables::ParametriVerificaMetodo(richiesta);
         }
         const model::Archivio& archivio = applicazione_->archivio();
-        const py::capsule custode = Custode();
+        // The history grows in a buffer of its own, one draw before each call: what lies past draw d there
+        // is still zeros, so no view, stride or address can reach a later draw (one row more than the
+        // range, so that reading one row past the last draw still reads zeros).
+        const auto estrazioni = static_cast<py::ssize_t>(p.Fine) + 1;
+        py::array_t<std::uint8_t> crescente({estrazioni, py::ssize_t{11}, py::ssize_t{5}});
+        std::fill_n(crescente.mutable_data(), crescente.size(), std::uint8_t{0});
+        const py::capsule custode(new py::object(crescente),
+                                  [](void* p) { delete static_cast<py::object*>(p); });
         std::vector<int> ambate(static_cast<std::size_t>(p.Fine) + 1, 0);
+        std::size_t copiate = 0;
         for (int d = p.Inizio; d <= p.Fine; ++d) {
+            const std::size_t fino = static_cast<std::size_t>(d) * 55;
+            std::copy(numeri_.begin() + static_cast<std::ptrdiff_t>(copiate),
+                      numeri_.begin() + static_cast<std::ptrdiff_t>(fino), crescente.mutable_data() + copiate);
+            copiate = fino;
             py::object ambata;
             try {
-                ambata = regola(Storia(d, custode));
+                ambata = regola(Storia(crescente, d, custode));
             } catch (py::error_already_set& e) {
                 if (!e.matches(PyExc_Exception)) {
                     throw; // an interruption, an exit: not the rule's fault
@@ -250,82 +268,28 @@ public:
             }
             ambate[static_cast<std::size_t>(d)] = Ambata(ambata, archivio, d);
         }
-        TabellaLetta letta;
+        std::optional<tables::Tabella> tabella;
         {
             py::gil_scoped_release libero;
             const Conteggio conteggio(inCalcolo_);
-            letta = Leggi(cli::TabellaMetodo(richiesta, ambate, p));
+            tabella.emplace(tables::TabellaMetodo(richiesta, ambate, p));
         }
-        return Dizionario(letta);
+        return Dizionario(*tabella);
     }
 
     // How many computations run now, away from the interpreter's lock (what the tests look at).
     int InCalcolo() const { return inCalcolo_.load(); }
 
 private:
-    // A table read out of its records, away from the interpreter's lock.
-    struct TabellaLetta {
-        std::vector<ColonnaLetta> colonne;
-        std::vector<cli::Voce> riepilogo;
-    };
-
-    static TabellaLetta Leggi(const cli::Tabella& tabella) {
-        if (!tabella.Interruzione.empty()) {
-            throw model::Errore(tabella.Interruzione);
-        }
-        return {LeggiColonne(tabella), tabella.Riepilogo};
+    tables::Richiesta Richiesta(const std::vector<std::string>& argomenti) {
+        return tables::Richiesta(argomenti, [this]() -> session::Applicazione& { return *applicazione_; });
     }
 
-    // The table as {"colonne": [(name, type, values, empty cells)], "riepilogo": [(name, type, value)]}.
-    static py::dict Dizionario(const TabellaLetta& letta) {
-        py::list uscita;
-        for (const ColonnaLetta& c : letta.colonne) {
-            py::object valori;
-            py::object vuote = py::none();
-            switch (c.tipo) {
-            case cli::Tipo::Intero:
-                valori = Vettore(c.interi);
-                vuote = Vettore(c.vuote).attr("astype")("bool");
-                break;
-            case cli::Tipo::Data:
-                valori = Vettore(c.interi);
-                break;
-            case cli::Tipo::Decimale:
-                valori = Vettore(c.decimali);
-                break;
-            case cli::Tipo::Testo:
-                valori = py::cast(c.testi);
-                break;
-            }
-            uscita.append(py::make_tuple(c.nome, NomeTipo(c.tipo), valori, vuote));
-        }
-        py::list voci;
-        for (const cli::Voce& v : letta.riepilogo) {
-            voci.append(py::make_tuple(v.Nome, NomeTipo(TipoCella(v.Valore)), ValorePython(v.Valore)));
-        }
-        py::dict tabella;
-        tabella["colonne"] = uscita;
-        tabella["riepilogo"] = voci;
-        return tabella;
-    }
-
-    cli::Richiesta Richiesta(const std::vector<std::string>& argomenti) {
-        return cli::Richiesta(argomenti, [this]() -> session::Applicazione& { return *applicazione_; });
-    }
-
-    // What keeps this archive's numbers alive for the histories handed to a rule: a capsule holding this
-    // archive, which shows nothing to Python.
-    py::capsule Custode() {
-        py::object proprietario = py::cast(this, py::return_value_policy::reference);
-        void (*libera)(void*) = [](void* p) { Py_DECREF(static_cast<PyObject*>(p)); };
-        return py::capsule(static_cast<const void*>(proprietario.release().ptr()), libera);
-    }
-
-    // The draws 1..d as a read-only array of their own, whose base is `custode`: a view sliced from the
-    // whole archive would keep it as its base, where a rule could read the later draws.
-    py::array Storia(int d, const py::capsule& custode) const {
+    // The draws 1..d of the growing history as a read-only array whose base is `custode`, which shows
+    // nothing to Python.
+    static py::array Storia(const py::array_t<std::uint8_t>& crescente, int d, const py::capsule& custode) {
         py::array storia(py::dtype::of<std::uint8_t>(), {py::ssize_t{d}, py::ssize_t{11}, py::ssize_t{5}},
-                         {py::ssize_t{55}, py::ssize_t{5}, py::ssize_t{1}}, numeri_.data(), custode);
+                         {py::ssize_t{55}, py::ssize_t{5}, py::ssize_t{1}}, crescente.data(), custode);
         // numpy's own way of clearing a flag: setflags() would cost a call into Python at every draw.
         py::detail::array_proxy(storia.ptr())->flags &= ~py::detail::npy_api::NPY_ARRAY_WRITEABLE_;
         return storia;
@@ -384,7 +348,7 @@ PYBIND11_MODULE(_numerario, m) {
     m.doc() = "La parte compilata del pacchetto numerario: si usa attraverso numerario.";
 
     // Never destroyed: the interpreter may end after this library's static objects.
-    static auto* errore = new py::exception<model::Errore>(m, "Errore");
+    static auto* errore = new py::exception<model::Errore>(m, "Errore", PyExc_ValueError);
     // Every failure of the program reaches Python as numerario.Errore with its Italian message; Python's
     // own exceptions and those pybind11 raises for wrong types pass through.
     py::register_exception_translator([](std::exception_ptr p) {
@@ -423,9 +387,15 @@ PYBIND11_MODULE(_numerario, m) {
 
     m.def("comandi", [] {
         py::list elenco;
-        for (const cli::ComandoStatistico* c : cli::ComandiStatistici()) {
-            elenco.append(py::make_tuple(std::string(c->Nome), std::string(c->Uso),
-                                         std::string(c->Descrizione), std::string(c->Esempio)));
+        for (const tables::ComandoStatistico* c : tables::ComandiStatistici()) {
+            py::list parametri;
+            for (const tables::Parametro& p : c->Parametri) {
+                parametri.append(py::make_tuple(std::string(p.Nome), NomeGenere(p.genere),
+                                                std::string(p.Predefinito), std::string(p.Valori),
+                                                std::string(p.Descrizione)));
+            }
+            elenco.append(py::make_tuple(std::string(c->Nome), std::string(c->Uso), std::string(c->Descrizione),
+                                         std::string(c->Esempio), parametri));
         }
         return elenco;
     });
@@ -435,4 +405,5 @@ PYBIND11_MODULE(_numerario, m) {
                                     std::string(model::NomiRuote[static_cast<std::size_t>(w)])));
     }
     m.attr("RUOTE") = ruote;
+    m.attr("VERSIONE") = NUMERARIO_VERSIONE;
 }

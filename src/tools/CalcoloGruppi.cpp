@@ -14,8 +14,8 @@ std::size_t Indice(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// The place of n among the groups of each kind, from the shared tables of the 90 numbers.
-int Posto(TipoGruppi tipo, int n) {
+// The place of n among the figures, cadences and tens, from the shared tables of the 90 numbers.
+int PostoBase(TipoGruppi tipo, int n) {
     switch (tipo) {
     case TipoGruppi::Figure:
         return model::ValoriBase.Figura[Indice(n)] - 1; // figures 1..9
@@ -23,16 +23,15 @@ int Posto(TipoGruppi tipo, int n) {
         return model::ValoriBase.Cadenza[Indice(n)]; // cadences 0..9
     case TipoGruppi::Decine:
         return model::ValoriBase.Decina[Indice(n)]; // 1-9 and 90 are ten 0
-    case TipoGruppi::DecineNaturali:
-        return (n - 1) / 10;
+    default:
+        return (n - 1) / 10; // natural tens
     }
-    return 0;
 }
 
-std::vector<Gruppo> CreaGruppi(TipoGruppi tipo) {
+std::vector<Gruppo> GruppiBase(TipoGruppi tipo) {
     std::vector<Gruppo> gruppi(tipo == TipoGruppi::Cadenze ? 10 : 9);
     for (int n = 1; n <= 90; ++n) {
-        gruppi[Indice(Posto(tipo, n))].Numeri.push_back(n);
+        gruppi[Indice(PostoBase(tipo, n))].Numeri.push_back(n);
     }
     for (std::size_t g = 0; g < gruppi.size(); ++g) {
         const int i = static_cast<int>(g);
@@ -46,12 +45,105 @@ std::vector<Gruppo> CreaGruppi(TipoGruppi tipo) {
         case TipoGruppi::Decine:
             gruppi[g].Nome = i == 0 ? "1-9 e 90" : std::to_string(10 * i) + "-" + std::to_string(10 * i + 9);
             break;
-        case TipoGruppi::DecineNaturali:
+        default:
             gruppi[g].Nome = std::to_string(10 * i + 1) + "-" + std::to_string(10 * i + 10);
             break;
         }
     }
     return gruppi;
+}
+
+// The numbers of a group of the circle, ascending, as its name: "01-31-61".
+Gruppo GruppoDelCerchio(std::vector<int> numeri) {
+    std::sort(numeri.begin(), numeri.end());
+    Gruppo g{model::NumeriInDueCifre(numeri), {}};
+    g.Numeri = std::move(numeri);
+    return g;
+}
+
+// The numbers 1..passo, each with those at passo, 2·passo … from it: the 90 / passo groups equally spaced.
+std::vector<Gruppo> Equidistanti(int passo) {
+    std::vector<Gruppo> gruppi;
+    for (int primo = 1; primo <= passo; ++primo) {
+        std::vector<int> numeri;
+        for (int n = primo; n <= 90; n += passo) {
+            numeri.push_back(n);
+        }
+        gruppi.push_back(GruppoDelCerchio(std::move(numeri)));
+    }
+    return gruppi;
+}
+
+// The pairs a-b with a + b = somma, a < b.
+std::vector<Gruppo> Somme(int somma) {
+    std::vector<Gruppo> gruppi;
+    for (int a = std::max(1, somma - 90); 2 * a < somma; ++a) {
+        gruppi.push_back(GruppoDelCerchio({a, somma - a}));
+    }
+    return gruppi;
+}
+
+// n and 10·n for n = 1..9, and every two-digit number with its digits reversed, both within 1..90 (12-21 …
+// 78-87; 19-91 and 89-98 fall outside): ordered by the smaller number.
+std::vector<Gruppo> Vertibili() {
+    std::vector<Gruppo> gruppi;
+    for (int n = 1; n <= 9; ++n) {
+        gruppi.push_back(GruppoDelCerchio({n, 10 * n}));
+    }
+    for (int n = 12; n <= 90; ++n) {
+        const int rovescio = 10 * (n % 10) + n / 10;
+        if (n % 10 != 0 && rovescio > n && rovescio <= 90) {
+            gruppi.push_back(GruppoDelCerchio({n, rovescio}));
+        }
+    }
+    return gruppi;
+}
+
+std::vector<Gruppo> CreaGruppi(TipoGruppi tipo) {
+    switch (tipo) {
+    case TipoGruppi::Diametrali:
+        return Equidistanti(45);
+    case TipoGruppi::Terzine:
+        return Equidistanti(30);
+    case TipoGruppi::Quintine:
+        return Equidistanti(18);
+    case TipoGruppi::Sestine:
+        return Equidistanti(15);
+    case TipoGruppi::Complementari:
+        return Somme(90);
+    case TipoGruppi::Simmetrici:
+        return Somme(91);
+    case TipoGruppi::Vertibili:
+        return Vertibili();
+    case TipoGruppi::Gemelli:
+        return {GruppoDelCerchio({11, 22, 33, 44, 55, 66, 77, 88})};
+    default:
+        return GruppiBase(tipo);
+    }
+}
+
+// The groups of a kind and the place of every number among them.
+struct Tipo {
+    std::vector<Gruppo> gruppi;
+    std::array<std::int8_t, 91> posto{}; // -1: in no group
+};
+
+const Tipo& DatiTipo(TipoGruppi tipo) {
+    static const std::array<Tipo, NumeroTipiGruppi> tipi = [] {
+        std::array<Tipo, NumeroTipiGruppi> t;
+        for (int i = 0; i < NumeroTipiGruppi; ++i) {
+            Tipo& dati = t[Indice(i)];
+            dati.gruppi = CreaGruppi(static_cast<TipoGruppi>(i));
+            dati.posto.fill(-1);
+            for (std::size_t g = 0; g < dati.gruppi.size(); ++g) {
+                for (const int n : dati.gruppi[g].Numeri) {
+                    dati.posto[Indice(n)] = static_cast<std::int8_t>(g);
+                }
+            }
+        }
+        return t;
+    }();
+    return tipi[Indice(static_cast<int>(tipo))];
 }
 
 // C(n, k) for the small values of a draw of five out of 90.
@@ -69,19 +161,27 @@ double Combinazioni(int n, int k) {
 } // namespace
 
 const std::vector<Gruppo>& GruppiDelTipo(TipoGruppi tipo) {
-    static const std::array<std::vector<Gruppo>, 4> gruppi{
-        CreaGruppi(TipoGruppi::Figure), CreaGruppi(TipoGruppi::Cadenze), CreaGruppi(TipoGruppi::Decine),
-        CreaGruppi(TipoGruppi::DecineNaturali)};
-    return gruppi[Indice(static_cast<int>(tipo))];
+    return DatiTipo(tipo).gruppi;
 }
 
 int GruppoDelNumero(TipoGruppi tipo, int n) {
-    return Posto(tipo, n);
+    return DatiTipo(tipo).posto[Indice(n)];
+}
+
+int MinimoMassimo(TipoGruppi tipo) {
+    if (tipo < TipoGruppi::Diametrali) {
+        return 2;
+    }
+    return std::min<int>(5, static_cast<int>(GruppiDelTipo(tipo).front().Numeri.size()));
 }
 
 std::string VerificaGruppi(const ParametriGruppi& p) {
-    if (p.Minimo != 1 && p.Minimo != 2) {
-        return "Il gruppo esce con almeno 1 o almeno 2 dei suoi numeri: scegliere 1 o 2.";
+    const int massimo = MinimoMassimo(p.Tipo);
+    if (p.Minimo < 1 || p.Minimo > massimo) {
+        return massimo == 2
+                   ? "Il gruppo esce con almeno 1 o almeno 2 dei suoi numeri: scegliere 1 o 2."
+                   : "Il gruppo esce con almeno 1 e fino a " + std::to_string(massimo) +
+                         " dei suoi numeri: scegliere un valore da 1 a " + std::to_string(massimo) + ".";
     }
     return model::ErroreInizioDopoFine(p.PosizioneInizio, p.PosizioneFine);
 }
@@ -97,16 +197,16 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
     p.PosizioneFine = std::min<int>(p.PosizioneFine, archivio.NumeroEstrazioniModello);
     const std::size_t gruppi = GruppiDelTipo(p.Tipo).size();
 
-    std::array<std::int8_t, 100> posto{};
-    for (int n = 1; n <= 90; ++n) {
-        posto[Indice(n)] = static_cast<std::int8_t>(Posto(p.Tipo, n));
-    }
+    const auto posto = DatiTipo(p.Tipo).posto; // a copy the compiler keeps at hand
     // Each wheel's delay clock counts the draws it takes part in (the Nazionale only those where it was
     // drawn); a group's delay is the clock now less the clock when it was last out.
     std::array<int, model::NumeroRuote> orologio{};
     // Wheel by wheel, in local arrays the compiler keeps at hand: valori[w][g], ultimaUscita[w][g].
-    std::array<std::array<ValoriGruppo, 10>, model::NumeroRuote> valori{};
-    std::array<std::array<int, 10>, model::NumeroRuote> ultimaUscita{};
+    std::array<std::array<ValoriGruppo, MassimoGruppi>, model::NumeroRuote> valori{};
+    std::array<std::array<int, MassimoGruppi>, model::NumeroRuote> ultimaUscita{};
+    // How many of a wheel's five numbers each group holds: back to zero after every wheel, by the five
+    // groups touched alone, as clearing all 45 every time costs more than the count.
+    std::array<int, MassimoGruppi> quanti{};
     for (int i = p.PosizioneInizio; i <= p.PosizioneFine; ++i) {
         const auto& estrazione = archivio.Estrazioni[Indice(archivio.ElencoModello[Indice(i)])];
         ++r.Estrazioni;
@@ -117,21 +217,29 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
                 continue; // neither a delay step nor a number
             }
             const int ora = ++orologio[w];
-            std::array<int, 10> quanti{};
-            for (const int n : estrazione[w]) {
-                if (n >= 1 && n <= 90) {
-                    const auto g = Indice(posto[Indice(n)]);
-                    ++quanti[g];
-                    ++valori[w][g].Estratti;
+            // The group of each of the five numbers, or -1 for none (a number outside every group, no
+            // number).
+            std::array<int, 5> del{};
+            for (std::size_t k = 0; k < del.size(); ++k) {
+                const int n = estrazione[w][k];
+                del[k] = n >= 1 && n <= 90 ? posto[Indice(n)] : -1;
+                if (del[k] >= 0) {
+                    ++quanti[Indice(del[k])];
+                    ++valori[w][Indice(del[k])].Estratti;
                 }
             }
-            // Only the groups of the five numbers can be out, each once.
-            for (const int n : estrazione[w]) {
-                if (n < 1 || n > 90 || quanti[Indice(posto[Indice(n)])] < p.Minimo) {
+            // Only the groups of the five numbers can be out, each once: the first of its numbers reads the
+            // count and clears it.
+            for (const int gruppo : del) {
+                if (gruppo < 0) {
                     continue;
                 }
-                const auto g = Indice(posto[Indice(n)]);
+                const auto g = Indice(gruppo);
+                const int numeri = quanti[g];
                 quanti[g] = 0;
+                if (numeri < p.Minimo) {
+                    continue;
+                }
                 ValoriGruppo& v = valori[w][g];
                 // As "ELABORA TUTTE": the delay ending is one less than the one running, and on equal
                 // maxima the later one wins.

@@ -15,6 +15,11 @@ constexpr int DistanzaCircolare(int a, int b) {
     return d > 45 ? 90 - d : d;
 }
 
+// The number across the circle, at distance 45: 13 and 58 are diametrali.
+constexpr int Diametrale(int n) {
+    return n > 45 ? n - 45 : n + 45;
+}
+
 // The next and the previous number: the successor of 90 is 1, the predecessor of 1 is 90.
 constexpr int Successivo(int n) {
     return SommaCircolare(n, 1);

@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,7 +65,7 @@ Gruppi::Gruppi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi
                QWidget* genitore)
     : QWidget(genitore), applicazione_(applicazione), dialoghi_(dialoghi), guida_(guida) {
     auto* layout =
-        platform::CorniceStrumento(*this, "Gruppi", "Figure, cadenze e decine",
+        platform::CorniceStrumento(*this, "Gruppi", "Gruppi di numeri",
                                    platform::FoglioStrumento("Gruppi") + platform::FoglioRiepilogo +
                                        "QLabel#LblCaso { color: #3a4656; padding: 2px 2px; }");
     layout->setSpacing(8);
@@ -105,16 +106,34 @@ QWidget* Gruppi::CreaScelte() {
 
     tipo_ = new QComboBox;
     tipo_->setObjectName("ComboTipo");
-    tipo_->addItems({"figure", "cadenze", "decine", "decine naturali"});
+    // In the order of TipoGruppi.
+    tipo_->addItems({"figure", "cadenze", "decine", "decine naturali", "diametrali", "terzine", "quintine",
+                     "sestine", "complementari", "simmetrici", "vertibili", "gemelli"});
+    tipo_->setMaxVisibleItems(NumeroTipiGruppi);
     tipo_->setToolTip(
         "Figure: 1, 10, 19 … 82 sono la figura 1. Cadenze: 10, 20 … 90 sono la cadenza 0.\n"
-        "Decine: come le conta la stampa (1-9 e 90, 10-19 … 80-89). Decine naturali: 1-10 … 81-90.");
-    connect(tipo_, &QComboBox::currentIndexChanged, this, &Gruppi::Calcola);
+        "Decine: come le conta la stampa (1-9 e 90, 10-19 … 80-89). Decine naturali: 1-10 … 81-90.\n"
+        "Sul cerchio dei 90 numeri: diametrali a distanza 45 (13-58), terzine a distanza 30 (1-31-61),\n"
+        "quintine a distanza 18, sestine a distanza 15; complementari con somma 90 (1-89 … 44-46),\n"
+        "simmetrici con somma 91 (1-90 … 45-46), vertibili (12-21 e 1-10 … 9-90), gemelli (11 22 … 88).");
     minimo_ = new QComboBox;
     minimo_->setObjectName("ComboMinimo");
     minimo_->addItems({"almeno 1", "almeno 2"});
-    minimo_->setToolTip("Il gruppo è uscito quando la ruota ha almeno 1 dei suoi numeri,\n"
-                        "o almeno 2 (l'ambo in decina, in figura, in cadenza)");
+    minimo_->setToolTip(
+        "Il gruppo è uscito quando la ruota ha almeno 1 dei suoi numeri,\n"
+        "o almeno 2 (l'ambo in decina, in figura, in cadenza), o più per i gruppi più grandi");
+    connect(tipo_, &QComboBox::currentIndexChanged, this, [this] {
+        // The "at least" a kind allows: keep the choice where it still fits.
+        const int massimo = MinimoMassimo(static_cast<TipoGruppi>(tipo_->currentIndex()));
+        const QSignalBlocker blocco(minimo_);
+        const int scelto = std::min(minimo_->currentIndex() + 1, massimo);
+        minimo_->clear();
+        for (int m = 1; m <= massimo; ++m) {
+            minimo_->addItem(QString("almeno %1").arg(m));
+        }
+        minimo_->setCurrentIndex(scelto - 1);
+        Calcola();
+    });
     connect(minimo_, &QComboBox::currentIndexChanged, this, &Gruppi::Calcola);
     valore_ = new QComboBox;
     valore_->setObjectName("ComboValore");
@@ -164,8 +183,8 @@ QWidget* Gruppi::CreaScelte() {
 
 void Gruppi::Calcola() {
     ParametriGruppi p;
-    p.Tipo = static_cast<TipoGruppi>(std::clamp(tipo_->currentIndex(), 0, 3));
-    p.Minimo = minimo_->currentIndex() == 1 ? 2 : 1;
+    p.Tipo = static_cast<TipoGruppi>(std::clamp(tipo_->currentIndex(), 0, NumeroTipiGruppi - 1));
+    p.Minimo = minimo_->currentIndex() + 1;
     p.PosizioneInizio = intervallo_->inizio();
     p.PosizioneFine = intervallo_->fine();
     ruote_.clear();
@@ -282,7 +301,8 @@ void Gruppi::Mostra() {
                 "in %4 estrazioni di una ruota sono circa %5 presenze e %6 numeri estratti, e il "
                 "ritardo medio fra due uscite è di %7 estrazioni.")
             .arg(numeri)
-            .arg(p.Minimo == 1 ? QString("un numero") : QString("due numeri"))
+            .arg(QStringList{"un numero", "due numeri", "tre numeri", "quattro numeri", "cinque numeri"}.at(
+                std::clamp(p.Minimo, 1, 5) - 1))
             .arg(platform::Decimale(100 * probabilita, 1))
             .arg(Migliaia(r.Estrazioni))
             .arg(Migliaia(r.Estrazioni * probabilita))

@@ -24,10 +24,11 @@ class Guida;
 
 namespace tools {
 
-// The window of figures, cadences and tens: for each group of the chosen kind and each chosen wheel its
-// current delay, maximum delay, presences or numbers drawn over a range of draws, in the delay colours of
-// the number search, beside what chance alone gives. Any change of a choice computes again at once; a
-// click on a cell asks for the number search of the group's numbers on that wheel.
+// The window of the groups of numbers (figures, cadences, tens and the groups of the circle): for each group
+// of the chosen kind and each chosen wheel its current delay, maximum delay, presences or numbers drawn over
+// a range of draws, in the delay colours of the number search, beside what chance alone gives. Any change of
+// a choice computes again at once; a click on a cell asks for the number search of the group's numbers on
+// that wheel.
 class Gruppi : public QWidget {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@
 #include "EseguiCli.h"
 
 #include "Versione.h"
-#include "cli/ComandiStatistici.h"
+#include "tables/ComandiStatistici.h"
 #include "model/Testo.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +59,9 @@ const std::map<std::string, std::string> OpzioniProva{
     {"classifica", "--primi 5"},
     {"spia", "--numeri 53 --ruota BA --colpi 1"},
     {"gruppi", "--tipo figure --ruote BA,CA"},
+    {"distanze", "5 34 78"},
+    {"ciclometria", "--ruote BA,CA"},
+    {"isotopi", "--ruote BA,CA --coppie"},
     {"verifica", "GIOCATE --inizio 1 --colpi 4"},
     {"sistema", "--numeri 5,53,12 --colonna 2"},
     {"metodo", "--tipo somma --da BA:1,CA:1 --colpi 1"},
@@ -75,16 +78,22 @@ TEST(CliAiuto, ProgrammaEComandi_SullUscitaStandard) {
         for (const char* comando : {"crea", "demo", "usa", "info", "aggiorna", "esporta"}) {
             EXPECT_NE(esito.out.find("\n  " + std::string(comando) + " "), std::string::npos) << comando;
         }
-        for (const cli::ComandoStatistico* c : cli::ComandiStatistici()) {
+        for (const tables::ComandoStatistico* c : tables::ComandiStatistici()) {
             EXPECT_NE(esito.out.find("\n  " + std::string(c->Nome) + " "), std::string::npos) << c->Nome;
         }
     }
-    for (const cli::ComandoStatistico* c : cli::ComandiStatistici()) {
-        const auto esito = supporto::EseguiCli(cartella, std::string(c->Nome) + " --numeri 5 -h");
+    for (const tables::ComandoStatistico* c : tables::ComandiStatistici()) {
+        const auto esito = supporto::EseguiCli(cartella, std::string(c->Nome) + " -h");
         EXPECT_EQ(esito.uscita, 0) << c->Nome;
         EXPECT_EQ(Righe(esito.out).at(0), "uso: numerario-cli [--dati CARTELLA] [--archivio FILE] " +
-                                              std::string(c->Uso) + " [--formato tsv|csv|json]");
+                                              std::string(c->Uso) + " [--formato tsv|csv|json] [--riepilogo]");
         EXPECT_EQ(esito.err, "");
+    }
+    // Help beside other words is no answer a script can take for the table.
+    for (const char* ambiguo : {"ritardi --fine 3 --help", "--help ritardi", "-h info"}) {
+        const auto esito = supporto::EseguiCli(cartella, ambiguo);
+        EXPECT_EQ(esito.uscita, 1) << ambiguo;
+        EXPECT_EQ(esito.out, "") << ambiguo;
     }
     const auto versione = supporto::EseguiCli(cartella, "--version");
     EXPECT_EQ(versione.uscita, 0);
@@ -92,10 +101,11 @@ TEST(CliAiuto, ProgrammaEComandi_SullUscitaStandard) {
     EXPECT_FALSE(std::filesystem::exists(cartella / "dati")) << "help touches no file";
 }
 
-// tsv stays the window's copy layout; csv has one header of unique names and the same count of fields on
-// every line, CRLF ended; a wrong format is refused before anything runs.
+// tsv stays the window's copy layout; csv has one header of unique snake_case names and the same count of
+// fields on every line, LF ended; json the same records (an object with "casi" and "riepilogo" where the
+// command has a summary); a wrong format is refused before anything runs.
 TEST_F(CliFormati, OgniStatistica_TsvCsvJson) {
-    for (const cli::ComandoStatistico* c : cli::ComandiStatistici()) {
+    for (const tables::ComandoStatistico* c : tables::ComandiStatistici()) {
         SCOPED_TRACE(c->Nome);
         const std::string comando =
             std::string(c->Nome) + " " + ConGiocate(OpzioniProva.at(std::string(c->Nome)));
@@ -111,60 +121,103 @@ TEST_F(CliFormati, OgniStatistica_TsvCsvJson) {
         ASSERT_EQ(csv.uscita, 0) << csv.err;
         const auto righe = Righe(csv.out);
         ASSERT_GE(righe.size(), 2U) << csv.out;
-        const auto campi = [](const std::string& riga) {
-            EXPECT_EQ(riga.back(), '\r') << riga;
-            return model::Dividi(riga.substr(0, riga.size() - 1), ',');
-        };
-        const auto nomi = campi(righe[0]);
+        EXPECT_EQ(csv.out.find('\r'), std::string::npos);
+        const auto nomi = model::Dividi(righe[0], ',');
         EXPECT_EQ(std::set<std::string_view>(nomi.begin(), nomi.end()).size(), nomi.size()) << righe[0];
+        for (const std::string_view nome : nomi) {
+            EXPECT_TRUE(std::all_of(nome.begin(), nome.end(),
+                                    [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }))
+                << nome;
+        }
         for (const auto& riga : righe) {
-            EXPECT_EQ(campi(riga).size(), nomi.size()) << riga;
+            EXPECT_EQ(model::Dividi(riga, ',').size(), nomi.size()) << riga;
         }
 
         const auto json = Esegui(comando + " --formato json");
         ASSERT_EQ(json.uscita, 0) << json.err;
-        EXPECT_EQ(Righe(json.out).size(), righe.size() + 1) << json.out; // "[", one object a line, "]"
+        const auto riepilogo = Esegui(comando + " --formato csv --riepilogo");
+        if (riepilogo.uscita == 1) {
+            // "[", one object a line, "]"
+            EXPECT_EQ(Righe(json.out).size(), righe.size() + 1) << json.out;
+        } else {
+            // "{"casi":[", one object a line, "],", the summary
+            EXPECT_EQ(json.out.rfind("{\"casi\":[", 0), 0U) << json.out;
+            EXPECT_EQ(Righe(json.out).size(), righe.size() + 2) << json.out;
+            EXPECT_EQ(Righe(riepilogo.out).size(), 2U) << riepilogo.out;
+        }
     }
     const auto errato = Esegui("ritardi --formato xml");
     EXPECT_EQ(errato.uscita, 1);
     EXPECT_EQ(errato.out, "");
     EXPECT_EQ(Esegui("info --formato csv").uscita, 1) << "only statistics have formats";
+    EXPECT_EQ(Esegui("ritardi --riepilogo").uscita, 1) << "the copy layout holds its summary already";
 }
 
 TEST_F(CliFormati, Ricerca_CsvEJson) {
     const auto csv = Esegui("ricerca --numeri 53,12 --ruote BA,CA --fine 06/01/2000 --formato csv");
-    EXPECT_EQ(csv.out, "Prog,N° Estr,Data Estrazione,Ru,N1,N2,N3,N4,N5,Rit,Sorte,Conteggio\r\n"
-                       "1,1,2000-01-04,BA,53,1,2,3,4,0,1,1\r\n"
-                       "2,2,2000-01-06,BA,10,11,12,13,14,0,1,2\r\n"
-                       "3,2,2000-01-06,CA,12,53,6,7,8,0,2,1\r\n");
+    EXPECT_EQ(csv.out, "progressivo,estrazione,data,ruota,n1,n2,n3,n4,n5,ritardo,sorte,conteggio\n"
+                       "1,1,2000-01-04,BA,53,1,2,3,4,0,1,1\n"
+                       "2,2,2000-01-06,BA,10,11,12,13,14,0,1,2\n"
+                       "3,2,2000-01-06,CA,12,53,6,7,8,0,2,1\n");
+    EXPECT_EQ(Esegui("ricerca --numeri 53,12 --ruote BA,CA --fine 06/01/2000 --formato csv --riepilogo").out,
+              "ritardo,ritardo_max,presenze\n0,0,3\n");
+    // A wheel where the number never came out has no delay: missing, never 0.
     const auto json = Esegui("ricerca --numeri 53 --ruote TU --tutte --formato json");
     const auto righe = Righe(json.out);
     ASSERT_EQ(righe.size(), 14U) << json.out;
-    EXPECT_EQ(righe[1], "{\"Ruota\":\"Bari\",\"Rit.Att\":0,\"Data Ultima\":\"2000-01-11\",\"Rit.Max\":2,"
-                        "\"Data Max\":\"2000-01-11\",\"Presenze\":2},");
-    EXPECT_EQ(righe[3], "{\"Ruota\":\"Firenze\",\"Rit.Att\":4,\"Data Ultima\":null,\"Rit.Max\":0,"
-                        "\"Data Max\":null,\"Presenze\":0},");
-    EXPECT_EQ(righe[12],
-              "{\"Ruota\":\"Selezionate\",\"Rit.Att\":0,\"Data Ultima\":\"2000-01-11\",\"Rit.Max\":1,"
-              "\"Data Max\":\"2000-01-11\",\"Presenze\":3}");
+    EXPECT_EQ(righe[1], "{\"ruota\":\"BA\",\"ritardo\":0,\"data_ultima\":\"2000-01-11\",\"ritardo_max\":2,"
+                        "\"data_ritardo_max\":\"2000-01-11\",\"presenze\":2},");
+    EXPECT_EQ(righe[3], "{\"ruota\":\"FI\",\"ritardo\":null,\"data_ultima\":null,\"ritardo_max\":null,"
+                        "\"data_ritardo_max\":null,\"presenze\":0},");
+    EXPECT_EQ(righe[12], "{\"ruota\":\"SEL\",\"ritardo\":0,\"data_ultima\":\"2000-01-11\",\"ritardo_max\":1,"
+                         "\"data_ritardo_max\":\"2000-01-11\",\"presenze\":3}");
 }
 
-// Euro and percentages with a decimal point, a lost case's colpo as an empty cell, a system's numbers both
-// as the copy layout writes them and one a column.
+// Euro and percentages with a decimal point, a lost case's colpo as a missing value, a system's numbers
+// both as the copy layout writes them and one a column; the summary beside the records.
 TEST_F(CliFormati, GiocoSpiaEMetodo_CsvEJson) {
     EXPECT_EQ(Esegui(ConGiocate("verifica GIOCATE --inizio 1 --colpi 4 --formato csv")).out,
-              "Giocata,Estrazione,Data,Ruota,Sorte,Presi,Lordo,Netto\r\n"
-              "1,1,2000-01-04,Bari,Estratto,53,11.23,10.33\r\n"
-              "1,4,2000-01-11,Bari,Estratto,53,11.23,10.33\r\n");
+              "giocata,estrazione,data,ruota,sorte,presi,lordo,netto\n"
+              "1,1,2000-01-04,BA,Estratto,53,11.23,10.33\n"
+              "1,4,2000-01-11,BA,Estratto,53,11.23,10.33\n");
+    EXPECT_EQ(Esegui(ConGiocate("verifica GIOCATE --inizio 1 --colpi 4 --formato csv --riepilogo")).out,
+              "spesa,vinto_lordo,vinto_netto,saldo\n4.00,22.46,20.66,16.66\n");
     EXPECT_EQ(Esegui("sistema --numeri 5,53,12 --colonna 2 --formato csv").out,
-              "Colonna,Numeri,N1,N2\r\n1,05-12,5,12\r\n2,05-53,5,53\r\n3,12-53,12,53\r\n");
+              "colonna,numeri,n1,n2\n1,05-12,5,12\n2,05-53,5,53\n3,12-53,12,53\n");
     EXPECT_EQ(Esegui("spia --numeri 53 --ruota BA --colpi 1 --primi 2 --formato csv").out,
-              "Pos,Numero,Ruota,Casi,Uscite,Percentuale\r\n1,10,Bari,1,1,100.0\r\n2,11,Bari,1,1,100.0\r\n");
+              "rango,numero,ruota,casi,uscite,percentuale\n1,10,BA,1,1,100.0\n2,11,BA,1,1,100.0\n");
     const auto metodo = Righe(Esegui("metodo --tipo somma --da BA:1,CA:1 --colpi 1 --formato json").out);
-    ASSERT_EQ(metodo.size(), 5U);
-    EXPECT_EQ(metodo[1],
-              "{\"Caso\":1,\"Estrazione\":1,\"Data\":\"2000-01-04\",\"Ambata\":58,\"Esito\":null},");
-    EXPECT_EQ(metodo[2], "{\"Caso\":2,\"Estrazione\":2,\"Data\":\"2000-01-06\",\"Ambata\":22,\"Esito\":1},");
+    ASSERT_EQ(metodo.size(), 6U);
+    EXPECT_EQ(metodo[0], "{\"casi\":[");
+    EXPECT_EQ(metodo[1], "{\"caso\":1,\"estrazione\":1,\"data\":\"2000-01-04\",\"ambata\":58,\"esito\":null},");
+    EXPECT_EQ(metodo[2], "{\"caso\":2,\"estrazione\":2,\"data\":\"2000-01-06\",\"ambata\":22,\"esito\":1},");
+    EXPECT_EQ(metodo[5].rfind("\"riepilogo\":{\"numero_casi\":3,\"vinti\":", 0), 0U) << metodo[5];
+}
+
+// The command line in a pipeline: --opzione=valore, "-" as standard input, csv filtered by a field.
+TEST_F(CliFormati, Pipeline_UgualeStdinEFiltroSuiCampi) {
+    EXPECT_EQ(Esegui("ritardi --ruote=BA,CA --formato=csv").out, Esegui("ritardi --ruote BA,CA --formato csv").out);
+    EXPECT_EQ(Esegui("--archivio=" + (cartella_ / "a.db").string() + " info").uscita, 0);
+    EXPECT_EQ(Esegui("ritardi --crescente=sì").uscita, 1) << "a switch takes no value";
+
+    const auto uscita = cartella_ / "uscita.txt";
+    const auto [stato, err] = EseguiVerso("verifica - --inizio 1 --colpi 4 --formato csv",
+                                          "< '" + (cartella_ / "giocate.txt").string() + "' > '" +
+                                              uscita.string() + "'");
+    EXPECT_EQ(stato, 0) << err;
+    EXPECT_EQ(supporto::LeggiFile(uscita), Esegui(ConGiocate("verifica GIOCATE --inizio 1 --colpi 4 --formato csv")).out);
+
+    // Rows where the delay exceeds 2: the fourth field of every line, as awk splits it.
+    const auto [filtro, errFiltro] =
+        EseguiVerso("ritardi --ruote BA --formato csv", "| awk -F, 'NR > 1 && $4 > 2' > '" + uscita.string() + "'");
+    EXPECT_EQ(filtro, 0) << errFiltro;
+    const auto righe = Righe(supporto::LeggiFile(uscita));
+    EXPECT_FALSE(righe.empty());
+    for (const auto& riga : righe) {
+        const auto campi = model::Dividi(riga, ',');
+        ASSERT_EQ(campi.size(), 4U) << riga;
+        EXPECT_GT(std::stoi(std::string(campi[3])), 2) << riga;
+    }
 }
 
 // Standard output that refuses the writes (a full device, a closed descriptor) is a failure, told once.

@@ -182,13 +182,13 @@ TEST(CliDieciELotto, EstrazioniRitardiEGiocate) {
     ASSERT_EQ(esito.uscita, 0) << esito.err;
     righe = Righe(esito.out);
     ASSERT_EQ(righe.size(), 91u);
-    EXPECT_TRUE(
-        righe[0].starts_with("Numero,Presenze,Attese,RitardoAttuale,RitardoMassimo,Ultima,PresenzeOro,"))
+    EXPECT_TRUE(righe[0].starts_with("numero,presenze,attese,ritardo,ritardo_max,data_ultima,presenze_oro,"))
         << righe[0];
     EXPECT_TRUE(righe[30].starts_with("30,1,1.3,5,5,2021-07-08,1,0.1,5,5,2021-07-08,")) << righe[30];
     EXPECT_TRUE(righe[1].starts_with("1,0,1.3,6,6,,")) << "never among the 20: no last date";
     const auto json = esegui("diecielotto --inizio 08/07/2021 --fine 08/07/2021 --formato json");
-    EXPECT_NE(json.out.find("\"Oro\":30,\"DoppioOro1\":30,\"DoppioOro2\":4,\"E1\":10,"), std::string::npos)
+    EXPECT_NE(json.out.find("\"oro\":30,\"doppio_oro_1\":30,\"doppio_oro_2\":4,\"e1\":10,"),
+              std::string::npos)
         << json.out;
 
     EXPECT_EQ(esegui("diecielotto --fine 25/07/2009").uscita, 1) << "before the game began";

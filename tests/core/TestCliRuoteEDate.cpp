@@ -56,11 +56,11 @@ TEST_F(CliRuoteEDate, EstrazioneRuotaPerRuota) {
                        "FI\t\t\t\t\t\nGE\t\t\t\t\t\nMI\t\t\t\t\t\nNA\t\t\t\t\t\nPA\t\t\t\t\t\nRO\t\t\t\t\t\n"
                        "TO\t\t\t\t\t\nVE\t\t\t\t\t\nNZ\t\t\t\t\t\n");
     const auto json = Esegui("estrazione 4 --formato json");
-    EXPECT_NE(json.out.find("{\"Data\":\"2000-01-11\",\"Estrazione\":4,\"Ruota\":\"NZ\",\"N1\":1,\"N2\":2,"
-                            "\"N3\":3,\"N4\":4,\"N5\":5}"),
+    EXPECT_NE(json.out.find("{\"data\":\"2000-01-11\",\"estrazione\":4,\"ruota\":\"NZ\",\"n1\":1,\"n2\":2,"
+                            "\"n3\":3,\"n4\":4,\"n5\":5}"),
               std::string::npos)
         << json.out;
-    EXPECT_NE(json.out.find("\"Ruota\":\"FI\",\"N1\":null"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"ruota\":\"FI\",\"n1\":null"), std::string::npos) << json.out;
     const std::pair<const char*, const char*> rifiutati[] = {
         {"estrazione 2000-01-03",
          "la data 03/01/2000 precede la prima estrazione dell'archivio (04/01/2000)."},

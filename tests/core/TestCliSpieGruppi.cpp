@@ -64,6 +64,24 @@ TEST_F(CliSpieGruppi, Gruppi_CadenzeEDecine) {
     EXPECT_EQ(Righe(Esegui("gruppi --tipo figure --ruote CA").out)[9], "9\tCagliari\t3\t0\t1\t1");
 }
 
+TEST_F(CliSpieGruppi, Gruppi_DelCerchio) {
+    // 53 on Bari in draws 1 and 4: the diametrali 08-53 out twice.
+    const auto diametrali = Righe(Esegui("gruppi --tipo diametrali").out);
+    ASSERT_EQ(diametrali.size(), 1U + 45);
+    EXPECT_EQ(diametrali[1], "01-46\tBari\t3\t0\t1\t1");
+    EXPECT_EQ(diametrali[8], "08-53\tBari\t0\t2\t2\t2");
+    // 11, 22, 33 on Bari in draws 2, 3, 4; 22 and 33 on Cagliari in 3 and 4; never two at once.
+    EXPECT_EQ(Righe(Esegui("gruppi --tipo gemelli --ruote BA,CA").out),
+              (std::vector<std::string>{"Gruppo\tRuota\tRit.Att\tRit.Max\tPresenze\tEstratti",
+                                        "11-22-33-44-55-66-77-88\tBari\t0\t1\t3\t3",
+                                        "11-22-33-44-55-66-77-88\tCagliari\t0\t2\t2\t2"}));
+    EXPECT_EQ(Righe(Esegui("gruppi --tipo gemelli --minimo 2").out)[1],
+              "11-22-33-44-55-66-77-88\tBari\t4\t0\t0\t3");
+    const auto csv = Esegui("gruppi --tipo terzine --minimo 3 --formato csv");
+    ASSERT_EQ(csv.uscita, 0) << csv.err;
+    EXPECT_EQ(Righe(csv.out)[1].rfind("01-31-61,BA,,,0,1", 0), 0U) << csv.out << "never out: no delay";
+}
+
 TEST_F(CliSpieGruppi, SceltaErrata_Uscita1ENienteStampato) {
     const std::vector<std::pair<std::string, std::string>> casi{
         {"spia --ruota BA", "manca l'opzione --numeri"},
@@ -81,6 +99,8 @@ TEST_F(CliSpieGruppi, SceltaErrata_Uscita1ENienteStampato) {
         {"gruppi --tipo ambi", "tipo: \"ambi\" non valido"},
         {"gruppi --tipo figure --minimo 3", "minimo: \"3\" non è un numero fra 1 e 2."},
         {"gruppi --tipo figure --ruote ''", "nessuna ruota scelta"},
+        {"gruppi --tipo terzine --minimo 4", "minimo: \"4\" non è un numero fra 1 e 3."},
+        {"gruppi --tipo gemelli --minimo 6", "minimo: \"6\" non è un numero fra 1 e 5."},
         {"gruppi --tipo figure --inizio 4 --fine 1", "la posizione iniziale 4 supera quella finale 1."},
     };
     for (const auto& [comando, messaggio] : casi) {

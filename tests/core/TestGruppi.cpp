@@ -78,6 +78,22 @@ TEST(Gruppi, ArchivioPiccolo_RitardiEPresenzeFattiAMano) {
         {"decina 1-9 e 90 su Bari", TipoGruppi::Decine, 1, 0, BA, {2, 1, 3, 8}},
         {"decina naturale 1-10 su Bari", TipoGruppi::DecineNaturali, 1, 0, BA, {4, 0, 2, 8}},
         {"decina naturale 81-90 su Bari", TipoGruppi::DecineNaturali, 1, 8, BA, {2, 2, 2, 6}},
+        // The groups of the circle. Bari: 10 20 30 1 2 | 3 4 5 6 7 | 81 … 85 | 90 80 31 32 33 | 11 12 13 14
+        // 16 | 21 22 23 24 26.
+        {"diametrali 01-46 su Bari: 1 alone, in draw 1", TipoGruppi::Diametrali, 1, 0, BA, {5, 0, 1, 1}},
+        {"terzina 01-31-61 su Bari: 1, then 31", TipoGruppi::Terzine, 1, 0, BA, {2, 2, 2, 2}},
+        {"terzina 01-31-61 su Bari, two needed", TipoGruppi::Terzine, 2, 0, BA, {6, 0, 0, 2}},
+        {"sestina 01-16-31-46-61-76 su Bari: draws 1, 4, 5", TipoGruppi::Sestine, 1, 0, BA, {1, 2, 3, 3}},
+        // Cagliari: 19 and 37 together in draw 5.
+        {"quintina 01-19-37-55-73 su Cagliari, two needed", TipoGruppi::Quintine, 2, 0, CA, {1, 4, 1, 2}},
+        {"complementari 10-80 su Bari", TipoGruppi::Complementari, 1, 9, BA, {2, 2, 2, 2}},
+        {"complementari 10-80 su Bari, both needed", TipoGruppi::Complementari, 2, 9, BA, {6, 0, 0, 2}},
+        {"simmetrici 45-46 su Cagliari: draws 4 and 5", TipoGruppi::Simmetrici, 1, 44, CA, {1, 3, 2, 2}},
+        {"vertibili 01-10 su Bari, both in draw 1", TipoGruppi::Vertibili, 2, 0, BA, {5, 0, 1, 2}},
+        {"vertibili 12-21 su Bari: draws 5 and 6", TipoGruppi::Vertibili, 1, 9, BA, {0, 4, 2, 2}},
+        {"gemelli su Bari: 33, 11, 22 in draws 4, 5, 6", TipoGruppi::Gemelli, 1, 0, BA, {0, 3, 3, 3}},
+        {"gemelli su Bari, two needed", TipoGruppi::Gemelli, 2, 0, BA, {6, 0, 0, 3}},
+        {"gemelli sulla Nazionale, drawn twice", TipoGruppi::Gemelli, 1, 0, NZ, {2, 0, 0, 0}},
     };
     for (const auto& c : casi) {
         tools::ParametriGruppi p;
@@ -116,6 +132,17 @@ TEST(Gruppi, TestoEIntervallo) {
     p.PosizioneInizio = 1;
     p.Minimo = 3;
     EXPECT_THROW(tools::CalcolaGruppi(*a, p), model::Errore);
+    // The groups of the circle go up to their size, five at most.
+    p.Tipo = TipoGruppi::Terzine;
+    EXPECT_EQ(tools::VerificaGruppi(p), "");
+    p.Minimo = 4;
+    EXPECT_EQ(tools::VerificaGruppi(p),
+              "Il gruppo esce con almeno 1 e fino a 3 dei suoi numeri: scegliere un valore da 1 a 3.");
+    p.Tipo = TipoGruppi::Gemelli;
+    p.Minimo = 5;
+    EXPECT_EQ(tools::VerificaGruppi(p), "");
+    p.Minimo = 6;
+    EXPECT_THROW(tools::CalcolaGruppi(*a, p), model::Errore);
 }
 
 TEST(Gruppi, QuantoDaIlCaso) {
@@ -143,6 +170,14 @@ TEST(Gruppi, UgualeAElaboraTutteEAlConteggio_ArchivioReale) {
         {intero.get(), TipoGruppi::Cadenze, 2, 1, intero->NumeroEstrazioniModello},
         {intero.get(), TipoGruppi::Decine, 2, 6000, 7000},
         {modello.get(), TipoGruppi::DecineNaturali, 1, 100, modello->NumeroEstrazioniModello},
+        {intero.get(), TipoGruppi::Diametrali, 2, 1, intero->NumeroEstrazioniModello},
+        {intero.get(), TipoGruppi::Terzine, 3, 1, intero->NumeroEstrazioniModello},
+        {intero.get(), TipoGruppi::Quintine, 2, 6000, 7000},
+        {modello.get(), TipoGruppi::Sestine, 1, 100, modello->NumeroEstrazioniModello},
+        {intero.get(), TipoGruppi::Complementari, 1, 1, intero->NumeroEstrazioniModello},
+        {intero.get(), TipoGruppi::Simmetrici, 2, 1, intero->NumeroEstrazioniModello},
+        {intero.get(), TipoGruppi::Vertibili, 1, 1, intero->NumeroEstrazioniModello},
+        {intero.get(), TipoGruppi::Gemelli, 3, 1, intero->NumeroEstrazioniModello},
     };
     for (const auto& c : casi) {
         const model::Archivio& a = *c.archivio;

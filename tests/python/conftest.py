@@ -49,13 +49,19 @@ def giocate(cartella):
 
 
 def letta_dal_csv(testo, tabella):
-    """The csv as pandas reads it, told which columns are texts and dates (and that "NA" is Napoli)."""
-    tipi = tabella.dtypes
-    letta = pd.read_csv(io.StringIO(testo), keep_default_na=False, na_values=[""],
-                        dtype={c: object for c in tabella.columns if tipi[c] == object})
+    """The csv as pandas reads it, each column cast to the dtype of the package's table (and "NA" is
+    Napoli, not a missing value)."""
+    letta = pd.read_csv(io.StringIO(testo), keep_default_na=False, na_values=[""], dtype=object)
     for c in tabella.columns:
-        if str(tipi[c]).startswith("datetime64"):
+        tipo = tabella[c].dtype
+        if isinstance(tipo, pd.CategoricalDtype):
+            letta[c] = letta[c].astype(tipo)
+        elif str(tipo).startswith("datetime64"):
             letta[c] = pd.to_datetime(letta[c])
+        elif tipo == bool:
+            letta[c] = letta[c].map({"true": True, "false": False}).astype(bool)
+        elif tipo != object:
+            letta[c] = pd.to_numeric(letta[c]).astype(tipo)
     return letta
 
 

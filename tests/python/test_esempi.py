@@ -33,7 +33,7 @@ def test_classifica_ambi(reale, archivio, tmp_path):
     salvata = pd.read_csv(tmp_path / "ambi.csv", keep_default_na=False, na_values=[""])
     assert len(salvata) == 44055
     primi = archivio.classifica(sorte=2, ruote="TU", primi=3)
-    assert list(salvata["Combinazione"][:3]) == list(primi["Combinazione"])
+    assert list(salvata.combinazione[:3]) == list(primi.combinazione)
 
 
 def test_prova_ritardatari(reale, tmp_path):

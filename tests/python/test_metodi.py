@@ -2,6 +2,7 @@
 written again in Python give what metodo gives, a rule sees no draw after its own, and a rule that fails
 stops everything with the draw named."""
 
+import ctypes
 import importlib.util
 import pathlib
 
@@ -35,26 +36,43 @@ def opzioni_cli(gioco):
     return [parola for k, v in testo.items() for parola in ("--" + k, v)]
 
 
-def valore_tsv(testo):
-    """A summary figure as the copy layout prints it, as the package gives it."""
-    if testo == "-":
-        return None
-    return float(testo.replace(",", ".")) if "," in testo else int(testo)
-
-
 @pytest.mark.parametrize("regola, metodo, gioco", CASI, ids=[c[1] for c in CASI])
 def test_regole_in_python_come_il_comando_metodo(archivio, reale, cartella, regola, metodo, gioco):
-    casi, riepilogo = archivio.verifica_metodo(regola(), **gioco)
-    assert len(casi) > 0
-    argomenti = ["metodo", *metodo.split(), *opzioni_cli(gioco)]
-    csv = esegui(*argomenti, "--formato", "csv", dati=cartella / "dati", archivio=reale)
-    pd.testing.assert_frame_equal(casi, letta_dal_csv(csv, casi))
+    risultato = archivio.verifica_metodo(regola(), **gioco)
+    assert len(risultato.casi) > 0
+    argomenti = ["metodo", *metodo.split(), *opzioni_cli(gioco), "--formato", "csv"]
+    csv = esegui(*argomenti, dati=cartella / "dati", archivio=reale)
+    pd.testing.assert_frame_equal(risultato.casi, letta_dal_csv(csv, risultato.casi))
+    riepilogo = esegui(*argomenti, "--riepilogo", dati=cartella / "dati", archivio=reale)
+    pd.testing.assert_frame_equal(risultato.riepilogo, letta_dal_csv(riepilogo, risultato.riepilogo))
 
-    # The summary: one row, the figures the command prints after its table.
-    tsv = esegui(*argomenti, dati=cartella / "dati", archivio=reale).splitlines()
-    attesi = {nome: valore_tsv(v) for nome, v in (r.split("\t") for r in tsv[tsv.index("") + 1:])}
-    assert list(riepilogo.columns) == list(attesi) and len(riepilogo) == 1
-    assert riepilogo.iloc[0].to_dict() == attesi == casi.attrs["riepilogo"]
+
+# Rules that try to read the draw after their own: one row past the end through the strides, the memory
+# right after the history through its address, the object behind it. Each plays what it reads, or 1.
+def oltre_con_i_passi(storia):
+    dopo = np.lib.stride_tricks.as_strided(storia, shape=(len(storia) + 1, 11, 5), strides=storia.strides)
+    return int(dopo[-1, 0, 0]) or 1
+
+
+def oltre_con_l_indirizzo(storia):
+    dopo = (ctypes.c_uint8 * 55).from_address(storia.ctypes.data + storia.nbytes)
+    return int(dopo[0]) or 1
+
+
+def oltre_con_la_base(storia):
+    base = storia.base
+    if isinstance(base, np.ndarray) and len(base) > len(storia):
+        return int(base[len(storia), 0, 0]) or 1
+    return 1
+
+
+@pytest.mark.parametrize("regola", [oltre_con_i_passi, oltre_con_l_indirizzo, oltre_con_la_base])
+def test_la_storia_non_raggiunge_il_futuro(archivio, regola):
+    """At one colpo on Bari, an ambata wins by chance 1 time in 18: a rule that read the next draw's first
+    number of Bari would win every case."""
+    r = archivio.verifica_metodo(regola, bersaglio="BA", colpi=1)
+    assert r.numero_casi > 7000
+    assert r.percentuale < 2 * r.percentuale_attesa
 
 
 def test_la_regola_vede_solo_le_estrazioni_fino_alla_sua(archivio):
@@ -76,9 +94,9 @@ def test_la_regola_vede_solo_le_estrazioni_fino_alla_sua(archivio):
             storia.setflags(write=True)
         return None
 
-    casi, riepilogo = archivio.verifica_metodo(curiosa, inizio=7300, fine=7370)
+    r = archivio.verifica_metodo(curiosa, inizio=7300, fine=7370)
     assert visti == list(range(7300, 7371))
-    assert len(casi) == 0 and riepilogo["Casi"][0] == 0 and riepilogo["Previsione"][0] is None
+    assert len(r.casi) == 0 and r.numero_casi == 0 and r.previsione is None
 
 
 def test_una_regola_sbagliata_ferma_tutto_e_nomina_l_estrazione(archivio):
@@ -104,7 +122,7 @@ def test_una_regola_sbagliata_ferma_tutto_e_nomina_l_estrazione(archivio):
         with pytest.raises(numerario.Errore, match="^Estrazione 7360 del 04/08/2026: ") as e:
             archivio.verifica_metodo(lambda storia: restituito, inizio=7360)
         assert messaggio in str(e.value)
-    assert archivio.verifica_metodo(lambda storia: np.uint8(5), inizio=7360)[1]["Previsione"][0] == 5
+    assert archivio.verifica_metodo(lambda storia: np.uint8(5), inizio=7360).previsione == 5
 
     # Wrong choices, as the command line words them; an interruption passes as it is.
     for scelte, messaggio in [(dict(bersaglio="XX"), "ruota sconosciuta: \"XX\""),

@@ -1,11 +1,17 @@
-"""The Python package against the command line on the real archive: every method's DataFrame is the csv
-of the same command, the arrays are the draws of the archive, wrong input raises, the work lets other
-threads run."""
+"""The Python package against the command line on the real archive: every method's table is the csv of the
+same command, typed, with missing values as <NA>; the arrays are the draws of the archive; wrong calls
+raise TypeError or ValueError; the archive travels by pickle; the work lets other threads run."""
 
+import ast
+import copy
 import csv
 import datetime
+import inspect
 import io
 import json
+import pathlib
+import pickle
+import re
 import threading
 
 import numpy as np
@@ -26,21 +32,27 @@ CASI = [
     ("presenze", (), dict(inizio=7000, fine=datetime.date(2026, 8, 21), ruote="TU"),
      "--inizio 7000 --fine 21/08/2026 --ruote TU"),
     ("tabellone", (), dict(fine=4006), "--fine 4006"),
-    ("trova", (), dict(posizione=np.int64(40)), "--posizione 40"),
+    ("trova", (), dict(estrazione=np.int64(40)), "--estrazione 40"),
     ("quadrature", (5, 53, 12, 88), {}, "5 53 12 88"),
     ("ambetti", ([5, 53, 12],), dict(ordinati=True), "5 53 12 --ordinati"),
     ("classifica", (), dict(sorte=2, ruote="TU", fine=7000, primi=100),
      "--sorte 2 --ruote TU --fine 7000 --primi 100"),
     ("classifica", (), dict(sorte=3, ruote="BA,NA", unite=True, primi=50),
      "--sorte 3 --ruote BA,NA --unite --primi 50"),
-    ("classifica", (), dict(inizio=7000, ordine="frequenza", uscite=True, ruote="NA"),
+    ("classifica", (), dict(inizio=7000, ordine="frequenza", uscite=True, ruote="NA", primi=100),
      "--inizio 7000 --ordine frequenza --uscite --ruote NA"),
     ("spia", (), dict(numeri=[5], ruota="BA", bersaglio=["BA", "NA"], colpi=9, primi=20),
      "--numeri 5 --ruota BA --bersaglio BA,NA --colpi 9 --primi 20"),
-    ("spia", (), dict(numeri="5,53", ruota="NA", posizione=1, inizio=7000),
+    ("spia", (), dict(numeri="5,53", ruota="NA", posizione=1, inizio=7000, primi=90),
      "--numeri 5,53 --ruota NA --posizione 1 --inizio 7000"),
     ("gruppi", (), dict(tipo="decine", ruote="TU", minimo=2, inizio=7000),
      "--tipo decine --ruote TU --minimo 2 --inizio 7000"),
+    ("gruppi", (), dict(tipo="terzine", ruote="BA,NZ", minimo=3), "--tipo terzine --ruote BA,NZ --minimo 3"),
+    ("distanze", (5, 34, 78), {}, "5 34 78"),
+    ("ciclometria", (), dict(estrazione=datetime.date(2026, 6, 19), ruote="MI,NA"),
+     "--estrazione 19/06/2026 --ruote MI,NA"),
+    ("isotopi", (), dict(inizio=7000, ruote=["BA", "CA", "NZ"]), "--inizio 7000 --ruote BA,CA,NZ"),
+    ("isotopi", (), dict(ruote="TU", coppie=True), "--ruote TU --coppie"),
     ("verifica", ("GIOCATE",), dict(inizio=datetime.date(2024, 11, 12), colpi=100),
      "GIOCATE --inizio 12/11/2024 --colpi 100"),
     ("sistema", (), dict(numeri=range(1, 11), colonna=5, garanzia="3/5"),
@@ -54,13 +66,56 @@ CASI = [
 ]
 
 
-def test_ogni_comando_ha_un_metodo_e_un_caso():
-    comandi = [c[0] for c in numerario._numerario.comandi()]
+def test_ogni_comando_ha_un_metodo_con_la_firma_delle_sue_opzioni():
+    """Each command is a method written in the class (so that an IDE sees it), whose keywords are the
+    command's options, and whose docstring lists its columns."""
+    comandi = {c[0]: c[4] for c in numerario._numerario.comandi()}
     assert {c[0] for c in CASI} == set(comandi)
-    for nome in comandi:
+    for nome, parametri in comandi.items():
+        assert nome in vars(numerario.Archivio)
         metodo = getattr(numerario.Archivio, nome)
-        assert "Esempio::" in metodo.__doc__ and ">>> a.%s(" % nome in metodo.__doc__
-    assert ">>> import numerario" in numerario.__doc__ and ">>> " in numerario.Archivio.__doc__
+        firma = inspect.signature(metodo).parameters
+        opzioni = {p[0][2:].replace("-", "_") for p in parametri if p[0].startswith("--")}
+        parole = {n for n, p in firma.items() if p.kind == inspect.Parameter.KEYWORD_ONLY}
+        assert parole == opzioni, nome
+        assert "Returns\n" in metodo.__doc__ and "Examples\n" in metodo.__doc__, nome
+    assert ">>> import numerario" in numerario.__doc__
+
+
+def test_stub_e_py_typed_con_le_stesse_firme(cartella):
+    pacchetto = pathlib.Path(numerario.__file__).parent
+    assert (pacchetto / "py.typed").exists()
+    stub = ast.parse((pacchetto / "__init__.pyi").read_text(encoding="utf-8"))
+    classe = next(n for n in stub.body if isinstance(n, ast.ClassDef) and n.name == "Archivio")
+    scritte = set()
+    for funzione in (n for n in classe.body if isinstance(n, ast.FunctionDef)):
+        if funzione.name.startswith("_") or isinstance(vars(numerario.Archivio)[funzione.name], property):
+            continue
+        scritte.add(funzione.name)
+        reale = inspect.signature(getattr(numerario.Archivio, funzione.name)).parameters
+        argomenti = funzione.args
+        nomi = [a.arg for a in argomenti.posonlyargs + argomenti.args + argomenti.kwonlyargs]
+        nomi += [argomenti.vararg.arg] if argomenti.vararg else []
+        assert sorted(nomi) == sorted(reale), funzione.name
+    pubblici = {n for n, v in vars(numerario.Archivio).items()
+                if not n.startswith("_") and callable(v) and not isinstance(v, property)}
+    assert scritte == pubblici
+    assert numerario.__version__ == esegui("--version", dati=cartella).split()[-1]
+
+
+def confronta_con_la_riga_di_comando(tabella, cli):
+    """The table equals the csv cell by cell, with the dtypes the package documents, and the json holds
+    the same records with the same names (missing values null)."""
+    testo_csv = cli("csv")
+    pd.testing.assert_frame_equal(tabella, letta_dal_csv(testo_csv, tabella))
+    righe_csv = list(csv.reader(io.StringIO(testo_csv)))
+    oggetti = json.loads(cli("json"))
+    if isinstance(oggetti, dict):
+        oggetti = oggetti["casi"]
+    assert [list(o) for o in oggetti] == [righe_csv[0]] * len(oggetti)
+    testo = lambda v, cella: cella if isinstance(v, float) and float(cella) == v else str(v).lower()
+    assert [["" if v is None else testo(v, c) for v, c in zip(o.values(), r)]
+            for o, r in zip(oggetti, righe_csv[1:])] == [[c.lower() for c in r] for r in righe_csv[1:]]
 
 
 @pytest.mark.parametrize("comando, posizionali, parole, opzioni", CASI, ids=[c[3] for c in CASI])
@@ -69,28 +124,77 @@ def test_metodo_uguale_al_csv_della_riga_di_comando(archivio, reale, cartella, g
     # GIOCATE stands for the bets file: a path, as Python and the shell write it.
     posizionali = tuple(giocate if p == "GIOCATE" else p for p in posizionali)
     opzioni = opzioni.replace("GIOCATE", str(giocate))
-    tabella = getattr(archivio, comando)(*posizionali, **parole)
-    cli = lambda formato: esegui(comando, *opzioni.split(), "--formato", formato, dati=cartella / "dati",
-                                 archivio=reale)
-    testo_csv = cli("csv")
+    risultato = getattr(archivio, comando)(*posizionali, **parole)
+    cli = lambda formato, *altro: esegui(comando, *opzioni.split(), "--formato", formato, *altro,
+                                         dati=cartella / "dati", archivio=reale)
+    tabella = risultato.casi if isinstance(risultato, numerario.Risultato) else risultato
     assert len(tabella) > 0
-    pd.testing.assert_frame_equal(tabella, letta_dal_csv(testo_csv, tabella))
+    confronta_con_la_riga_di_comando(tabella, cli)
+    if isinstance(risultato, numerario.Risultato):
+        riepilogo = risultato.riepilogo
+        pd.testing.assert_frame_equal(riepilogo, letta_dal_csv(cli("csv", "--riepilogo"), riepilogo))
+        assert len(riepilogo) == 1 and all(str(t)[0] in "IFd" for t in riepilogo.dtypes), riepilogo.dtypes
+        for nome in riepilogo.columns:
+            valore = riepilogo[nome].iloc[0]
+            attributo = getattr(risultato, nome)
+            if hasattr(valore, "date"):
+                valore = valore.date()
+            assert attributo is None if pd.isna(valore) else attributo == valore
 
-    # json: the same records, with the same names, empty cells null.
-    righe_csv = list(csv.reader(io.StringIO(testo_csv)))
-    oggetti = json.loads(cli("json"))
-    assert [list(o) for o in oggetti] == [righe_csv[0]] * len(oggetti)
-    testo = lambda v, cella: cella if isinstance(v, float) and float(cella) == v else str(v)  # 10.3 is 10.30
-    assert [["" if v is None else testo(v, c) for v, c in zip(o.values(), r)]
-            for o, r in zip(oggetti, righe_csv[1:])] == righe_csv[1:]
+
+# Columns whose cells are numbers of the draws (1..90): never 0, missing where there is none.
+NUMERI = re.compile(r"^(n[1-9]|numero|ambata|[a-z]{2}_[1-5])$")
 
 
-def test_riepilogo_come_le_righe_dopo_la_tabella(archivio, reale, cartella):
-    tabella = archivio.ricerca(numeri=[5, 53], ruote="BA,NA")
-    tsv = esegui("ricerca", "--numeri", "5,53", "--ruote", "BA,NA", dati=cartella / "dati", archivio=reale)
-    ultime = dict(riga.split("\t") for riga in tsv.splitlines()[-3:])
-    assert tabella.attrs["riepilogo"] == {nome: int(valore) for nome, valore in ultime.items()}
-    assert archivio.quadrature(1, 2, 3, 4).attrs["riepilogo"] == {"Totale": 10}
+@pytest.mark.parametrize("fine", [251, 3000, None], ids=["251", "3000", "ultima"])
+@pytest.mark.parametrize("comando, parole", [
+    ("ritardi", dict(ruote="TU")), ("tabellone", {}), ("trova", {}), ("estrazione", {}),
+    ("ricerca", dict(numeri=53, ruote="TU", tutte=True)), ("classifica", dict(ruote="NZ,CA", primi=None)),
+    ("gruppi", dict(tipo="figure", ruote="TU")),
+    ("metodo", dict(tipo="ritardatario", ruota="NZ", bersaglio="NZ", colpi=1)),
+], ids=lambda v: v if isinstance(v, str) else "")
+def test_nessun_numero_zero_mancanti_na_tipi_documentati(archivio, comando, parole, fine):
+    if fine is not None:
+        chiave = {"trova": "estrazione", "estrazione": "data"}.get(comando, "fine")
+        parole = dict(parole, **{chiave: fine})
+    risultato = getattr(archivio, comando)(**parole)
+    tabella = risultato.casi if isinstance(risultato, numerario.Risultato) else risultato
+    documento = getattr(numerario.Archivio, comando).__doc__
+    for nome in tabella.columns:
+        tipo = tabella[nome].dtype
+        assert tipo not in (np.float64, np.int64, np.uint8), (nome, tipo)
+        famiglia = re.sub(r"^(n)\d$|^[a-z]{2}_\d$|^(ritardo_)[a-z]{2}$", r"\1\2", nome)
+        assert "``" + famiglia in documento and str(tipo) in documento, (nome, tipo)
+        if NUMERI.match(nome):
+            numeri = tabella[nome].dropna()
+            assert ((numeri >= 1) & (numeri <= 90)).all(), nome
+    if comando == "ritardi" and fine in (251, 3000):
+        assert tabella.loc[tabella.ruota == "NZ", "ritardo"].isna().all()
+        assert tabella.loc[tabella.ruota == "BA", "ritardo"].notna().sum() >= 85
+    if comando == "tabellone" and fine == 3000:
+        assert tabella.filter(like="nz_").isna().all().all()
+    if comando == "ricerca" and fine == 3000:
+        assert tabella.set_index("ruota").loc["NZ", ["ritardo", "ritardo_max"]].isna().all()
+    if comando == "classifica" and fine == 251:
+        nz = tabella[tabella.ruota == "NZ"]
+        assert nz.ritardo.isna().all() and nz.mai_uscito.all()
+        assert tabella.loc[tabella.ruota == "CA", "mai_uscito"].any()
+
+
+def test_estrazioni_tabella_lunga(archivio):
+    e = archivio.estrazioni()
+    assert list(e.columns) == ["data", "estrazione", "ruota", "posizione", "numero"]
+    assert [str(t) for t in e.dtypes] == ["datetime64[ns]", "Int16", "category", "Int8", "Int8"]
+    prima = e[e.estrazione == 1]
+    assert len(prima) == 40 and not {"CA", "GE", "NZ"} & set(prima.ruota)
+    assert prima[prima.ruota == "BA"].numero.tolist() == [58, 22, 47, 49, 69]
+    assert len(e) == (archivio.numeri > 0).sum()
+
+
+def test_pickle_e_copia_riaprono_lo_stesso_archivio(archivio):
+    for altro in (pickle.loads(pickle.dumps(archivio)), copy.copy(archivio), copy.deepcopy(archivio)):
+        assert altro is not archivio and altro.percorso == archivio.percorso and len(altro) == len(archivio)
+        pd.testing.assert_frame_equal(altro.ritardi(), archivio.ritardi())
 
 
 def test_numeri_e_date_sono_l_archivio_senza_copie(archivio, reale):
@@ -135,36 +239,47 @@ def test_ruote_e_date_come_le_scrivono_lo_storico_e_la_stampa(archivio, capfd, s
 
 def test_estrazione_con_le_ruote_non_estratte_mancanti(archivio):
     prima = archivio.estrazione(datetime.date(1939, 1, 7))
-    assert list(prima["Ruota"]) == [s for s, _ in numerario.RUOTE]
-    assert prima.loc[0, ["N1", "N2", "N3", "N4", "N5"]].tolist() == [58, 22, 47, 49, 69]
-    assert prima.loc[prima["Ruota"] == "NZ", "N1"].isna().all()
+    assert list(prima["ruota"]) == [s for s, _ in numerario.RUOTE]
+    assert prima.loc[0, ["n1", "n2", "n3", "n4", "n5"]].tolist() == [58, 22, 47, 49, 69]
+    assert prima.loc[prima["ruota"] == "NZ", "n1"].isna().all()
     ultima = archivio.estrazione()
-    assert (ultima["Estrazione"] == len(archivio)).all() and ultima["Data"][0] == pd.Timestamp(2026, 8, 21)
+    assert (ultima["estrazione"] == len(archivio)).all() and ultima["data"][0] == pd.Timestamp(2026, 8, 21)
 
 
 @pytest.mark.parametrize("chiamata, errore, messaggio", [
+    # Values the command refuses: numerario.Errore, a ValueError, with the command line's words.
     (lambda a: a.ricerca(numeri="5,5"), numerario.Errore, "il numero 5 è ripetuto."),
-    (lambda a: a.ricerca(numeri=5, fine="31/02/2026"), numerario.Errore, "non è una data valida"),
-    (lambda a: a.ricerca(numeri=5, colore="rosso"), numerario.Errore, "opzione sconosciuta: --colore."),
-    (lambda a: a.ricerca(), numerario.Errore, "manca l'opzione --numeri"),
-    (lambda a: a.ricerca(numeri=range(1, 91), ruote="TU"), numerario.Errore, "più di 10000"),
-    (lambda a: a.classifica(sorte=4), numerario.Errore, "usare 2 (ambi) o 3 (terni)"),
-    (lambda a: a.classifica(primi=0), numerario.Errore, "maggiore di zero"),
-    (lambda a: a.quadrature(1, 2, 3), numerario.Errore, "quadrature A B C D"),
-    (lambda a: a.ambetti(*range(1, 12)), numerario.Errore, "da 1 a 10 numeri"),
-    (lambda a: a.trova(posizione=10**30), numerario.Errore, "non è un numero fra 1 e 7370"),
-    (lambda a: a.ritardi(ruote="XX\0"), numerario.Errore, "ruota sconosciuta"),
+    (lambda a: a.ricerca(numeri=5, fine="31/02/2026"), ValueError, "non è una data valida"),
+    (lambda a: a.ricerca(numeri=range(1, 91), ruote="TU"), ValueError, "più di 10000"),
+    (lambda a: a.classifica(sorte=4), ValueError, "usare 2 (ambi) o 3 (terni)"),
+    (lambda a: a.classifica(primi=0), ValueError, "maggiore di zero"),
+    (lambda a: a.ambetti(*range(1, 12)), ValueError, "da 1 a 10 numeri"),
+    (lambda a: a.trova(estrazione=10**30), ValueError, "non è un numero fra 1 e 7370"),
+    (lambda a: a.ritardi(ruote="XX"), ValueError, "ruota sconosciuta"),
+    (lambda a: a.ritardi(fine=np.datetime64("NaT")), ValueError, "la data è vuota"),
+    (lambda a: a.verifica("giocate.txt\0z"), ValueError, "contiene il carattere NUL"),
+    (lambda a: numerario.Archivio(a.percorso + "\0x"), ValueError, "contiene il carattere NUL"),
+    (lambda a: numerario.Archivio(""), ValueError, "il percorso è vuoto"),
+    # Calls Python itself refuses, or values of a type the option cannot take: TypeError.
+    (lambda a: a.ritardi("BA"), TypeError, "positional"),
+    (lambda a: a.ritardi(inizio=7000), TypeError, "inizio"),
+    (lambda a: a.ricerca(numeri=5, colore="rosso"), TypeError, "colore"),
+    (lambda a: a.ricerca(), TypeError, "numeri"),
+    (lambda a: a.quadrature(1, 2, 3), TypeError, "'d'"),
     (lambda a: a.ricerca(numeri=5.5), TypeError, "float"),
     (lambda a: a.ricerca(numeri=[5, None]), TypeError, "NoneType"),
     (lambda a: a.ricerca(numeri=5, tutte="sì"), TypeError, "True o False"),
-    (lambda a: a.classifica(sorte=True), TypeError, "serve un valore"),
-    (lambda a: a.quadrature({}), TypeError, "dict"),
-    (lambda a: numerario.Archivio(123), TypeError, ""),
+    (lambda a: a.classifica(sorte=True), TypeError, "bool"),
+    (lambda a: a.ritardi(fine=3.0), TypeError, "float"),
+    (lambda a: a.ritardi(ruote=5), TypeError, "int"),
+    (lambda a: a.quadrature({}, 1, 2, 3), TypeError, "dict"),
+    (lambda a: numerario.Archivio(123), TypeError, "int"),
 ])
-def test_errori_con_il_messaggio_della_riga_di_comando(archivio, chiamata, errore, messaggio):
+def test_chiamate_sbagliate(archivio, chiamata, errore, messaggio):
     with pytest.raises(errore) as e:
         chiamata(archivio)
     assert messaggio in str(e.value)
+    assert issubclass(numerario.Errore, ValueError)
 
 
 def test_archivio_che_non_si_apre(cartella):

@@ -113,6 +113,7 @@ TEST(DimensioniFinestre, OgniFinestraStaInUnPortatile) {
         {"ClassificaCombinazioni", DalPulsante("CmdClassifica", "ClassificaCombinazioni")},
         {"Spie", DalPulsante("CmdSpie", "Spie")},
         {"Gruppi", DalPulsante("CmdGruppi", "Gruppi")},
+        {"Ciclometria", DalPulsante("CmdCiclometria", "Ciclometria")},
         {"Giocate", DalPulsante("CmdGiocate", "Giocate")},
         {"Sistemi", DalPulsante("CmdSistemi", "Sistemi")},
         {"Metodi", DalPulsante("CmdMetodi", "Metodi")},

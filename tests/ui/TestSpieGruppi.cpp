@@ -206,7 +206,7 @@ TEST(Spie, DoppioClicApreLaRicercaConElaboraTutte) {
 TEST(Gruppi, ApreSulleFigureDiTutteLeRuote) {
     Finestra<tools::Gruppi> f(supporto::EstrazioniGruppi());
     EXPECT_EQ(f.finestra->objectName(), "Gruppi");
-    EXPECT_EQ(f.finestra->windowTitle(), "Figure, cadenze e decine");
+    EXPECT_EQ(f.finestra->windowTitle(), "Gruppi di numeri");
     EXPECT_EQ(f.trova<QComboBox>("ComboTipo").currentText(), "figure");
     EXPECT_EQ(f.trova<QComboBox>("ComboMinimo").currentText(), "almeno 1");
     EXPECT_EQ(f.trova<QComboBox>("ComboValore").currentText(), "ritardo attuale");
@@ -278,11 +278,33 @@ TEST(Gruppi, TipoMinimoValoreRuoteECopia) {
     EXPECT_EQ(g.testo(1, 2), "1");
 }
 
+TEST(Gruppi, GruppiDelCerchioConIlLoroMinimo) {
+    Finestra<tools::Gruppi> f(supporto::EstrazioniGruppi());
+    Griglia& g = f.griglia("FgGruppi");
+    auto& tipo = f.trova<QComboBox>("ComboTipo");
+    auto& minimo = f.trova<QComboBox>("ComboMinimo");
+    tipo.setCurrentIndex(static_cast<int>(tools::TipoGruppi::Terzine));
+    EXPECT_EQ(tipo.currentText(), "terzine");
+    ASSERT_EQ(minimo.count(), 3);
+    EXPECT_EQ(g.righe(), 31);
+    EXPECT_EQ(f.riga("FgGruppi", 1).left(21), "01-31-61|1 31 61|2|6|");
+    minimo.setCurrentIndex(2);
+    EXPECT_TRUE(f.testo("LblCaso").startsWith(
+        "Per puro caso un gruppo di 3 numeri esce con almeno tre numeri nel 0,0% delle estrazioni"))
+        << f.testo("LblCaso").toStdString();
+    // Pairs allow two at most: the choice comes down to it.
+    tipo.setCurrentIndex(static_cast<int>(tools::TipoGruppi::Diametrali));
+    EXPECT_EQ(minimo.count(), 2);
+    EXPECT_EQ(minimo.currentText(), "almeno 2");
+    EXPECT_EQ(g.righe(), 46);
+    EXPECT_EQ(g.testo(45, 0), "45-90");
+}
+
 TEST(Gruppi, ClicApreLaRicercaDelGruppo) {
     supporto::FinestraPrincipale f(supporto::EstrazioniGruppi());
     app::Container& principale = *f.principale;
     auto& pulsante = *principale.findChild<QToolButton*>("CmdGruppi");
-    EXPECT_EQ(pulsante.toolTip(), "Figure, cadenze e decine");
+    EXPECT_EQ(pulsante.toolTip(), "Gruppi di numeri: figure, cadenze, decine, diametrali, terzine…");
     QTest::mouseClick(&pulsante, Qt::LeftButton);
     auto* gruppi = principale.findChild<tools::Gruppi*>("Gruppi");
     ASSERT_NE(gruppi, nullptr);

@@ -11,7 +11,7 @@ archivio = numerario.Archivio(sys.argv[1] if len(sys.argv) > 1 else None)
 file_csv = sys.argv[2] if len(sys.argv) > 2 else "classifica_ambi.csv"
 
 # Tutte le righe: 4.005 ambi per ciascuna delle undici ruote.
-classifica = archivio.classifica(sorte=2, ruote="TU", primi=10**9)
+classifica = archivio.classifica(sorte=2, ruote="TU")
 classifica.to_csv(file_csv, index=False, date_format="%Y-%m-%d")
 
 print(classifica.head(10).to_string(index=False))

@@ -74,11 +74,10 @@ def main():
         ("il più frequente a Bari in 18 estrazioni", frequente(0)),
     ]
     for nome, regola in regole:
-        casi, riepilogo = archivio.verifica_metodo(regola, bersaglio="BA", colpi=9)
-        r = riepilogo.iloc[0]
+        r = archivio.verifica_metodo(regola, bersaglio="BA", colpi=9)
         print("%s: %d casi, vinti il %.1f%% (il caso da solo dà il %.1f%%), saldo %.2f euro su %.2f giocati"
-              % (nome, r["Casi"], r["Percentuale"], r["Percentuale attesa"], r["Saldo"], r["Spesa"]))
-        previsione = "nessuna" if r["Previsione"] is None else "%02d" % r["Previsione"]
+              % (nome, r.numero_casi, r.percentuale, r.percentuale_attesa, r.saldo, r.spesa))
+        previsione = "nessuna" if r.previsione is None else "%02d" % r.previsione
         print("  l'ambata di oggi: %s" % previsione)
 
 

@@ -60,6 +60,6 @@ print("Saldo atteso dal solo caso: %.1f%% di ciò che si gioca" % (100 * (VINCIT
 
 # Il numero che la regola sceglierebbe oggi è il primo della tabella dei ritardi di ogni ruota.
 oggi = archivio.ritardi(ruote="TU")
-primi = oggi[(oggi["Pos"] == 1) & ~oggi["Ruota"].isin(["SEL", "TUT", "NZ"])]
+primi = oggi[(oggi.rango == 1) & ~oggi.ruota.isin(["SEL", "TUT", "NZ"])]
 print("Oggi la regola giocherebbe:",
-      ", ".join("%s %02d" % (ruota, n) for ruota, n in zip(primi["Ruota"], primi["Numero"])))
+      ", ".join("%s %02d" % (ruota, n) for ruota, n in zip(primi.ruota, primi.numero)))

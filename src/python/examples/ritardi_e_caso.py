@@ -25,7 +25,8 @@ p = 5 / 90
 
 # I ritardi di oggi: una riga per ruota e numero; SEL e TUT sono gruppi di ruote, la Nazionale resta fuori.
 oggi = archivio.ritardi(ruote="TU")
-oggi = oggi[~oggi["Ruota"].isin(["SEL", "TUT", "NZ"])]["Ritardo"].to_numpy()
+# Un numero mai uscito non ha ritardo (<NA>): resta fuori.
+oggi = oggi[~oggi.ruota.isin(["SEL", "TUT", "NZ"])].ritardo.dropna().to_numpy(dtype=int)
 
 # Tutti i ritardi chiusi: per ogni ruota e numero, le estrazioni saltate fra due uscite consecutive.
 numeri = archivio.numeri[:, :10]  # le dieci ruote classiche

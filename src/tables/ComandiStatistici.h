@@ -1,7 +1,8 @@
 #pragma once
 
-#include "cli/Tabella.h"
 #include "model/Archivio.h"
+#include "tables/Argomenti.h"
+#include "tables/Tabella.h"
 
 #include <filesystem>
 #include <functional>
@@ -16,7 +17,7 @@ namespace session {
 class Applicazione;
 } // namespace session
 
-namespace cli {
+namespace tables {
 
 // The statistics commands, shared by numerario-cli and the Python package: each reads its options as the
 // command line writes them and computes its Tabella, which the command line prints and the package turns
@@ -46,13 +47,15 @@ private:
 };
 
 // A statistics command: its name, its usage after "numerario-cli " (the options as the command line reads
-// them), what it gives in a few Italian words, an example of its options, and the function computing it.
+// them), what it gives in a few Italian words, an example of its options, the function computing it and
+// its options and plain arguments as the command line, the Python package and the completion read them.
 struct ComandoStatistico {
     std::string_view Nome;
     std::string_view Uso;
     std::string_view Descrizione;
     std::string_view Esempio;
     Tabella (*Calcola)(Richiesta&);
+    std::span<const Parametro> Parametri;
 };
 
 // Every statistics command, in the order of the help.
@@ -72,9 +75,12 @@ extern const ComandoStatistico ComandoAmbetti;
 extern const ComandoStatistico ComandoClassifica;
 extern const ComandoStatistico ComandoSpia;
 extern const ComandoStatistico ComandoGruppi;
+extern const ComandoStatistico ComandoDistanze;
+extern const ComandoStatistico ComandoCiclometria;
+extern const ComandoStatistico ComandoIsotopi;
 extern const ComandoStatistico ComandoVerifica;
 extern const ComandoStatistico ComandoSistema;
 extern const ComandoStatistico ComandoMetodo;
 extern const ComandoStatistico ComandoDieciELotto;
 
-} // namespace cli
+} // namespace tables

@@ -1,4 +1,4 @@
-#include "cli/Argomenti.h"
+#include "tables/Argomenti.h"
 
 #include "model/Date.h"
 #include "model/Ruote.h"
@@ -9,19 +9,37 @@
 #include <iostream>
 #include <ostream>
 
-namespace cli {
+namespace tables {
 
 Opzioni::Opzioni(const std::vector<std::string>& argomenti, const std::set<std::string>& conValore,
                  const std::set<std::string>& interruttori) {
+    bool soloPosizionali = false;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
-        const std::string& a = argomenti[i];
-        if (a.rfind("--", 0) != 0) {
+        std::string a = argomenti[i];
+        if (a.find('\0') != std::string::npos) {
+            // No command line can hold one: it comes from a script, and would cut a file's name short.
+            throw ErroreUso("\"" + a.substr(0, a.find('\0')) + "…\" contiene il carattere NUL.");
+        }
+        if (soloPosizionali || a.rfind("--", 0) != 0) {
             posizionali_.push_back(a);
-        } else if (conValore.count(a) > 0) {
-            if (i + 1 >= argomenti.size()) {
+            continue;
+        }
+        if (a == "--") {
+            soloPosizionali = true;
+            continue;
+        }
+        std::optional<std::string> valore;
+        if (const auto uguale = a.find('='); uguale != std::string::npos) {
+            valore = a.substr(uguale + 1);
+            a.resize(uguale);
+        }
+        if (conValore.count(a) > 0) {
+            if (!valore && i + 1 >= argomenti.size()) {
                 throw ErroreUso("manca il valore dell'opzione " + a + ".");
             }
-            valori_[a] = argomenti[++i];
+            valori_[a] = valore ? *valore : argomenti[++i];
+        } else if (interruttori.count(a) > 0 && valore) {
+            throw ErroreUso("l'opzione " + a + " non prende un valore.");
         } else if (interruttori.count(a) > 0) {
             interruttori_.insert(a);
         } else {
@@ -29,6 +47,23 @@ Opzioni::Opzioni(const std::vector<std::string>& argomenti, const std::set<std::
         }
     }
 }
+
+namespace {
+
+std::set<std::string> Nomi(std::span<const Parametro> parametri, bool interruttori) {
+    std::set<std::string> nomi;
+    for (const Parametro& p : parametri) {
+        if (p.Nome.starts_with("--") && (p.genere == Genere::Interruttore) == interruttori) {
+            nomi.emplace(p.Nome);
+        }
+    }
+    return nomi;
+}
+
+} // namespace
+
+Opzioni::Opzioni(const std::vector<std::string>& argomenti, std::span<const Parametro> parametri)
+    : Opzioni(argomenti, Nomi(parametri, false), Nomi(parametri, true)) {}
 
 std::optional<std::string> Opzioni::valore(const std::string& nome) const {
     const auto it = valori_.find(nome);
@@ -171,4 +206,4 @@ void StampaTabella(std::ostream& out, const std::vector<std::vector<std::string>
     }
 }
 
-} // namespace cli
+} // namespace tables

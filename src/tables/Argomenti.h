@@ -8,12 +8,13 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-namespace cli {
+namespace tables {
 
 // Wrong usage of the command line (unknown command or option, missing or bad value).
 class ErroreUso : public model::Errore {
@@ -21,12 +22,39 @@ public:
     using model::Errore::Errore;
 };
 
-// The options of one command: `--nome valore` pairs, `--nome` switches and the plain arguments.
+// What an option or a plain argument of a statistics command takes: the command line reads its text,
+// the Python package checks the type of the value given and builds the call's signature from it, and the
+// completion offers what it accepts.
+enum class Genere {
+    Posizione,   // a draw: its position 1..N or a date
+    Numeri,      // numbers 1..90, different, separated by commas
+    Numero,      // one number 1..90
+    Ruote,       // wheel codes separated by commas (TU: the ten classic wheels)
+    Ruota,       // one wheel
+    Intero,      // a whole number within Valori ("1..36")
+    Scelta,      // one of Valori ("2|3")
+    Interruttore, // an option without a value
+    Testo,       // a text of its own form (W1:P1,W2:P2; G/T)
+    File,        // a file; - reads standard input
+};
+
+struct Parametro {
+    std::string_view Nome;        // "--fine"; a plain argument has no dashes ("file", "numeri")
+    Genere genere = Genere::Testo;
+    std::string_view Predefinito; // as the command line writes it; empty when the option has none
+    std::string_view Valori;      // of a Scelta "2|3", of an Intero "1..36"
+    std::string_view Descrizione; // a few Italian words
+};
+
+// The options of one command: `--nome valore` (or `--nome=valore`) pairs, `--nome` switches and the
+// plain arguments (`--` ends the options: every argument after it is plain).
 class Opzioni {
 public:
     // Throws ErroreUso for an option the command does not know or a value that is missing.
     Opzioni(const std::vector<std::string>& argomenti, const std::set<std::string>& conValore,
             const std::set<std::string>& interruttori = {});
+    // The options as a command declares them.
+    Opzioni(const std::vector<std::string>& argomenti, std::span<const Parametro> parametri);
 
     std::optional<std::string> valore(const std::string& nome) const;
     bool presente(const std::string& nome) const { return interruttori_.count(nome) > 0; }
@@ -67,4 +95,4 @@ std::size_t LeggiPrimi(const std::string& testo);
 // Prints a table as the copy buttons put it on the clipboard, with LF line ends.
 void StampaTabella(std::ostream& out, const std::vector<std::vector<std::string>>& tabella);
 
-} // namespace cli
+} // namespace tables

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "cli/ComandiStatistici.h"
-#include "cli/Tabella.h"
+#include "tables/ComandiStatistici.h"
+#include "tables/Tabella.h"
 #include "play/VerificaMetodo.h"
 
 #include <span>
 
-namespace cli {
+namespace tables {
 
 // The back-test of `metodo` for ambate that a rule written elsewhere named (the Python package's
 // verifica_metodo): the same options of where and how long the ambate are played, the same check and the
@@ -18,4 +18,4 @@ play::ParametriMetodo ParametriVerificaMetodo(Richiesta& r);
 // The table of metodo for the ambata named at each draw d, `ambate[d]` (0 for none).
 Tabella TabellaMetodo(Richiesta& r, std::span<const int> ambate, const play::ParametriMetodo& p);
 
-} // namespace cli
+} // namespace tables

@@ -1,10 +1,10 @@
-#include "cli/ComandiStatistici.h"
+#include "tables/ComandiStatistici.h"
 
 #include "session/Applicazione.h"
 
 #include <array>
 
-namespace cli {
+namespace tables {
 
 std::unique_ptr<session::Applicazione>
 CaricaApplicazione(const std::filesystem::path& dati, const std::optional<std::filesystem::path>& archivio) {
@@ -29,12 +29,13 @@ namespace {
 
 // A new statistics command joins here with one line, after its file defines its ComandoStatistico (see
 // ComandoRicerca.cpp): a function that builds its Tabella from a Richiesta, the records with typed cells
-// and the copy layout it printed before. The file is compiled into numerario_core (src/cli/CMakeLists.txt),
+// and the copy layout it printed before. The file is compiled into numerario_core (src/tables/CMakeLists.txt),
 // and the command then has --formato, --help, its completion and its method in the Python package.
-constexpr std::array<const ComandoStatistico*, 15> Elenco{
-    &ComandoEstrazione, &ComandoRicerca,    &ComandoRitardi, &ComandoPresenze,   &ComandoTabellone,
-    &ComandoTrova,      &ComandoQuadrature, &ComandoAmbetti, &ComandoClassifica, &ComandoSpia,
-    &ComandoGruppi,     &ComandoVerifica,   &ComandoSistema, &ComandoMetodo,     &ComandoDieciELotto,
+constexpr std::array<const ComandoStatistico*, 18> Elenco{
+    &ComandoEstrazione, &ComandoRicerca,    &ComandoRitardi,     &ComandoPresenze,   &ComandoTabellone,
+    &ComandoTrova,      &ComandoQuadrature, &ComandoAmbetti,     &ComandoClassifica, &ComandoSpia,
+    &ComandoGruppi,     &ComandoDistanze,   &ComandoCiclometria, &ComandoIsotopi,    &ComandoVerifica,
+    &ComandoSistema,    &ComandoMetodo,     &ComandoDieciELotto,
 };
 
 } // namespace
@@ -52,4 +53,4 @@ const ComandoStatistico* CercaComandoStatistico(std::string_view nome) {
     return nullptr;
 }
 
-} // namespace cli
+} // namespace tables

@@ -1,8 +1,8 @@
 // numerario-cli metodo: the back-test of a method, case by case, beside what chance gives.
 
-#include "cli/ComandoMetodo.h"
+#include "tables/ComandoMetodo.h"
 
-#include "cli/Argomenti.h"
+#include "tables/Argomenti.h"
 #include "play/GiocateSalvate.h"
 #include "play/RegoleMetodo.h"
 #include "session/Applicazione.h"
@@ -10,13 +10,25 @@
 #include <memory>
 #include <ostream>
 
-namespace cli {
+namespace tables {
 
 namespace {
 
 constexpr std::string_view UsoMetodo =
     "metodo --tipo somma|ritardatario [--da W1:P1,W2:P2] [--costante C] [--ruota W] [--bersaglio WL] "
     "[--colpi K] [--inizio P] [--fine P]";
+
+// The options of the rule, then those of the play, which verifica_metodo shares.
+constexpr Parametro ParametriMetodo[] = {
+    {"--tipo", Genere::Scelta, "", "somma|ritardatario", "il metodo (obbligatorio)"},
+    {"--da", Genere::Testo, "", "", "W1:P1,W2:P2: i due estratti sommati (metodo somma)"},
+    {"--costante", Genere::Intero, "0", "0..89", "la costante sommata (metodo somma)"},
+    {"--ruota", Genere::Ruota, "", "", "la ruota del ritardatario (metodo ritardatario)"},
+    {"--bersaglio", Genere::Ruote, "BA", "", "le ruote su cui si gioca l'ambata"},
+    {"--colpi", Genere::Intero, "9", "1..36", "i colpi di gioco"},
+    {"--inizio", Genere::Posizione, "", "", "l'estrazione iniziale (predefinita la prima)"},
+    {"--fine", Genere::Posizione, "", "", "l'estrazione finale (predefinita l'ultima)"},
+};
 
 void Rifiuta(const Opzioni& opzioni, std::initializer_list<const char*> nomi, const std::string& tipo) {
     for (const char* nome : nomi) {
@@ -73,8 +85,7 @@ play::ParametriMetodo LeggiGioco(const Opzioni& opzioni, Richiesta& r) {
 }
 
 Tabella CalcolaMetodo(Richiesta& r) {
-    const Opzioni opzioni(r.argomenti(), {"--tipo", "--da", "--costante", "--ruota", "--bersaglio", "--colpi",
-                                          "--inizio", "--fine"});
+    const Opzioni opzioni(r.argomenti(), ParametriMetodo);
     opzioni.RichiediPosizionali(0, UsoMetodo);
     const play::RegolaMetodo regola = LeggiRegola(opzioni);
     const play::ParametriMetodo p = LeggiGioco(opzioni, r);
@@ -84,45 +95,47 @@ Tabella CalcolaMetodo(Richiesta& r) {
 } // namespace
 
 play::ParametriMetodo ParametriVerificaMetodo(Richiesta& r) {
-    return LeggiGioco(Opzioni(r.argomenti(), {"--bersaglio", "--colpi", "--inizio", "--fine"}), r);
+    return LeggiGioco(Opzioni(r.argomenti(), std::span(ParametriMetodo).subspan(4)), r);
 }
 
 Tabella TabellaMetodo(Richiesta& r, std::span<const int> ambate, const play::ParametriMetodo& p) {
     const model::Archivio& archivio = r.archivio();
     const auto esito = std::make_shared<const play::EsitoMetodo>(
         play::VerificaMetodo(archivio, ambate, p, play::LeggiTabellaPremi(r.applicazione().programma())));
-    // Read on demand: a rule written in Python is checked over the whole archive at every change, and its
-    // texts of the copy layout are never asked for.
-    Tabella tabella(
-        {{"Caso", Tipo::Intero},
-         {"Estrazione", Tipo::Intero},
-         {"Data", Tipo::Data},
-         {"Ambata", Tipo::Intero},
-         {"Esito", Tipo::Intero}},
-        esito->Casi.size(),
-        [&archivio, esito](std::size_t i, Tabella::Riga& riga) {
-            const play::CasoMetodo& c = esito->Casi[i];
-            riga = {static_cast<std::int64_t>(i + 1), std::int64_t{c.Estrazione},
-                    CellaData(archivio.DateEstrazioni[static_cast<std::size_t>(c.Estrazione)]),
-                    std::int64_t{c.Ambata}, c.Colpo == 0 ? Cella() : Cella(std::int64_t{c.Colpo})};
-        },
-        [&archivio, esito](std::ostream& out) {
-            StampaTabella(out, play::TestoCasi(archivio, *esito));
-            out << '\n';
-            StampaTabella(out, play::TestoRiepilogo(*esito));
-        });
-    // The figures after the table; "-" there is an empty cell here.
-    tabella.Riepilogo = {
-        {"Casi", static_cast<std::int64_t>(esito->Casi.size())},
-        {"Vinti", std::int64_t{esito->Vinti}},
-        {"Percentuale", esito->Casi.empty() ? Cella() : Cella(Decimale{esito->PercentualeDecimi(), 1})},
-        {"Percentuale attesa", DecimaleArrotondato(esito->PercentualeAttesa, 1)},
-        {"Ritardo massimo", std::int64_t{esito->RitardoMassimo}},
-        {"Ritardo attuale", std::int64_t{esito->RitardoAttuale}},
-        {"Spesa", Decimale{esito->Spesa, 2}},
-        {"Vinto netto", Decimale{esito->Netto, 2}},
-        {"Saldo", Decimale{esito->Saldo(), 2}},
-        {"Previsione", esito->Previsione == 0 ? Cella() : Cella(std::int64_t{esito->Previsione})}};
+    std::vector<Colonna> colonne{Colonna::Interi("caso", 2), Colonna::Interi("estrazione", 2),
+                                 Colonna::Date("data"), Colonna::Interi("ambata", 1), Colonna::Interi("esito", 1)};
+    for (Colonna& c : colonne) {
+        c.Riserva(esito->Casi.size());
+    }
+    for (std::size_t i = 0; i < esito->Casi.size(); ++i) {
+        const play::CasoMetodo& c = esito->Casi[i];
+        colonne[0].Aggiungi(static_cast<std::int64_t>(i + 1));
+        colonne[1].Aggiungi(c.Estrazione);
+        colonne[2].AggiungiData(archivio.DateEstrazioni[static_cast<std::size_t>(c.Estrazione)]);
+        colonne[3].Aggiungi(c.Ambata);
+        colonne[4].Aggiungi(c.Colpo == 0 ? std::nullopt : std::optional<std::int64_t>(c.Colpo));
+    }
+    // The copy layout's texts are made only when asked for: a rule written in Python is checked over the
+    // whole archive at every change.
+    Tabella tabella(std::move(colonne), [&archivio, esito](std::ostream& out) {
+        StampaTabella(out, play::TestoCasi(archivio, *esito));
+        out << '\n';
+        StampaTabella(out, play::TestoRiepilogo(*esito));
+    });
+    // The figures after the table; "-" there is a missing value here.
+    tabella.AggiungiVoce(VoceIntera("numero_casi", static_cast<std::int64_t>(esito->Casi.size())));
+    tabella.AggiungiVoce(VoceIntera("vinti", esito->Vinti));
+    tabella.AggiungiVoce(VoceDecimale(
+        "percentuale", esito->Casi.empty() ? std::nullopt : std::optional<std::int64_t>(esito->PercentualeDecimi()),
+        1));
+    tabella.AggiungiVoce(VoceDecimale("percentuale_attesa", DecimaleArrotondato(esito->PercentualeAttesa, 1), 1));
+    tabella.AggiungiVoce(VoceIntera("ritardo_max", esito->RitardoMassimo));
+    tabella.AggiungiVoce(VoceIntera("ritardo", esito->RitardoAttuale));
+    tabella.AggiungiVoce(VoceDecimale("spesa", esito->Spesa, 2));
+    tabella.AggiungiVoce(VoceDecimale("vinto_netto", esito->Netto, 2));
+    tabella.AggiungiVoce(VoceDecimale("saldo", esito->Saldo(), 2));
+    tabella.AggiungiVoce(VoceIntera(
+        "previsione", esito->Previsione == 0 ? std::nullopt : std::optional<std::int64_t>(esito->Previsione)));
     return tabella;
 }
 
@@ -131,6 +144,6 @@ const ComandoStatistico ComandoMetodo{
     "la verifica di un metodo (somma di due estratti più C, o ritardatario di W), caso per caso, con ogni "
     "ambata vista solo dalle estrazioni già uscite: casi vinti, ritardi e saldo accanto a ciò che dà il "
     "caso, e la previsione",
-    "--tipo somma --da BA:1,NA:2 --costante 10 --bersaglio BA --colpi 9", CalcolaMetodo};
+    "--tipo somma --da BA:1,NA:2 --costante 10 --bersaglio BA --colpi 9", CalcolaMetodo, ParametriMetodo};
 
-} // namespace cli
+} // namespace tables

@@ -1,0 +1,157 @@
+#include "tables/Scrittura.h"
+
+#include "model/Date.h"
+#include "model/Errore.h"
+#include "model/Testo.h"
+#include "tables/Argomenti.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace tables {
+
+namespace {
+
+void ScriviTestoJson(std::ostream& out, std::string_view testo) {
+    out << '"';
+    for (const char c : testo) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out << '\\' << c;
+        } else if (u < 0x20) {
+            char codice[8];
+            std::snprintf(codice, sizeof codice, "\\u%04x", u);
+            out << codice;
+        } else {
+            out << c;
+        }
+    }
+    out << '"';
+}
+
+void ScriviCsv(std::ostream& out, const std::vector<Colonna>& colonne) {
+    for (std::size_t c = 0; c < colonne.size(); ++c) {
+        out << (c > 0 ? "," : "") << model::CampoCsv(colonne[c].nome());
+    }
+    out << '\n';
+    const std::size_t righe = colonne.empty() ? 0 : colonne[0].size();
+    for (std::size_t i = 0; i < righe; ++i) {
+        for (std::size_t c = 0; c < colonne.size(); ++c) {
+            out << (c > 0 ? "," : "");
+            if (colonne[c].tipo() == Tipo::Testo || colonne[c].tipo() == Tipo::Categoria) {
+                out << model::CampoCsv(TestoMacchina(colonne[c], i));
+            } else {
+                out << TestoMacchina(colonne[c], i);
+            }
+        }
+        out << '\n';
+    }
+}
+
+void ScriviOggetto(std::ostream& out, const std::vector<Colonna>& colonne, std::size_t i) {
+    out << '{';
+    for (std::size_t c = 0; c < colonne.size(); ++c) {
+        const Colonna& colonna = colonne[c];
+        out << (c > 0 ? "," : "");
+        ScriviTestoJson(out, colonna.nome());
+        out << ':';
+        if (colonna.Manca(i)) {
+            out << "null";
+        } else if (colonna.tipo() == Tipo::Intero || colonna.tipo() == Tipo::Decimale ||
+                   colonna.tipo() == Tipo::Logico) {
+            out << TestoMacchina(colonna, i);
+        } else {
+            ScriviTestoJson(out, TestoMacchina(colonna, i));
+        }
+    }
+    out << '}';
+}
+
+void ScriviElenco(std::ostream& out, const std::vector<Colonna>& colonne) {
+    const std::size_t righe = colonne.empty() ? 0 : colonne[0].size();
+    out << '[';
+    for (std::size_t i = 0; i < righe; ++i) {
+        out << (i > 0 ? ",\n" : "\n");
+        ScriviOggetto(out, colonne, i);
+    }
+    out << (righe > 0 ? "\n]" : "]");
+}
+
+void ScriviJson(std::ostream& out, const Tabella& tabella) {
+    if (tabella.Riepilogo.empty()) {
+        ScriviElenco(out, tabella.colonne());
+        out << '\n';
+        return;
+    }
+    out << "{\"casi\":";
+    ScriviElenco(out, tabella.colonne());
+    out << ",\n\"riepilogo\":";
+    ScriviOggetto(out, tabella.Riepilogo, 0);
+    out << "}\n";
+}
+
+} // namespace
+
+std::string TestoDecimale(std::int64_t valore, int cifre, char separatore) {
+    return model::TestoDecimi(valore, cifre, separatore);
+}
+
+std::string TestoMacchina(const Colonna& colonna, std::size_t riga) {
+    if (colonna.Manca(riga)) {
+        return {};
+    }
+    switch (colonna.tipo()) {
+    case Tipo::Intero:
+        return std::to_string(colonna.Valore(riga));
+    case Tipo::Decimale:
+        return TestoDecimale(colonna.Valore(riga), colonna.cifre(), '.');
+    case Tipo::Data:
+        return model::TestoDataIso(std::chrono::year_month_day(
+            std::chrono::sys_days(std::chrono::days(colonna.Valore(riga)))));
+    case Tipo::Testo:
+        return colonna.Testo(riga);
+    case Tipo::Categoria:
+        return colonna.etichette()[static_cast<std::size_t>(colonna.Valore(riga))];
+    case Tipo::Logico:
+        return colonna.Valore(riga) != 0 ? "true" : "false";
+    }
+    return {};
+}
+
+Formato LeggiFormato(const std::string& testo) {
+    if (testo == "tsv") {
+        return Formato::Tsv;
+    }
+    if (testo == "csv") {
+        return Formato::Csv;
+    }
+    if (testo == "json") {
+        return Formato::Json;
+    }
+    throw ErroreUso("formato sconosciuto: \"" + testo + "\" (usare tsv, csv o json).");
+}
+
+void ScriviTabella(std::ostream& out, const Tabella& tabella, Formato formato, bool riepilogo) {
+    if (formato == Formato::Tsv) {
+        if (riepilogo) {
+            throw ErroreUso("--riepilogo vale solo con --formato csv o json.");
+        }
+        tabella.ScriviCopia(out);
+    }
+    if (!tabella.Interruzione.empty()) {
+        throw model::Errore(tabella.Interruzione);
+    }
+    if (riepilogo && tabella.Riepilogo.empty()) {
+        throw ErroreUso("questo risultato non ha un riepilogo: togliere --riepilogo.");
+    }
+    if (formato == Formato::Csv) {
+        ScriviCsv(out, riepilogo ? tabella.Riepilogo : tabella.colonne());
+    } else if (formato == Formato::Json && riepilogo) {
+        ScriviOggetto(out, tabella.Riepilogo, 0);
+        out << '\n';
+    } else if (formato == Formato::Json) {
+        ScriviJson(out, tabella);
+    }
+}
+
+} // namespace tables
