@@ -8,7 +8,10 @@
 #include "session/GriglieScelta.h"
 
 #include <QBoxLayout>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <array>
@@ -76,6 +79,23 @@ platform::Griglia* AggiungiRuote(QBoxLayout& riga, QObject* contesto, const QStr
     riga.addWidget(nessuna);
     riga.addWidget(fgR);
     return fgR;
+}
+
+QHBoxLayout* RigaOkAnnulla(QDialog& dialogo, QPushButton* aSinistra, std::function<void()> registra) {
+    auto* ok = new QPushButton("OK");
+    ok->setObjectName("CmdOk");
+    ok->setProperty("class", "Principale");
+    ok->setDefault(true);
+    auto* annulla = new QPushButton("Annulla");
+    annulla->setObjectName("CmdAnnulla");
+    QObject::connect(ok, &QPushButton::clicked, &dialogo, std::move(registra));
+    QObject::connect(annulla, &QPushButton::clicked, &dialogo, &QDialog::reject);
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(aSinistra);
+    riga->addStretch(1);
+    riga->addWidget(ok);
+    riga->addWidget(annulla);
+    return riga;
 }
 
 } // namespace play

@@ -5,10 +5,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class QBoxLayout;
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
 class QLabel;
 class QObject;
 
@@ -42,5 +46,9 @@ void CopiaConRiepilogo(const platform::Griglia& griglia,
 // Bari chosen, whose tool tip is `suggerimento`. The buttons act through `contesto`; returns the strip.
 platform::Griglia* AggiungiRuote(QBoxLayout& riga, QObject* contesto, const QString& suggerimento,
                                  const QString& titolo = "Ruote");
+
+// The bottom row of a prize dialog: `aSinistra` on the left, then "OK" (`CmdOk`, the default, calling
+// `registra`) and "Annulla" (`CmdAnnulla`, closing the dialog unchanged).
+QHBoxLayout* RigaOkAnnulla(QDialog& dialogo, QPushButton* aSinistra, std::function<void()> registra);
 
 } // namespace play

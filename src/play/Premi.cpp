@@ -92,21 +92,8 @@ Premi::Premi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, 
     inVigore->setToolTip(
         "Estratto 11,23, ambo 250, terno 4.500, quaterna 120.000, cinquina 6.000.000, estratto determinato "
         "55, ambetto 260; ritenuta 8%");
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("CmdOk");
-    ok->setProperty("class", "Principale");
-    ok->setDefault(true);
-    auto* annulla = new QPushButton("Annulla");
-    annulla->setObjectName("CmdAnnulla");
     connect(inVigore, &QPushButton::clicked, this, &Premi::ValoriInVigore);
-    connect(ok, &QPushButton::clicked, this, &Premi::Registra);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(inVigore);
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(ok);
-    pulsanti->addWidget(annulla);
+    auto* pulsanti = RigaOkAnnulla(*this, inVigore, [this] { Registra(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);

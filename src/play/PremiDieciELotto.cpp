@@ -76,12 +76,6 @@ PremiDieciELotto::PremiDieciELotto(session::Applicazione& applicazione, platform
     auto* svuota = new QPushButton("Svuota");
     svuota->setObjectName("CmdSvuota");
     svuota->setToolTip("Toglie tutti i premi scritti (confermare con OK)");
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("CmdOk");
-    ok->setProperty("class", "Principale");
-    ok->setDefault(true);
-    auto* annulla = new QPushButton("Annulla");
-    annulla->setObjectName("CmdAnnulla");
     connect(svuota, &QPushButton::clicked, this, [this] {
         for (QTableWidget* t : tabelle_) {
             for (int r = 0; r < t->rowCount(); ++r) {
@@ -91,13 +85,7 @@ PremiDieciELotto::PremiDieciELotto(session::Applicazione& applicazione, platform
             }
         }
     });
-    connect(ok, &QPushButton::clicked, this, &PremiDieciELotto::Registra);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(svuota);
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(ok);
-    pulsanti->addWidget(annulla);
+    auto* pulsanti = RigaOkAnnulla(*this, svuota, [this] { Registra(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);

@@ -8,6 +8,7 @@
 #include "platform/Griglia.h"
 #include "platform/Guida.h"
 #include "platform/Stile.h"
+#include "play/FileGiocate.h"
 #include "play/GiocateSalvate.h"
 #include "play/Importi.h"
 #include "play/PartiGioco.h"
@@ -18,6 +19,7 @@
 #include "session/GriglieScelta.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -272,6 +274,8 @@ QWidget* VistaDieciELotto::CreaGiocate() {
     connect(verifica, &QPushButton::clicked, this, &VistaDieciELotto::Verifica);
     connect(giocati_, &QLineEdit::returnPressed, this, &VistaDieciELotto::Verifica);
     connect(premi, &QPushButton::clicked, this, &VistaDieciELotto::ApriPremi);
+    auto* apri = Pulsante("CmdApriFile", "Apri file…", "Controlla le giocate 10eLotto di un file di giocate");
+    connect(apri, &QPushButton::clicked, this, &VistaDieciELotto::ApriFile);
     connect(copia, &QToolButton::clicked, this, [this] { CopiaConRiepilogo(*fgPunti_, {}); });
 
     auto* riga1 = new QHBoxLayout;
@@ -292,6 +296,7 @@ QWidget* VistaDieciELotto::CreaGiocate() {
     riga2->addWidget(colpi_);
     riga2->addWidget(verifica);
     riga2->addStretch(1);
+    riga2->addWidget(apri);
     riga2->addWidget(premi);
     riga2->addWidget(copia);
     colonna->addLayout(riga2);
@@ -443,6 +448,55 @@ void VistaDieciELotto::Verifica() {
     }
     g.Inizio = *dal;
     g.Colpi = colpi_->value();
+    verificate_ = {g};
+    MostraVerifica();
+}
+
+void VistaDieciELotto::ApriFile() {
+    const auto file = dialoghi_.apriFile("Apri un file di giocate", QDir::homePath(),
+                                         "File di giocate (*.txt *.tsv);;Tutti i file (*)");
+    if (!file) {
+        return;
+    }
+    std::vector<GiocataDelFile> lette;
+    try {
+        lette = LeggiFileGiocate(file->toStdString());
+    } catch (const model::Errore& e) {
+        dialoghi_.messaggio(QString::fromUtf8(e.what()), "Apri file", platform::Icona::Critica);
+        return;
+    }
+    const auto dal = EstrazioneDi(*dal_, "Apri file");
+    if (!dal) {
+        return;
+    }
+    // A bet's own line says from when and for how many draws; the form's fields hold for the rest.
+    std::vector<GiocataDieciELottoInGioco> giocate;
+    for (const GiocataDelFile& g : lette) {
+        if (g.DieciELotto) {
+            giocate.push_back({*g.DieciELotto,
+                               g.Dal ? PrimaEstrazioneDal(applicazione_.archivio(), *g.Dal) : *dal,
+                               g.Colpi.value_or(colpi_->value())});
+        }
+    }
+    const std::size_t lotto = lette.size() - giocate.size();
+    if (giocate.empty()) {
+        dialoghi_.messaggio("Il file non contiene giocate del 10eLotto (colonna Gioco uguale a 10eLotto).",
+                            "Apri file", platform::Icona::Informazione);
+        return;
+    }
+    if (lotto > 0) {
+        dialoghi_.messaggio(
+            QString("Le giocate del Lotto del file (%1) si verificano nella finestra Verifica "
+                    "giocate: qui si controllano le %2 del 10eLotto.")
+                .arg(Migliaia(static_cast<std::int64_t>(lotto)))
+                .arg(Migliaia(static_cast<std::int64_t>(giocate.size()))),
+            "Apri file", platform::Icona::Informazione);
+    }
+    verificate_ = std::move(giocate);
+    MostraVerifica();
+}
+
+void VistaDieciELotto::MostraVerifica() {
     TabellaPremiDieciELotto tabella;
     TabellaPremi premi;
     try {
@@ -453,34 +507,33 @@ void VistaDieciELotto::Verifica() {
         return;
     }
     const model::Archivio& archivio = applicazione_.archivio();
-    const std::vector<GiocataDieciELottoInGioco> giocate{g};
-    const EsitoDieciELotto esito = VerificaDieciELotto(archivio, giocate, tabella, premi);
+    const EsitoDieciELotto esito = VerificaDieciELotto(archivio, verificate_, tabella, premi);
     {
         platform::Griglia::Aggiornamento blocco(*fgPunti_);
         fgPunti_->setRighe(1);
         fgPunti_->setRighe(static_cast<int>(esito.Righe.size()) + 1);
         for (std::size_t i = 0; i < esito.Righe.size(); ++i) {
-            const auto celle = TestoPuntiDieciELotto(archivio, esito.Righe[i], g.giocata);
+            const PuntiDieciELotto& p = esito.Righe[i];
+            const auto celle = TestoPuntiDieciELotto(
+                archivio, p, verificate_[static_cast<std::size_t>(p.NumeroGiocata - 1)].giocata);
             for (std::size_t c = 0; c < celle.size(); ++c) {
                 fgPunti_->setTesto(static_cast<int>(i) + 1, static_cast<int>(c), Testo(celle[c]));
             }
-            if (esito.Righe[i].Vincita && esito.Righe[i].Vincita->Lordo > 0) {
+            if (p.Vincita && p.Vincita->Lordo > 0) {
                 fgPunti_->setSfondo(static_cast<int>(i) + 1, 0, static_cast<int>(i) + 1,
                                     fgPunti_->colonne() - 1, model::ColoreVerdeChiaro);
             }
         }
     }
     fgPunti_->adattaColonne();
-    QString testo =
-        QString("Estrazioni giocate: %1. Spesa %2.").arg(Migliaia(esito.Righe.size()), Euro(esito.Spesa));
+    QString testo = QString("Righe: %1, una per giocata ed estrazione giocata. Spesa %2.")
+                        .arg(Migliaia(static_cast<std::int64_t>(esito.Righe.size())), Euro(esito.Spesa));
     if (esito.ImportiCompleti && !esito.Righe.empty()) {
         testo += QString(" Vinto lordo %1, netto %2, saldo %3.")
                      .arg(Euro(esito.Lordo), Euro(esito.Netto), Euro(esito.Netto - esito.Spesa));
     } else {
-        testo += " Gli importi si vedono quando la tabella dei premi del 10eLotto per " +
-                 QString::number(g.giocata.Numeri.size()) +
-                 (g.giocata.Numeri.size() == 1 ? " numero" : " numeri") +
-                 " (e per le opzioni giocate) è compilata con Premi 10eLotto.";
+        testo += " Gli importi si vedono quando la tabella dei premi del 10eLotto è compilata, con Premi "
+                 "10eLotto, per i numeri e le opzioni giocate.";
     }
     totali_->setText(testo);
 }
@@ -489,8 +542,8 @@ void VistaDieciELotto::ApriPremi() {
     auto* premi = new PremiDieciELotto(applicazione_, dialoghi_, this);
     premi->setAttribute(Qt::WA_DeleteOnClose);
     connect(premi, &QDialog::accepted, this, [this] {
-        if (fgPunti_->righe() > 1) {
-            Verifica();
+        if (!verificate_.empty()) {
+            MostraVerifica();
         }
     });
     premi->open();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/DieciELotto.h"
+#include "play/VerificaDieciELotto.h"
 
 #include <QWidget>
 
@@ -43,12 +44,16 @@ public:
     void CalcolaRitardi();
     // Checks the bet of the form over its draws.
     void Verifica();
+    // Checks the 10eLotto bets of a bets file, each over the draws its line says or the form's.
+    void ApriFile();
     void ApriPremi();
 
 private:
     QWidget* CreaEstrazione();
     QWidget* CreaRitardi();
     QWidget* CreaGiocate();
+    // The check of the bets of `verificate_` in the grid, with the prize tables of the program database.
+    void MostraVerifica();
     // The draw of the day written in `casella`; empty, after a message titled `titolo`, when it is no date
     // or comes before the 10eLotto began.
     std::optional<int> EstrazioneDi(const QLineEdit& casella, const QString& titolo);
@@ -76,6 +81,7 @@ private:
     QLineEdit* dal_ = nullptr;
     QSpinBox* colpi_ = nullptr;
     platform::Griglia* fgPunti_ = nullptr;
+    std::vector<GiocataDieciELottoInGioco> verificate_;
     QLabel* totali_ = nullptr;
 };
 

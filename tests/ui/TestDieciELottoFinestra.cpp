@@ -121,6 +121,24 @@ TEST(DieciELottoFinestra, EstrazioneRitardiEGiocate) {
     QTest::mouseClick(&supporto::Trova(*premi, "CmdOk"), Qt::LeftButton);
     EXPECT_EQ(f.riga("FgPunti", 1).mid(8).join('|'), "32,00|29,44") << "checked again";
     EXPECT_TRUE(f.trova<QLabel>("LblTotali").text().contains("Vinto lordo 32,00 €"));
+    // A bets file: its 10eLotto bets are checked here, its Lotto bets left to their window.
+    const auto file = f.cartella.Scrivi(
+        "giocate.txt", "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\tDal\tColpi\t"
+                       "Gioco\tPuntata\n"
+                       "05\tBA\t1\n"
+                       "03-30\t\t\t\t\t\t\t08/07/2021\t2\t10eLotto\t1\n"
+                       "01-02\t\t\t\t\t\t\t\t\t10eLotto\t1\n");
+    f.dialoghi.svuota();
+    f.dialoghi.rispondiFile(QString::fromStdString(file.string()));
+    f.premi("CmdApriFile");
+    ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
+    EXPECT_TRUE(f.dialoghi.messaggi()[0].testo.startsWith("Le giocate del Lotto del file (1)"));
+    ASSERT_EQ(f.trova<Griglia>("FgPunti").righe(), 4) << "two draws of the first, one of the second";
+    EXPECT_EQ(f.riga("FgPunti", 1).mid(2, 3).join('|'), "08/07/2021|2|03-30");
+    EXPECT_EQ(f.riga("FgPunti", 2).mid(0, 1).join('|'), "2");
+    EXPECT_EQ(f.riga("FgPunti", 2)[2], "08/07/2021") << "the form's day for a line without one";
+    EXPECT_EQ(f.riga("FgPunti", 3)[2], "10/07/2021") << "the second draw of the first";
+
     EXPECT_EQ(play::LeggiTabellaPremiDieciELotto(f.applicazione.programma())
                   .Premio(play::VocePremioDieciELotto::Oro, 5, 2),
               2500);
