@@ -472,18 +472,11 @@ void Giocate::EliminaTutte() {
 }
 
 void Giocate::ApriFile() {
-    const auto file = dialoghi_.apriFile("Apri un file di giocate", QDir::homePath(),
-                                         "File di giocate (*.txt *.tsv);;Tutti i file (*)");
-    if (!file) {
+    auto scelte = ChiediFileGiocate(dialoghi_);
+    if (!scelte) {
         return;
     }
-    std::vector<GiocataDelFile> lette;
-    try {
-        lette = LeggiFileGiocate(file->toStdString());
-    } catch (const model::Errore& e) {
-        dialoghi_.messaggio(QString::fromUtf8(e.what()), "Apri file", platform::Icona::Critica);
-        return;
-    }
+    std::vector<GiocataDelFile> lette = std::move(*scelte);
     // The 10eLotto bets of the file are checked in their own window.
     const auto dieci =
         std::erase_if(lette, [](const GiocataDelFile& g) { return g.DieciELotto.has_value(); });

@@ -1,7 +1,9 @@
 #include "play/PartiGioco.h"
 
+#include "model/Errore.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
+#include "platform/Dialoghi.h"
 #include "platform/Griglia.h"
 #include "platform/Stile.h"
 #include "play/Importi.h"
@@ -9,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -96,6 +99,20 @@ QHBoxLayout* RigaOkAnnulla(QDialog& dialogo, QPushButton* aSinistra, std::functi
     riga->addWidget(ok);
     riga->addWidget(annulla);
     return riga;
+}
+
+std::optional<std::vector<GiocataDelFile>> ChiediFileGiocate(platform::Dialoghi& dialoghi) {
+    const auto file = dialoghi.apriFile("Apri un file di giocate", QDir::homePath(),
+                                        "File di giocate (*.txt *.tsv);;Tutti i file (*)");
+    if (!file) {
+        return std::nullopt;
+    }
+    try {
+        return LeggiFileGiocate(file->toStdString());
+    } catch (const model::Errore& e) {
+        dialoghi.messaggio(QString::fromUtf8(e.what()), "Apri file", platform::Icona::Critica);
+        return std::nullopt;
+    }
 }
 
 } // namespace play

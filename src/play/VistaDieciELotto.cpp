@@ -453,18 +453,11 @@ void VistaDieciELotto::Verifica() {
 }
 
 void VistaDieciELotto::ApriFile() {
-    const auto file = dialoghi_.apriFile("Apri un file di giocate", QDir::homePath(),
-                                         "File di giocate (*.txt *.tsv);;Tutti i file (*)");
-    if (!file) {
+    auto scelte = ChiediFileGiocate(dialoghi_);
+    if (!scelte) {
         return;
     }
-    std::vector<GiocataDelFile> lette;
-    try {
-        lette = LeggiFileGiocate(file->toStdString());
-    } catch (const model::Errore& e) {
-        dialoghi_.messaggio(QString::fromUtf8(e.what()), "Apri file", platform::Icona::Critica);
-        return;
-    }
+    std::vector<GiocataDelFile> lette = std::move(*scelte);
     const auto dal = EstrazioneDi(*dal_, "Apri file");
     if (!dal) {
         return;
