@@ -5,7 +5,13 @@
 
 #include "Supporto.h"
 
+#include "play/FileGiocate.h"
+#include "storage/FileEstrazioni.h"
+
+#include <gtest/gtest.h>
+
 #include <map>
+#include <span>
 #include <string>
 
 namespace supporto {
@@ -41,5 +47,19 @@ inline const std::string FileSeiGiocate = "# le giocate della settimana\n"
                                           "21-22-23-24\tNZ\t\t\t\t1\t\n"
                                           "31-32-33-34-35-36\tBA,CA\t\t\t\t\t0,10\n"
                                           "05\tBA\t0,50\n";
+
+// Each bets file made of the header of the seven fixed columns, then `coda` and a line end, is refused with
+// a message holding `difetto`.
+inline void FileGiocateRifiutati(std::span<const std::pair<std::string, std::string>> casi) {
+    const std::string intestazione = "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina";
+    for (const auto& [coda, difetto] : casi) {
+        try {
+            play::LeggiTestoGiocate(intestazione + coda + "\n");
+            ADD_FAILURE() << coda << ": accepted";
+        } catch (const storage::ErroreFormatoFile& e) {
+            EXPECT_NE(std::string(e.what()).find(difetto), std::string::npos) << e.what();
+        }
+    }
+}
 
 } // namespace supporto

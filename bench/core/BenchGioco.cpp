@@ -3,14 +3,16 @@
 #include "Supporto.h"
 
 #include "play/CalcoloSistemi.h"
+#include "play/DieciELotto.h"
 #include "play/VerificaGiocate.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// 100 bets of 10 different numbers each on all eleven wheels, a stake on every sorte, over the last 1,000
-// draws of the real archive: every win of every sorte is worked out.
+// 100 bets of 10 different numbers each on all eleven wheels, a stake on every sorte (with argument 1 also
+// on the estratto determinato and the ambetto), over the last 1,000 draws of the real archive: every win
+// of every sorte is worked out.
 void VerificaCentoGiocateMilleEstrazioni(benchmark::State& stato) {
     const auto archivio = supporto::ArchivioReale(stato);
     if (!archivio) {
@@ -25,6 +27,11 @@ void VerificaCentoGiocateMilleEstrazioni(benchmark::State& stato) {
         std::sort(giocata.giocata.Numeri.begin(), giocata.giocata.Numeri.end());
         giocata.giocata.Ruote.fill(true);
         giocata.giocata.Puntate = {100, 100, 100, 100, 100};
+        if (stato.range(0) == 1) {
+            giocata.giocata.Determinato = 100;
+            giocata.giocata.Posizione = 1 + g % 5;
+            giocata.giocata.Ambetto = 100;
+        }
         giocata.Inizio = archivio->NumeroEstrazioni - 999;
         giocata.Colpi = 1000;
         giocate.push_back(giocata);
@@ -38,7 +45,42 @@ void VerificaCentoGiocateMilleEstrazioni(benchmark::State& stato) {
     }
     stato.counters["vincite"] = static_cast<double>(vincite);
 }
-BENCHMARK(VerificaCentoGiocateMilleEstrazioni)->Unit(benchmark::kMillisecond);
+BENCHMARK(VerificaCentoGiocateMilleEstrazioni)
+    ->ArgName("altre_sorti")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The 10eLotto of every draw of the real archive since the game began.
+void DieciELottoDiOgniEstrazione(benchmark::State& stato) {
+    const auto archivio = supporto::ArchivioReale(stato);
+    if (!archivio) {
+        return;
+    }
+    std::size_t estrazioni = 0;
+    for (auto _ : stato) {
+        const auto serie = play::DieciELottoDi(*archivio, 1, archivio->NumeroEstrazioni);
+        estrazioni = serie.Estrazioni.size();
+        benchmark::DoNotOptimize(serie.Estrazioni.data());
+    }
+    stato.counters["estrazioni"] = static_cast<double>(estrazioni);
+}
+BENCHMARK(DieciELottoDiOgniEstrazione)->Unit(benchmark::kMillisecond);
+
+// Delays and presences of the 90 numbers among the 20, as Oro, in the Doppio Oro and in the Extra over
+// every 10eLotto draw, its numbers already worked out.
+void RitardiDieciELotto(benchmark::State& stato) {
+    const auto archivio = supporto::ArchivioReale(stato);
+    if (!archivio) {
+        return;
+    }
+    const auto serie = play::DieciELottoDi(*archivio, 1, archivio->NumeroEstrazioni);
+    for (auto _ : stato) {
+        const auto ritardi = play::CalcolaRitardiDieciELotto(serie);
+        benchmark::DoNotOptimize(ritardi.Numeri.data());
+    }
+}
+BENCHMARK(RitardiDieciELotto)->Unit(benchmark::kMillisecond);
 
 // The first `numeri` multiples of 4 in columns of `colonna`, with the guarantee `garanzia` se `se` (0 for
 // the integral system): built and, for a reduced one, checked on every group.

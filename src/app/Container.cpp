@@ -16,6 +16,7 @@
 #include "play/Giocate.h"
 #include "play/Metodi.h"
 #include "play/Sistemi.h"
+#include "play/VistaDieciELotto.h"
 #include "search/ClassificaCombinazioni.h"
 #include "search/RicercaNumeri.h"
 #include "search/TrovaNumeriFrm.h"
@@ -160,6 +161,8 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
          [this] { ApriSistemi(); }},
         {M::Gioco, "CmdMetodi", "&Metodi e loro verifica", "Metodi e loro verifica", "M", QColor("#6b8e23"), nessuna,
          [this] { ApriMetodi(); }},
+        {M::Gioco, "Cmd10eLotto", "&10eLotto", "10eLotto serale dalle estrazioni del Lotto", "10e", QColor("#c9a227"), nessuna,
+         strumento("DieciELotto", [this] { return new play::VistaDieciELotto(applicazione_, dialoghi_, guida_, this); })},
         {M::Aiuto, "CmDHelp", "&Guida", "Guida", "?", QColor("#7f8c9d"), QKeySequence(QKeySequence::HelpContents),
          [this] { guida_.apri(260); }},
         {M::Aiuto, "Command9", "&Programmi disponibili", "Programmi disponibili", "i", QColor("#7f8c9d"), nessuna,
@@ -350,7 +353,9 @@ Container::Container(session::Applicazione& applicazione, platform::Dialoghi& di
     layout->addLayout(elenco, 0);
     layout->addLayout(laterale, 1);
     setCentralWidget(centro);
-    platform::DimensionaPerLoSchermo(*this, QSize(900, 600));
+    // Wide enough to show every tile of the tool bar, as far as the screen allows.
+    const int barra = findChild<QToolBar*>("BarraStrumenti")->sizeHint().width() + 24;
+    platform::DimensionaPerLoSchermo(*this, QSize(std::max(900, barra), 600));
     memoria_->segui(*this);
     memoria_->segui(guida_);
     CaricaElenco();

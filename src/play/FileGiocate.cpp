@@ -20,8 +20,23 @@ namespace {
 constexpr std::array<std::string_view, 7> Intestazione{"Numeri", "Ruote",    "Estratto", "Ambo",
                                                        "Terno",  "Quaterna", "Cinquina"};
 // The columns a header may add after Cinquina, in any order.
-enum Facoltativa { Dal, Colpi, FinoAllaVincita, NumeroFacoltative };
-constexpr std::array<std::string_view, NumeroFacoltative> Facoltative{"Dal", "Colpi", "FinoAllaVincita"};
+enum Facoltativa {
+    Dal,
+    Colpi,
+    FinoAllaVincita,
+    Determinato,
+    Posizione,
+    Ambetto,
+    Gioco,
+    Puntata,
+    Oro,
+    DoppioOro,
+    Extra,
+    NumeroFacoltative
+};
+constexpr std::array<std::string_view, NumeroFacoltative> Facoltative{
+    "Dal",     "Colpi", "FinoAllaVincita", "Determinato", "Posizione", "Ambetto", "Gioco",
+    "Puntata", "Oro",   "DoppioOro",       "Extra"};
 constexpr std::string_view Assente = "";
 
 std::string_view SenzaSpazi(std::string_view s) {
@@ -66,8 +81,9 @@ std::optional<Colonne> LeggiIntestazione(const std::vector<std::string_view>& ca
                                     [nome](std::string_view c) { return UgualiSenzaMaiuscole(nome, c); });
         if (f == Facoltative.end()) {
             throw ErroreGiocata("la colonna \"" + std::string(nome) +
-                                "\" non è prevista: dopo Cinquina si possono aggiungere Dal, Colpi e "
-                                "FinoAllaVincita.");
+                                "\" non è prevista: dopo Cinquina si possono aggiungere Dal, Colpi, "
+                                "FinoAllaVincita, Determinato, Posizione, Ambetto, Gioco, Puntata, Oro, "
+                                "DoppioOro ed Extra.");
         }
         std::size_t& posto = colonne.facoltative[static_cast<std::size_t>(f - Facoltative.begin())];
         if (posto != 0) {
@@ -114,31 +130,88 @@ std::optional<bool> LeggiFinoAllaVincita(std::string_view testo) {
     return testo == "1";
 }
 
+// An option of a 10eLotto bet: 1 when played, 0 or empty when not.
+bool LeggiOpzione(std::string_view testo, std::string_view nome) {
+    if (!testo.empty() && testo != "0" && testo != "1") {
+        throw ErroreGiocata(std::string(nome) + " vale 1 (opzione giocata) o 0, non \"" + std::string(testo) +
+                            "\".");
+    }
+    return testo == "1";
+}
+
+// True for a 10eLotto bet, false for a Lotto one.
+bool LeggiGioco(std::string_view testo) {
+    if (testo.empty() || UgualiSenzaMaiuscole(testo, "Lotto")) {
+        return false;
+    }
+    if (UgualiSenzaMaiuscole(testo, "10eLotto")) {
+        return true;
+    }
+    throw ErroreGiocata("il gioco \"" + std::string(testo) + "\" non è Lotto né 10eLotto.");
+}
+
+bool Vuoto(std::string_view testo) {
+    return testo.empty() || testo == "0";
+}
+
 GiocataDelFile LeggiRiga(const std::vector<std::string_view>& campi, const Colonne& colonne) {
     if (campi.size() > colonne.numero) {
         throw ErroreGiocata("ci sono " + std::to_string(campi.size()) +
                             " campi separati da TAB, al massimo " + std::to_string(colonne.numero) + ".");
     }
-    if (campi.size() < 2) {
-        throw ErroreGiocata("mancano le ruote e le puntate (i campi vanno separati da TAB).");
-    }
     const auto campo = [&campi](std::size_t i) { return i < campi.size() ? SenzaSpazi(campi[i]) : Assente; };
-    GiocataDelFile riga;
-    Giocata& g = riga.giocata;
-    g.Numeri = LeggiNumeriGiocata(campo(0));
-    g.Ruote = LeggiRuoteGiocata(campo(1));
-    for (int k = 1; k <= NumeroSorti; ++k) {
-        g.Puntate[static_cast<std::size_t>(k - 1)] = LeggiPuntata(campo(static_cast<std::size_t>(k) + 1), k);
-    }
-    ControllaGiocata(g);
     // A column that is not there reads as an empty cell: index 0 holds the numbers, never one of these.
     const auto facoltativa = [&](Facoltativa f) {
         const std::size_t i = colonne.facoltative[f];
         return i == 0 ? Assente : campo(i);
     };
+    GiocataDelFile riga;
+    if (LeggiGioco(facoltativa(Gioco))) {
+        GiocataDieciELotto d;
+        d.Numeri = LeggiNumeriGiocata(campo(0));
+        bool lotto = !campo(1).empty();
+        for (std::size_t i = 2; i < Intestazione.size(); ++i) {
+            lotto = lotto || !Vuoto(campo(i));
+        }
+        if (lotto || !Vuoto(facoltativa(Determinato)) || !Vuoto(facoltativa(Ambetto))) {
+            throw ErroreGiocata("una giocata 10eLotto non ha ruote né puntate del Lotto: la sua puntata va "
+                                "nella colonna Puntata.");
+        }
+        d.Puntata = LeggiPuntata(facoltativa(Puntata), 1);
+        d.Oro = LeggiOpzione(facoltativa(Oro), "Oro");
+        d.DoppioOro = LeggiOpzione(facoltativa(DoppioOro), "DoppioOro");
+        d.Extra = LeggiOpzione(facoltativa(Extra), "Extra");
+        ControllaGiocataDieciELotto(d);
+        riga.DieciELotto = std::move(d);
+    } else {
+        if (campi.size() < 2) {
+            throw ErroreGiocata("mancano le ruote e le puntate (i campi vanno separati da TAB).");
+        }
+        if (!Vuoto(facoltativa(Puntata)) || !Vuoto(facoltativa(Oro)) || !Vuoto(facoltativa(DoppioOro)) ||
+            !Vuoto(facoltativa(Extra))) {
+            throw ErroreGiocata(
+                "Puntata, Oro, DoppioOro ed Extra valgono solo per il 10eLotto (colonna Gioco).");
+        }
+        Giocata& g = riga.giocata;
+        g.Numeri = LeggiNumeriGiocata(campo(0));
+        g.Ruote = LeggiRuoteGiocata(campo(1));
+        for (int k = 1; k <= NumeroSorti; ++k) {
+            g.Puntate[static_cast<std::size_t>(k - 1)] =
+                LeggiPuntata(campo(static_cast<std::size_t>(k) + 1), k);
+        }
+        g.Determinato = LeggiPuntata(facoltativa(Determinato), SorteDeterminato);
+        g.Posizione = LeggiPosizioneDeterminato(facoltativa(Posizione));
+        g.Ambetto = LeggiPuntata(facoltativa(Ambetto), SorteAmbetto);
+        ControllaGiocata(g);
+    }
     riga.Dal = LeggiDal(facoltativa(Dal));
     riga.Colpi = LeggiColpi(facoltativa(Colpi));
     riga.FinoAllaVincita = LeggiFinoAllaVincita(facoltativa(FinoAllaVincita));
+    if (riga.DieciELotto && riga.FinoAllaVincita.value_or(false)) {
+        // Its wins are known only where the user's prize table says them.
+        throw ErroreGiocata(
+            "FinoAllaVincita non vale per il 10eLotto: una sua giocata si gioca per i suoi colpi.");
+    }
     return riga;
 }
 
@@ -194,9 +267,24 @@ std::vector<GiocataDelFile> LeggiFileGiocate(const std::filesystem::path& file) 
 }
 
 std::string TestoFileGiocate(const std::vector<GiocataDelFile>& giocate) {
-    const bool facoltative = std::any_of(giocate.begin(), giocate.end(), [](const GiocataDelFile& g) {
-        return g.Dal || g.Colpi || g.FinoAllaVincita;
-    });
+    const auto alcuna = [&giocate](auto&& condizione) {
+        return std::any_of(giocate.begin(), giocate.end(), condizione);
+    };
+    const bool durata = alcuna([](const GiocataDelFile& g) { return g.Dal || g.Colpi || g.FinoAllaVincita; });
+    const bool altreSorti =
+        alcuna([](const GiocataDelFile& g) { return g.giocata.Determinato > 0 || g.giocata.Ambetto > 0; });
+    const bool dieciELotto = alcuna([](const GiocataDelFile& g) { return g.DieciELotto.has_value(); });
+    // The groups of optional columns written, in their order.
+    std::vector<Facoltativa> scritte;
+    if (durata) {
+        scritte.insert(scritte.end(), {Dal, Colpi, FinoAllaVincita});
+    }
+    if (altreSorti) {
+        scritte.insert(scritte.end(), {Determinato, Posizione, Ambetto});
+    }
+    if (dieciELotto) {
+        scritte.insert(scritte.end(), {Gioco, Puntata, Oro, DoppioOro, Extra});
+    }
     std::string testo;
     for (std::size_t i = 0; i < Intestazione.size(); ++i) {
         if (i > 0) {
@@ -204,26 +292,63 @@ std::string TestoFileGiocate(const std::vector<GiocataDelFile>& giocate) {
         }
         testo += Intestazione[i];
     }
-    if (facoltative) {
-        for (const std::string_view c : Facoltative) {
-            testo += '\t';
-            testo += c;
-        }
+    for (const Facoltativa f : scritte) {
+        testo += '\t';
+        testo += Facoltative[f];
     }
     testo += '\n';
+    const auto uno = [](bool si) { return si ? "1" : "0"; };
     for (const GiocataDelFile& riga : giocate) {
         const Giocata& g = riga.giocata;
-        testo += TestoNumeri(g.Numeri) + '\t' + TestoRuote(g.Ruote);
-        for (const std::int64_t puntata : g.Puntate) {
-            testo += '\t' + TestoPuntata(puntata);
+        const GiocataDieciELotto* d = riga.DieciELotto ? &*riga.DieciELotto : nullptr;
+        if (d != nullptr) {
+            testo += TestoNumeri(d->Numeri) + '\t';
+            testo += std::string(NumeroSorti, '\t');
+        } else {
+            testo += TestoNumeri(g.Numeri) + '\t' + TestoRuote(g.Ruote);
+            for (const std::int64_t puntata : g.Puntate) {
+                testo += '\t' + TestoPuntata(puntata);
+            }
         }
-        if (facoltative) {
+        for (const Facoltativa f : scritte) {
             testo += '\t';
-            testo += riga.Dal.value_or("");
-            testo += '\t';
-            testo += riga.Colpi ? std::to_string(*riga.Colpi) : std::string();
-            testo += '\t';
-            testo += riga.FinoAllaVincita ? (*riga.FinoAllaVincita ? "1" : "0") : "";
+            switch (f) {
+            case Dal:
+                testo += riga.Dal.value_or("");
+                break;
+            case Colpi:
+                testo += riga.Colpi ? std::to_string(*riga.Colpi) : std::string();
+                break;
+            case FinoAllaVincita:
+                testo += riga.FinoAllaVincita ? uno(*riga.FinoAllaVincita) : "";
+                break;
+            case Determinato:
+                testo += d != nullptr ? "" : TestoPuntata(g.Determinato);
+                break;
+            case Posizione:
+                testo += g.Posizione > 0 ? std::to_string(g.Posizione) : std::string();
+                break;
+            case Ambetto:
+                testo += d != nullptr ? "" : TestoPuntata(g.Ambetto);
+                break;
+            case Gioco:
+                testo += d != nullptr ? "10eLotto" : "Lotto";
+                break;
+            case Puntata:
+                testo += d != nullptr ? TestoPuntata(d->Puntata) : "";
+                break;
+            case Oro:
+                testo += d != nullptr ? uno(d->Oro) : "";
+                break;
+            case DoppioOro:
+                testo += d != nullptr ? uno(d->DoppioOro) : "";
+                break;
+            case Extra:
+                testo += d != nullptr ? uno(d->Extra) : "";
+                break;
+            case NumeroFacoltative:
+                break;
+            }
         }
         testo += '\n';
     }

@@ -22,7 +22,7 @@ int Giocata::NumeroRuote() const {
 }
 
 std::int64_t Giocata::Costo() const {
-    return std::accumulate(Puntate.begin(), Puntate.end(), std::int64_t{0});
+    return std::accumulate(Puntate.begin(), Puntate.end(), std::int64_t{0}) + Determinato + Ambetto;
 }
 
 std::vector<int> LeggiNumeriGiocata(std::string_view testo) {
@@ -86,7 +86,7 @@ std::array<bool, model::NumeroRuote> LeggiRuoteGiocata(std::string_view testo) {
 }
 
 std::int64_t LeggiPuntata(std::string_view testo, int sorte) {
-    const std::string nome(NomiSorti[static_cast<std::size_t>(sorte - 1)]);
+    const std::string nome(NomiPremi[static_cast<std::size_t>(sorte - 1)]);
     if (std::all_of(testo.begin(), testo.end(), [](char c) { return c == ' '; })) {
         return 0;
     }
@@ -103,6 +103,23 @@ std::int64_t LeggiPuntata(std::string_view testo, int sorte) {
     return *importo;
 }
 
+int LeggiPosizioneDeterminato(std::string_view testo) {
+    while (!testo.empty() && testo.front() == ' ') {
+        testo.remove_prefix(1);
+    }
+    while (!testo.empty() && testo.back() == ' ') {
+        testo.remove_suffix(1);
+    }
+    if (testo.empty()) {
+        return 0;
+    }
+    if (testo.size() != 1 || testo[0] < '1' || testo[0] > '5') {
+        throw ErroreGiocata("la posizione dell'estratto determinato \"" + std::string(testo) +
+                            "\" non è un numero da 1 a 5.");
+    }
+    return testo[0] - '0';
+}
+
 void ControllaGiocata(const Giocata& giocata) {
     if (giocata.NumeroRuote() == 0) {
         throw ErroreGiocata("manca la ruota.");
@@ -115,6 +132,15 @@ void ControllaGiocata(const Giocata& giocata) {
                                 (numeri == 1 ? " numero giocato" : " numeri giocati") +
                                 ": ne servono almeno " + std::to_string(k) + ".");
         }
+    }
+    if (giocata.Posizione < 0 || giocata.Posizione > 5) {
+        throw ErroreGiocata("la posizione dell'estratto determinato va da 1 a 5.");
+    }
+    if (giocata.Determinato > 0 && giocata.Posizione == 0) {
+        throw ErroreGiocata("puntata estratto determinato senza la posizione (da 1 a 5).");
+    }
+    if (giocata.Ambetto > 0 && numeri < 2) {
+        throw ErroreGiocata("puntata ambetto con 1 numero giocato: ne servono almeno 2.");
     }
     if (giocata.Costo() == 0) {
         throw ErroreGiocata("manca la puntata: scrivere l'importo di almeno una sorte.");

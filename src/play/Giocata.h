@@ -15,11 +15,15 @@ namespace play {
 inline constexpr int MassimoNumeriGiocata = 10;
 
 // A played bet: 1 to 10 different numbers (ascending), the wheels it is played on and the stake on each
-// sorte in cents, for the whole bet, all its wheels together.
+// sorte in cents, for the whole bet, all its wheels together: the five classic ones, the estratto
+// determinato at its position 1..5, and the ambetto.
 struct Giocata {
     std::vector<int> Numeri;
     std::array<bool, model::NumeroRuote> Ruote{};
     std::array<std::int64_t, NumeroSorti> Puntate{};
+    std::int64_t Determinato = 0;
+    int Posizione = 0; // of the estratto determinato, 1..5; 0 when it is not played
+    std::int64_t Ambetto = 0;
 
     // The wheels written in the bet, drawn or not: the stakes are shared among them.
     int NumeroRuote() const;
@@ -40,9 +44,12 @@ std::vector<int> LeggiNumeriGiocata(std::string_view testo);
 // "BA,NZ", "TU" (the ten classic wheels), "TU,NZ": wheel codes (RM and RN too) or names, any case, each
 // at most once.
 std::array<bool, model::NumeroRuote> LeggiRuoteGiocata(std::string_view testo);
-// "1,50", "2", "0" or empty (no stake), for the sorte `sorte` (1..5).
+// "1,50", "2", "0" or empty (no stake), for the sorte `sorte` (1..7).
 std::int64_t LeggiPuntata(std::string_view testo, int sorte);
-// A whole bet: at least one wheel and one stake, no stake on a sorte larger than the numbers played.
+// "1" to "5", or empty (0) when no position is written.
+int LeggiPosizioneDeterminato(std::string_view testo);
+// A whole bet: at least one wheel and one stake, no stake on a sorte larger than the numbers played, a
+// position with the estratto determinato, at least two numbers with the ambetto.
 void ControllaGiocata(const Giocata& giocata);
 
 // "05-53-88".

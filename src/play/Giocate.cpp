@@ -17,6 +17,7 @@
 #include "session/GriglieScelta.h"
 #include "storage/FileProvvisorio.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,9 +40,12 @@ constexpr std::size_t RigheMassime = 100000;
 // Columns of the bets grid.
 constexpr int ColonnaNumeri = 1;
 constexpr int ColonnaPrimaPuntata = 3;
-constexpr int ColonnaDal = 8;
-constexpr int ColonnaColpi = 9;
-constexpr int ColonnaFino = 10;
+constexpr int ColonnaDeterminato = 8;
+constexpr int ColonnaPosizione = 9;
+constexpr int ColonnaAmbetto = 10;
+constexpr int ColonnaDal = 11;
+constexpr int ColonnaColpi = 12;
+constexpr int ColonnaFino = 13;
 // The column of the sorte in the wins grid.
 constexpr int ColonnaSorte = 4;
 
@@ -127,6 +131,30 @@ QWidget* Giocate::CreaModulo() {
         rigaPuntate->addWidget(puntata);
         rigaPuntate->addSpacing(6);
     }
+    const auto casellaPuntata = [](const char* nome, const QString& suggerimento) {
+        auto* casella = new QLineEdit;
+        casella->setObjectName(nome);
+        casella->setFixedWidth(70);
+        casella->setAlignment(Qt::AlignRight);
+        casella->setToolTip(suggerimento);
+        return casella;
+    };
+    determinato_ = casellaPuntata("TxtDeterminato",
+                                  "Euro sull'estratto determinato: vince un numero giocato uscito nella "
+                                  "posizione scelta (dal 16/03/2005)");
+    posizione_ = new QComboBox;
+    posizione_->setObjectName("CboPosizione");
+    posizione_->addItems({"1°", "2°", "3°", "4°", "5°"});
+    posizione_->setToolTip("La posizione dell'estratto determinato, dal primo al quinto estratto");
+    ambetto_ = casellaPuntata("TxtAmbetto", "Euro sull'ambetto: un numero giocato uscito con un vicino di un "
+                                            "altro numero giocato (da 2 numeri, dal 05/09/2013)");
+    rigaPuntate->addSpacing(6);
+    rigaPuntate->addWidget(platform::Etichetta("Determinato", "Didascalia"));
+    rigaPuntate->addWidget(determinato_);
+    rigaPuntate->addWidget(posizione_);
+    rigaPuntate->addSpacing(6);
+    rigaPuntate->addWidget(platform::Etichetta("Ambetto", "Didascalia"));
+    rigaPuntate->addWidget(ambetto_);
     rigaPuntate->addStretch(1);
     griglia->addWidget(platform::Etichetta("Puntate (€)", "Titolo"), 1, 0);
     griglia->addLayout(rigaPuntate, 1, 1);
@@ -189,7 +217,8 @@ QWidget* Giocate::CreaElenco() {
     fgGiocate_ = new platform::Griglia;
     fgGiocate_->setObjectName("FgGiocate");
     fgGiocate_->setFormato(
-        "N°|Numeri|Ruote|Estratto|Ambo|Terno|Quaterna|Cinquina|Dal giorno|Colpi|Fino alla vincita");
+        "N°|Numeri|Ruote|Estratto|Ambo|Terno|Quaterna|Cinquina|Determinato|Pos.|Ambetto|Dal giorno|Colpi|"
+        "Fino alla vincita");
     fgGiocate_->setRighe(1);
     for (int c = 0; c < fgGiocate_->colonne(); ++c) {
         fgGiocate_->setAllineamentoColonna(c, c == ColonnaNumeri ? Qt::AlignLeft | Qt::AlignVCenter
@@ -277,6 +306,9 @@ std::optional<GiocataRegistrata> Giocate::LeggiModulo() {
             g.giocata.Puntate[static_cast<std::size_t>(k - 1)] =
                 LeggiPuntata(puntate_[static_cast<std::size_t>(k - 1)]->text().toStdString(), k);
         }
+        g.giocata.Determinato = LeggiPuntata(determinato_->text().toStdString(), SorteDeterminato);
+        g.giocata.Posizione = g.giocata.Determinato > 0 ? posizione_->currentIndex() + 1 : 0;
+        g.giocata.Ambetto = LeggiPuntata(ambetto_->text().toStdString(), SorteAmbetto);
         ControllaGiocata(g.giocata);
     } catch (const ErroreGiocata& e) {
         dialoghi_.messaggio(Frase(e.what()), "Giocata", platform::Icona::Esclamazione);
@@ -296,6 +328,12 @@ void Giocate::MostraNelModulo(int indice) {
         puntate_[k]->setText(g.giocata.Puntate[k] == 0 ? QString()
                                                        : Testo(TestoImporto(g.giocata.Puntate[k])));
     }
+    const auto importo = [](std::int64_t puntata) {
+        return puntata == 0 ? QString() : Testo(TestoImporto(puntata));
+    };
+    determinato_->setText(importo(g.giocata.Determinato));
+    posizione_->setCurrentIndex(std::max(g.giocata.Posizione, 1) - 1);
+    ambetto_->setText(importo(g.giocata.Ambetto));
     durata_->Mostra(g);
 }
 
@@ -347,6 +385,14 @@ void Giocate::ScriviGiocate() {
                 fgGiocate_->setTesto(riga, ColonnaPrimaPuntata + k,
                                      puntata == 0 ? QString() : Testo(TestoImporto(puntata)));
             }
+            const auto importo = [](std::int64_t puntata) {
+                return puntata == 0 ? QString() : Testo(TestoImporto(puntata));
+            };
+            fgGiocate_->setTesto(riga, ColonnaDeterminato, importo(g.giocata.Determinato));
+            fgGiocate_->setTesto(riga, ColonnaPosizione,
+                                 g.giocata.Determinato > 0 ? QString::number(g.giocata.Posizione)
+                                                           : QString());
+            fgGiocate_->setTesto(riga, ColonnaAmbetto, importo(g.giocata.Ambetto));
             fgGiocate_->setTesto(riga, ColonnaDal, Testo(g.Inizio));
             fgGiocate_->setTesto(riga, ColonnaColpi, QString::number(g.Colpi));
             fgGiocate_->setTesto(riga, ColonnaFino, g.FinoAllaVincita ? "sì" : "");
@@ -426,17 +472,23 @@ void Giocate::EliminaTutte() {
 }
 
 void Giocate::ApriFile() {
-    const auto file = dialoghi_.apriFile("Apri un file di giocate", QDir::homePath(),
-                                         "File di giocate (*.txt *.tsv);;Tutti i file (*)");
-    if (!file) {
+    auto scelte = ChiediFileGiocate(dialoghi_);
+    if (!scelte) {
         return;
     }
-    std::vector<GiocataDelFile> lette;
-    try {
-        lette = LeggiFileGiocate(file->toStdString());
-    } catch (const model::Errore& e) {
-        dialoghi_.messaggio(QString::fromUtf8(e.what()), "Apri file", platform::Icona::Critica);
-        return;
+    std::vector<GiocataDelFile> lette = std::move(*scelte);
+    // The 10eLotto bets of the file are checked in their own window.
+    const auto dieci =
+        std::erase_if(lette, [](const GiocataDelFile& g) { return g.DieciELotto.has_value(); });
+    if (dieci > 0) {
+        dialoghi_.messaggio(
+            (dieci == 1 ? QString("Una giocata del file è")
+                        : Migliaia(static_cast<std::int64_t>(dieci)) + " giocate del file sono") +
+                " del 10eLotto: si verificano nella finestra 10eLotto e non sono aggiunte a questo elenco.",
+            "Apri file", platform::Icona::Informazione);
+        if (lette.empty()) {
+            return;
+        }
     }
     // Bets whose line does not say from when, how long or until what they are played take the form's
     // choices, and the user is told which.
@@ -489,7 +541,7 @@ void Giocate::SalvaFile() {
     }
     std::vector<GiocataDelFile> giocate;
     for (const GiocataRegistrata& g : giocate_) {
-        giocate.push_back({g.giocata, g.Inizio, g.Colpi, g.FinoAllaVincita});
+        giocate.push_back({g.giocata, g.Inizio, g.Colpi, g.FinoAllaVincita, std::nullopt});
     }
     try {
         ScriviFileGiocate(file->toStdString(), giocate,
@@ -551,9 +603,11 @@ void Giocate::Verifica() {
             for (std::size_t c = 0; c < celle.size(); ++c) {
                 fgVincite_->setTesto(riga, static_cast<int>(c), Testo(celle[c]));
             }
+            // The estratto determinato in the estratto's colour, the ambetto in the ambo's.
+            const int colore = v.Sorte == SorteDeterminato ? 1 : v.Sorte == SorteAmbetto ? 2 : v.Sorte;
             fgVincite_->setSfondo(riga, 0, riga, fgVincite_->colonne() - 1,
-                                  model::ColoriBase[static_cast<std::size_t>(v.Sorte)]);
-            fgVincite_->setGrassetto(riga, ColonnaSorte, v.Sorte >= 2);
+                                  model::ColoriBase[static_cast<std::size_t>(colore)]);
+            fgVincite_->setGrassetto(riga, ColonnaSorte, colore >= 2);
         }
     }
     fgVincite_->adattaColonne();

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QLabel;
+class QComboBox;
 class QLineEdit;
 
 namespace platform {
@@ -86,6 +87,9 @@ private:
     QLineEdit* numeri_ = nullptr;
     platform::Griglia* fgR_ = nullptr;
     std::vector<QLineEdit*> puntate_;
+    QLineEdit* determinato_ = nullptr;
+    QComboBox* posizione_ = nullptr;
+    QLineEdit* ambetto_ = nullptr;
     DurataGiocata* durata_ = nullptr;
     platform::Griglia* fgGiocate_ = nullptr;
     platform::Griglia* fgVincite_ = nullptr;

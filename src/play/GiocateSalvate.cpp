@@ -22,6 +22,13 @@ std::vector<GiocataRegistrata> LeggiGiocateRegistrate(const storage::DatabasePro
                 }
             }
             g.giocata.Puntate = r.Puntate;
+            if (r.Determinato < 0 || r.Determinato > PuntataMassima || r.Ambetto < 0 ||
+                r.Ambetto > PuntataMassima) {
+                throw ErroreGiocata("una puntata è fuori misura.");
+            }
+            g.giocata.Determinato = r.Determinato;
+            g.giocata.Posizione = r.Posizione;
+            g.giocata.Ambetto = r.Ambetto;
             ControllaGiocata(g.giocata);
             if (!model::LeggiData(r.Inizio)) {
                 throw ErroreGiocata("la data di inizio \"" + r.Inizio + "\" non è una data GG/MM/AAAA.");
@@ -45,7 +52,8 @@ void RegistraGiocate(storage::DatabaseProgramma& db, const std::vector<GiocataRe
     righe.reserve(giocate.size());
     for (const GiocataRegistrata& g : giocate) {
         righe.push_back({TestoNumeri(g.giocata.Numeri), TestoRuote(g.giocata.Ruote), g.giocata.Puntate,
-                         g.Inizio, g.Colpi, g.FinoAllaVincita});
+                         g.Inizio, g.Colpi, g.FinoAllaVincita, g.giocata.Determinato, g.giocata.Posizione,
+                         g.giocata.Ambetto});
     }
     db.ScriviGiocate(righe);
 }
@@ -65,6 +73,34 @@ TabellaPremi LeggiTabellaPremi(const storage::DatabaseProgramma& db) {
 
 void RegistraTabellaPremi(storage::DatabaseProgramma& db, const TabellaPremi& tabella) {
     db.ScriviPremi({tabella.Premi, tabella.Ritenuta});
+}
+
+TabellaPremiDieciELotto LeggiTabellaPremiDieciELotto(const storage::DatabaseProgramma& db) {
+    TabellaPremiDieciELotto tabella;
+    for (const auto& [voce, numeri, punti, premio] : db.LeggiPremiDieciELotto()) {
+        if (voce < 0 || voce >= NumeroVociDieciELotto || numeri < 1 || numeri > MassimoNumeriGiocata ||
+            punti < 0 || punti > numeri || premio < 0 || premio > PremioMassimo) {
+            throw storage::ErroreDatabase("La tabella dei premi del 10eLotto del database del programma " +
+                                          db.percorso().string() + " non è valida.");
+        }
+        tabella.Premio(static_cast<VocePremioDieciELotto>(voce), static_cast<int>(numeri),
+                       static_cast<int>(punti)) = premio;
+    }
+    return tabella;
+}
+
+void RegistraTabellaPremiDieciELotto(storage::DatabaseProgramma& db, const TabellaPremiDieciELotto& tabella) {
+    std::vector<std::array<std::int64_t, 4>> righe;
+    for (int v = 0; v < NumeroVociDieciELotto; ++v) {
+        for (int n = 1; n <= MassimoNumeriGiocata; ++n) {
+            for (int k = 0; k <= n; ++k) {
+                if (const auto& premio = tabella.Premio(static_cast<VocePremioDieciELotto>(v), n, k)) {
+                    righe.push_back({v, n, k, *premio});
+                }
+            }
+        }
+    }
+    db.ScriviPremiDieciELotto(righe);
 }
 
 } // namespace play

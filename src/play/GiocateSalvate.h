@@ -2,6 +2,7 @@
 
 #include "play/Giocata.h"
 #include "play/TabellaPremi.h"
+#include "play/VerificaDieciELotto.h"
 
 #include <string>
 #include <vector>
@@ -37,5 +38,11 @@ void RegistraGiocate(storage::DatabaseProgramma& db, const std::vector<GiocataRe
 TabellaPremi LeggiTabellaPremi(const storage::DatabaseProgramma& db);
 // Throws storage::ErroreScrittura.
 void RegistraTabellaPremi(storage::DatabaseProgramma& db, const TabellaPremi& tabella);
+
+// The 10eLotto prize table the user wrote; empty while none. Throws storage::ErroreDatabase, also when a
+// stored prize is not sound.
+TabellaPremiDieciELotto LeggiTabellaPremiDieciELotto(const storage::DatabaseProgramma& db);
+// Throws storage::ErroreScrittura.
+void RegistraTabellaPremiDieciELotto(storage::DatabaseProgramma& db, const TabellaPremiDieciELotto& tabella);
 
 } // namespace play

@@ -1,14 +1,20 @@
 #include "play/PartiGioco.h"
 
+#include "model/Errore.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
+#include "platform/Dialoghi.h"
 #include "platform/Griglia.h"
 #include "platform/Stile.h"
 #include "play/Importi.h"
 #include "session/GriglieScelta.h"
 
 #include <QBoxLayout>
+#include <QDialog>
+#include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <array>
@@ -76,6 +82,37 @@ platform::Griglia* AggiungiRuote(QBoxLayout& riga, QObject* contesto, const QStr
     riga.addWidget(nessuna);
     riga.addWidget(fgR);
     return fgR;
+}
+
+QHBoxLayout* RigaOkAnnulla(QDialog& dialogo, QPushButton* aSinistra, std::function<void()> registra) {
+    auto* ok = new QPushButton("OK");
+    ok->setObjectName("CmdOk");
+    ok->setProperty("class", "Principale");
+    ok->setDefault(true);
+    auto* annulla = new QPushButton("Annulla");
+    annulla->setObjectName("CmdAnnulla");
+    QObject::connect(ok, &QPushButton::clicked, &dialogo, std::move(registra));
+    QObject::connect(annulla, &QPushButton::clicked, &dialogo, &QDialog::reject);
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(aSinistra);
+    riga->addStretch(1);
+    riga->addWidget(ok);
+    riga->addWidget(annulla);
+    return riga;
+}
+
+std::optional<std::vector<GiocataDelFile>> ChiediFileGiocate(platform::Dialoghi& dialoghi) {
+    const auto file = dialoghi.apriFile("Apri un file di giocate", QDir::homePath(),
+                                        "File di giocate (*.txt *.tsv);;Tutti i file (*)");
+    if (!file) {
+        return std::nullopt;
+    }
+    try {
+        return LeggiFileGiocate(file->toStdString());
+    } catch (const model::Errore& e) {
+        dialoghi.messaggio(QString::fromUtf8(e.what()), "Apri file", platform::Icona::Critica);
+        return std::nullopt;
+    }
 }
 
 } // namespace play

@@ -1,18 +1,25 @@
 #pragma once
 
 #include "platform/Testi.h"
+#include "play/FileGiocate.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QBoxLayout;
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
 class QLabel;
 class QObject;
 
 namespace platform {
+class Dialoghi;
 class Griglia;
 } // namespace platform
 
@@ -42,5 +49,13 @@ void CopiaConRiepilogo(const platform::Griglia& griglia,
 // Bari chosen, whose tool tip is `suggerimento`. The buttons act through `contesto`; returns the strip.
 platform::Griglia* AggiungiRuote(QBoxLayout& riga, QObject* contesto, const QString& suggerimento,
                                  const QString& titolo = "Ruote");
+
+// The bottom row of a prize dialog: `aSinistra` on the left, then "OK" (`CmdOk`, the default, calling
+// `registra`) and "Annulla" (`CmdAnnulla`, closing the dialog unchanged).
+QHBoxLayout* RigaOkAnnulla(QDialog& dialogo, QPushButton* aSinistra, std::function<void()> registra);
+
+// The bets of a bets file the user chooses; empty when the choice is cancelled or the file is refused (told
+// in a message titled "Apri file").
+std::optional<std::vector<GiocataDelFile>> ChiediFileGiocate(platform::Dialoghi& dialoghi);
 
 } // namespace play

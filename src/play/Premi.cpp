@@ -59,19 +59,21 @@ Premi::Premi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, 
     auto* spiegazione = new QLabel(
         "Il premio lordo di 1 euro giocato su una sola ruota con tanti numeri quanti ne chiede la sorte. "
         "Una giocata con più numeri o più ruote vince la sua parte: il premio si divide per le combinazioni "
-        "della sorte nei numeri giocati e per le ruote. Dal lordo si toglie la ritenuta.");
+        "della sorte nei numeri giocati e per le ruote. Dal lordo si toglie la ritenuta. L'estratto "
+        "determinato si divide come l'estratto; l'ambetto per le combinazioni di ambetto dei numeri "
+        "giocati.");
     spiegazione->setWordWrap(true);
     spiegazione->setProperty("class", "Didascalia");
 
     auto* griglia = new QGridLayout;
     griglia->setHorizontalSpacing(8);
-    for (int k = 0; k < NumeroSorti; ++k) {
+    for (int k = 0; k < NumeroPremi; ++k) {
         auto* casella = new QLineEdit;
         casella->setObjectName(QString("TxtPremio_%1").arg(k + 1));
         casella->setAlignment(Qt::AlignRight);
         casella->setFixedWidth(130);
         premi_.push_back(casella);
-        griglia->addWidget(platform::Etichetta(Testo(NomiSorti[static_cast<std::size_t>(k)]), "Titolo"), k,
+        griglia->addWidget(platform::Etichetta(Testo(NomiPremi[static_cast<std::size_t>(k)]), "Titolo"), k,
                            0);
         griglia->addWidget(casella, k, 1);
         griglia->addWidget(platform::Etichetta("€ per 1 €", "Didascalia"), k, 2);
@@ -80,30 +82,18 @@ Premi::Premi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, 
     ritenuta_->setObjectName("TxtRitenuta");
     ritenuta_->setAlignment(Qt::AlignRight);
     ritenuta_->setFixedWidth(130);
-    griglia->addWidget(platform::Etichetta("Ritenuta", "Titolo"), NumeroSorti, 0);
-    griglia->addWidget(ritenuta_, NumeroSorti, 1);
-    griglia->addWidget(platform::Etichetta("% di ogni vincita", "Didascalia"), NumeroSorti, 2);
+    griglia->addWidget(platform::Etichetta("Ritenuta", "Titolo"), NumeroPremi, 0);
+    griglia->addWidget(ritenuta_, NumeroPremi, 1);
+    griglia->addWidget(platform::Etichetta("% di ogni vincita", "Didascalia"), NumeroPremi, 2);
     griglia->setColumnStretch(3, 1);
 
     auto* inVigore = new QPushButton("Valori in vigore");
     inVigore->setObjectName("CmdValoriInVigore");
     inVigore->setToolTip(
-        "Estratto 11,23, ambo 250, terno 4.500, quaterna 120.000, cinquina 6.000.000; ritenuta 8%");
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("CmdOk");
-    ok->setProperty("class", "Principale");
-    ok->setDefault(true);
-    auto* annulla = new QPushButton("Annulla");
-    annulla->setObjectName("CmdAnnulla");
+        "Estratto 11,23, ambo 250, terno 4.500, quaterna 120.000, cinquina 6.000.000, estratto determinato "
+        "55, ambetto 260; ritenuta 8%");
     connect(inVigore, &QPushButton::clicked, this, &Premi::ValoriInVigore);
-    connect(ok, &QPushButton::clicked, this, &Premi::Registra);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(inVigore);
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(ok);
-    pulsanti->addWidget(annulla);
+    auto* pulsanti = RigaOkAnnulla(*this, inVigore, [this] { Registra(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);
@@ -111,7 +101,7 @@ Premi::Premi(session::Applicazione& applicazione, platform::Dialoghi& dialoghi, 
     layout->addWidget(spiegazione);
     layout->addLayout(griglia);
     layout->addLayout(pulsanti);
-    resize(460, 360);
+    resize(480, 440);
 
     TabellaPremi tabella;
     try {
@@ -129,11 +119,11 @@ void Premi::ValoriInVigore() {
 
 void Premi::Registra() {
     TabellaPremi tabella;
-    for (int k = 0; k < NumeroSorti; ++k) {
+    for (int k = 0; k < NumeroPremi; ++k) {
         const QString testo = premi_[static_cast<std::size_t>(k)]->text();
         const auto premio = LeggiPremio(testo);
         if (!premio) {
-            dialoghi_.messaggio("Il premio " + Testo(NomiSorti[static_cast<std::size_t>(k)]) + " \"" + testo +
+            dialoghi_.messaggio("Il premio " + Testo(NomiPremi[static_cast<std::size_t>(k)]) + " \"" + testo +
                                     "\" non è un importo in euro (per esempio 11,23).",
                                 "Premi", platform::Icona::Esclamazione);
             return;

@@ -183,17 +183,25 @@ QWidget* Sistemi::CreaSistema(const session::Applicazione& applicazione) {
     connect(puntata_, &QLineEdit::textChanged, this, [this] { ScriviRiepilogo(); });
     sorte_ = new QComboBox;
     sorte_->setObjectName("ComboSorte");
-    for (const std::string_view nome : NomiSorti) {
+    for (const std::string_view nome : NomiPremi) {
         sorte_->addItem(Testo(nome));
     }
     sorte_->setCurrentIndex(1);
     sorte_->setToolTip("La sorte su cui si punta, per Gioca");
+    posizione_ = new QComboBox;
+    posizione_->setObjectName("ComboPosizione");
+    posizione_->addItems({"1° estratto", "2° estratto", "3° estratto", "4° estratto", "5° estratto"});
+    posizione_->setToolTip("La posizione dell'estratto determinato");
+    posizione_->setEnabled(false);
+    connect(sorte_, &QComboBox::currentIndexChanged, this,
+            [this](int indice) { posizione_->setEnabled(indice + 1 == SorteDeterminato); });
     auto* riga2 = new QHBoxLayout;
     riga2->setSpacing(6);
     riga2->addWidget(platform::Etichetta("Puntata per colonna", "Titolo"));
     riga2->addWidget(puntata_);
     riga2->addWidget(platform::Etichetta("€ sulla sorte", "Didascalia"));
     riga2->addWidget(sorte_);
+    riga2->addWidget(posizione_);
     riga2->addStretch(1);
 
     auto* riga3 = new QHBoxLayout;
@@ -313,7 +321,9 @@ void Sistemi::TipoCambiato() {
 
 void Sistemi::LimitaSorte() {
     const int massima = std::min(colonna_->value(), NumeroSorti);
-    if (sorte_->currentIndex() + 1 > massima) {
+    // The estratto determinato and the ambetto fit every column (of two numbers at least).
+    const int sorte = sorte_->currentIndex() + 1;
+    if (sorte <= NumeroSorti && sorte > massima) {
         sorte_->setCurrentIndex(massima - 1);
     }
 }
@@ -478,8 +488,15 @@ void Sistemi::Gioca() {
     const int sorte = sorte_->currentIndex() + 1;
     Giocata modello;
     try {
-        modello.Puntate[static_cast<std::size_t>(sorte - 1)] =
-            LeggiPuntata(puntata_->text().toStdString(), sorte);
+        const std::int64_t puntata = LeggiPuntata(puntata_->text().toStdString(), sorte);
+        if (sorte == SorteDeterminato) {
+            modello.Determinato = puntata;
+            modello.Posizione = posizione_->currentIndex() + 1;
+        } else if (sorte == SorteAmbetto) {
+            modello.Ambetto = puntata;
+        } else {
+            modello.Puntate[static_cast<std::size_t>(sorte - 1)] = puntata;
+        }
         modello.Ruote = session::RuoteScelte(*fgR_);
         modello.Numeri = sviluppato_->sistema.NumeriColonna(0);
         ControllaGiocata(modello);

@@ -99,6 +99,7 @@ private:
     QSpinBox* se_ = nullptr;
     QLineEdit* puntata_ = nullptr;
     QComboBox* sorte_ = nullptr;
+    QComboBox* posizione_ = nullptr;
     platform::Griglia* fgR_ = nullptr;
     DurataGiocata* durata_ = nullptr;
     QPushButton* sviluppa_ = nullptr;

@@ -9,8 +9,10 @@ namespace {
 // Products of stakes, prizes and combinations pass 64 bits before their division.
 __extension__ typedef __int128 Intero128;
 
-constexpr std::array<const char*, NumeroSorti> DellaSorte{"dell'estratto", "dell'ambo", "del terno",
-                                                          "della quaterna", "della cinquina"};
+constexpr std::array<const char*, NumeroPremi> DellaSorte{"dell'estratto",  "dell'ambo",
+                                                          "del terno",      "della quaterna",
+                                                          "della cinquina", "dell'estratto determinato",
+                                                          "dell'ambetto"};
 
 // a / b rounded half up, for a ≥ 0 and b > 0.
 std::int64_t DivisioneArrotondata(Intero128 a, Intero128 b) {
@@ -37,7 +39,7 @@ std::int64_t Combinazioni(int n, int k) {
 }
 
 std::string ControllaTabella(const TabellaPremi& tabella) {
-    for (int k = 0; k < NumeroSorti; ++k) {
+    for (int k = 0; k < NumeroPremi; ++k) {
         const std::int64_t premio = tabella.Premi[static_cast<std::size_t>(k)];
         if (premio < 0 || premio > PremioMassimo) {
             return std::string("Il premio ") + DellaSorte[static_cast<std::size_t>(k)] +
@@ -50,23 +52,42 @@ std::string ControllaTabella(const TabellaPremi& tabella) {
     return {};
 }
 
-Premio CalcolaPremio(const TabellaPremi& tabella, int sorte, std::int64_t puntata, int numeri, int presi,
-                     int ruote) {
+Premio CalcolaQuota(const TabellaPremi& tabella, int sorte, std::int64_t puntata, std::int64_t vinte,
+                    std::int64_t combinazioni, int ruote) {
     // Cents × cents per euro: 100 times the gross in cents.
-    const Intero128 numeratore = static_cast<Intero128>(puntata) *
-                                 tabella.Premi[static_cast<std::size_t>(sorte - 1)] *
-                                 Combinazioni(presi, sorte);
-    const Intero128 denominatore = static_cast<Intero128>(100) * Combinazioni(numeri, sorte) * ruote;
+    const Intero128 numeratore =
+        static_cast<Intero128>(puntata) * tabella.Premi[static_cast<std::size_t>(sorte - 1)] * vinte;
+    const Intero128 denominatore = static_cast<Intero128>(100) * combinazioni * ruote;
     Premio p;
     p.Lordo = DivisioneArrotondata(numeratore, denominatore);
     p.Netto = Netto(tabella, p.Lordo, 1);
     return p;
 }
 
+Premio ConRitenuta(const TabellaPremi& tabella, std::int64_t lordo) {
+    return {lordo, Netto(tabella, lordo, 1)};
+}
+
+Premio CalcolaPremio(const TabellaPremi& tabella, int sorte, std::int64_t puntata, int numeri, int presi,
+                     int ruote) {
+    return CalcolaQuota(tabella, sorte, puntata, Combinazioni(presi, sorte), Combinazioni(numeri, sorte),
+                        ruote);
+}
+
 std::int64_t NettoAtteso(const TabellaPremi& tabella, int sorte, std::int64_t puntata) {
-    const Intero128 numeratore = static_cast<Intero128>(puntata) *
-                                 tabella.Premi[static_cast<std::size_t>(sorte - 1)] * Combinazioni(5, sorte);
-    return Netto(tabella, numeratore, static_cast<Intero128>(100) * Combinazioni(90, sorte));
+    // The chance of one combination of the sorte in a draw of a wheel.
+    std::int64_t casi = Combinazioni(5, sorte);
+    std::int64_t su = Combinazioni(90, sorte);
+    if (sorte == SorteDeterminato) {
+        casi = 1;
+        su = 90;
+    } else if (sorte == SorteAmbetto) {
+        casi = Combinazioni(5, 2);
+        su = Combinazioni(90, 2);
+    }
+    const Intero128 numeratore =
+        static_cast<Intero128>(puntata) * tabella.Premi[static_cast<std::size_t>(sorte - 1)] * casi;
+    return Netto(tabella, numeratore, static_cast<Intero128>(100) * su);
 }
 
 } // namespace play

@@ -12,11 +12,20 @@ inline constexpr int NumeroSorti = 5;
 inline constexpr std::array<std::string_view, NumeroSorti> NomiSorti{"Estratto", "Ambo", "Terno", "Quaterna",
                                                                      "Cinquina"};
 
-// What a win pays: for each sorte the prize of one euro staked on one wheel with as many numbers as the
-// sorte, in cents, and the withholding taken from every win, in hundredths of a percent. Built with the
-// values in force; the user changes them when the law does.
+// The two sorti beyond the classic five: the estratto determinato (a number at the position played) and the
+// ambetto (a number with a neighbour of another), with their codes after the five (a win's Sorte).
+inline constexpr int SorteDeterminato = 6;
+inline constexpr int SorteAmbetto = 7;
+inline constexpr int NumeroPremi = 7;
+inline constexpr std::array<std::string_view, NumeroPremi> NomiPremi{
+    "Estratto", "Ambo", "Terno", "Quaterna", "Cinquina", "Estratto determinato", "Ambetto"};
+
+// What a win pays: for each sorte (slot code − 1) the prize of one euro staked on one wheel with as many
+// numbers as the sorte (for the ambetto: the prize the bet shares among its combinations), in cents, and the
+// withholding taken from every win, in hundredths of a percent. Built with the values in force; the user
+// changes them when the law does.
 struct TabellaPremi {
-    std::array<std::int64_t, NumeroSorti> Premi{1123, 25000, 450000, 12000000, 600000000};
+    std::array<std::int64_t, NumeroPremi> Premi{1123, 25000, 450000, 12000000, 600000000, 5500, 26000};
     std::int64_t Ritenuta = 800;
     friend bool operator==(const TabellaPremi&, const TabellaPremi&) = default;
 };
@@ -37,6 +46,12 @@ struct Premio {
     friend bool operator==(const Premio&, const Premio&) = default;
 };
 
+// The win of a sorte (1..7) with `puntata` cents on it when `vinte` of the `combinazioni` its bet plays
+// on each wheel are taken, on `ruote` wheels: puntata × premio × vinte / combinazioni / ruote, computed
+// exactly and rounded half up to the cent; the net is that gross less the withholding, rounded half up.
+Premio CalcolaQuota(const TabellaPremi& tabella, int sorte, std::int64_t puntata, std::int64_t vinte,
+                    std::int64_t combinazioni, int ruote);
+
 // The win of sorte `sorte` (1..5) with `puntata` cents on it, for a bet on `numeri` numbers and `ruote`
 // wheels whose draw on a played wheel holds `presi` of its numbers (presi ≥ sorte):
 // puntata × premio × C(presi, sorte) / C(numeri, sorte) / ruote, computed exactly and rounded half up to
@@ -44,9 +59,13 @@ struct Premio {
 Premio CalcolaPremio(const TabellaPremi& tabella, int sorte, std::int64_t puntata, int numeri, int presi,
                      int ruote);
 
-// What chance alone gives back, net, for `puntata` cents on sorte `sorte` in one draw on drawn wheels,
-// whatever the numbers and wheels of the bet: puntata × premio × C(5, sorte) / C(90, sorte), less the
-// withholding, in cents rounded half up.
+// A gross win in cents with its net: less the withholding, rounded half up.
+Premio ConRitenuta(const TabellaPremi& tabella, std::int64_t lordo);
+
+// What chance alone gives back, net, for `puntata` cents on sorte `sorte` (1..7) in one draw on drawn
+// wheels, whatever the numbers and wheels of the bet: puntata × premio × C(5, sorte) / C(90, sorte) for the
+// five, × 1/90 for the estratto determinato, × C(5, 2)/C(90, 2) for the ambetto; less the withholding, in
+// cents rounded half up.
 std::int64_t NettoAtteso(const TabellaPremi& tabella, int sorte, std::int64_t puntata);
 
 // C(n, k), 0 when k is out of 0..n.

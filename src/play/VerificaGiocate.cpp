@@ -13,6 +13,7 @@ namespace {
 struct Pronta {
     const GiocataInGioco* giocata = nullptr;
     std::array<bool, 91> numeri{};
+    NumeriAmbetto ambetto;
     int inizio = 0;
     int fine = -1;
     bool ferma = false;
@@ -26,15 +27,88 @@ PremiGiocata Premi(const Giocata& g, const TabellaPremi& tabella) {
         for (int sorte = 1; sorte <= presi; ++sorte) {
             const std::int64_t puntata = g.Puntate[static_cast<std::size_t>(sorte - 1)];
             if (puntata > 0) {
-                premi[static_cast<std::size_t>(presi)][static_cast<std::size_t>(sorte - 1)] =
+                premi.Sorti[static_cast<std::size_t>(presi)][static_cast<std::size_t>(sorte - 1)] =
                     CalcolaPremio(tabella, sorte, puntata, numeri, presi, g.NumeroRuote());
             }
         }
     }
+    if (g.Determinato > 0) {
+        premi.Determinato =
+            CalcolaQuota(tabella, SorteDeterminato, g.Determinato, 1, numeri, g.NumeroRuote());
+    }
+    const int combinazioni = g.Ambetto > 0 ? CombinazioniAmbetto(g.Numeri) : 0;
+    for (int vinte = 1; combinazioni > 0 && vinte <= MassimoAmbettiVinti; ++vinte) {
+        premi.Ambetto[static_cast<std::size_t>(vinte)] =
+            CalcolaQuota(tabella, SorteAmbetto, g.Ambetto, vinte, combinazioni, g.NumeroRuote());
+    }
     return premi;
 }
 
+int Precedente(int n) {
+    return n == 1 ? 90 : n - 1;
+}
+
+int Successivo(int n) {
+    return n == 90 ? 1 : n + 1;
+}
+
 } // namespace
+
+int CombinazioniAmbetto(const std::vector<int>& numeri) {
+    std::array<bool, 91> giocati{};
+    for (const int n : numeri) {
+        giocati[static_cast<std::size_t>(n)] = true;
+    }
+    int combinazioni = 0;
+    // Each number of an ambo pairs with the neighbours of the other.
+    for (const int altro : numeri) {
+        const int liberi = (giocati[static_cast<std::size_t>(Precedente(altro))] ? 0 : 1) +
+                           (giocati[static_cast<std::size_t>(Successivo(altro))] ? 0 : 1);
+        combinazioni += liberi * (static_cast<int>(numeri.size()) - 1);
+    }
+    return combinazioni;
+}
+
+NumeriAmbetto PreparaAmbetto(const std::vector<int>& numeri) {
+    NumeriAmbetto a;
+    for (const int n : numeri) {
+        a.Giocati[static_cast<std::size_t>(n)] = true;
+    }
+    for (const int n : numeri) {
+        for (const int vicino : {Precedente(n), Successivo(n)}) {
+            if (!a.Giocati[static_cast<std::size_t>(vicino)]) {
+                ++a.Vicini[static_cast<std::size_t>(vicino)];
+            }
+        }
+    }
+    return a;
+}
+
+int AmbettiVinti(const NumeriAmbetto& numeri, std::span<const std::int16_t> estratti,
+                 std::array<bool, 5>* coinvolti) {
+    int vinti = 0;
+    for (std::size_t j = 0; j < estratti.size(); ++j) {
+        // b, a neighbour of played numbers, pairs with every played number drawn except its own neighbour.
+        const int b = estratti[j];
+        if (b < 1 || b > 90 || numeri.Vicini[static_cast<std::size_t>(b)] == 0) {
+            continue;
+        }
+        for (std::size_t i = 0; i < estratti.size(); ++i) {
+            const int a = estratti[i];
+            if (a < 1 || a > 90 || !numeri.Giocati[static_cast<std::size_t>(a)]) {
+                continue;
+            }
+            const int qui = numeri.Vicini[static_cast<std::size_t>(b)] -
+                            (a == Precedente(b) || a == Successivo(b) ? 1 : 0);
+            if (qui > 0 && coinvolti != nullptr) {
+                (*coinvolti)[i] = true;
+                (*coinvolti)[j] = true;
+            }
+            vinti += qui;
+        }
+    }
+    return vinti;
+}
 
 EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const GiocataInGioco> giocate,
                               const TabellaPremi& premi) {
@@ -50,6 +124,9 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
         for (const int n : g.giocata.Numeri) {
             p.numeri[static_cast<std::size_t>(n)] = true;
         }
+        if (g.giocata.Ambetto > 0) {
+            p.ambetto = PreparaAmbetto(g.giocata.Numeri);
+        }
         p.inizio = std::max(g.Inizio, 1);
         p.fine = static_cast<int>(
             std::min<long long>(static_cast<long long>(p.inizio) + g.Colpi - 1, archivio.NumeroEstrazioni));
@@ -58,9 +135,20 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
         pronte.push_back(p);
         esito.Premi.push_back(Premi(g.giocata, premi));
     }
-    std::array<std::int64_t, NumeroSorti> giocato{};
+    std::array<std::int64_t, NumeroPremi> giocato{};
+    // Before a sorte existed its stake is neither charged nor won.
+    const int primaDeterminato = PrimaEstrazioneDal(archivio, InizioDeterminato);
+    const int primaAmbetto = PrimaEstrazioneDal(archivio, InizioAmbetto);
+    // A long check of many bets wins hundreds of thousands of times: after the first draws the room for the
+    // wins is made once, from their pace so far, rather than grown and copied again and again.
+    constexpr int EstrazioniDiStima = 32;
     // Draw by draw, then bet by bet, wheel by wheel and sorte by sorte: the wins come in their order.
     for (int d = prima; d <= ultima; ++d) {
+        if (d == prima + EstrazioniDiStima && ultima - prima + 1 > 2 * EstrazioniDiStima) {
+            const auto stima = esito.Vincite.size() * static_cast<std::size_t>(ultima - prima + 1) * 5 /
+                               (4 * static_cast<std::size_t>(EstrazioniDiStima));
+            esito.Vincite.reserve(stima);
+        }
         // The numbers of each wheel ascending, so that those taken come out in order.
         std::array<std::array<std::int16_t, 5>, model::NumeroRuote> estratti =
             archivio.Estrazioni[static_cast<std::size_t>(d)];
@@ -73,12 +161,16 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
                 continue;
             }
             const Giocata& g = p.giocata->giocata;
+            const bool determinato = g.Determinato > 0 && d >= primaDeterminato;
+            const bool ambetto = g.Ambetto > 0 && d >= primaAmbetto;
             const PremiGiocata& premiGiocata = esito.Premi[i];
             ++esito.Giocate;
-            esito.Spesa += g.Costo();
-            for (std::size_t k = 0; k < giocato.size(); ++k) {
+            esito.Spesa += g.Costo() - (determinato ? 0 : g.Determinato) - (ambetto ? 0 : g.Ambetto);
+            for (std::size_t k = 0; k < NumeroSorti; ++k) {
                 giocato[k] += g.Puntate[k];
             }
+            giocato[SorteDeterminato - 1] += determinato ? g.Determinato : 0;
+            giocato[SorteAmbetto - 1] += ambetto ? g.Ambetto : 0;
             bool vinto = false;
             for (std::size_t w = 0; w < estratti.size(); ++w) {
                 if (!g.Ruote[w]) {
@@ -95,22 +187,50 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
                         v.Presi[v.NumeroPresi++] = static_cast<std::uint8_t>(n);
                     }
                 }
-                for (int sorte = 1; sorte <= v.NumeroPresi; ++sorte) {
-                    if (g.Puntate[static_cast<std::size_t>(sorte - 1)] == 0) {
-                        continue;
-                    }
-                    v.Sorte = static_cast<std::int8_t>(sorte);
-                    const Premio& premio = premiGiocata[v.NumeroPresi][static_cast<std::size_t>(sorte - 1)];
+                // Each win is written in its place and then told apart from the wheel's common record.
+                const auto vinci = [&esito, &vinto, &v](int sorte, const Premio& premio) -> Vincita& {
                     esito.Lordo += premio.Lordo;
                     esito.Netto += premio.Netto;
-                    esito.Vincite.push_back(v);
                     vinto = true;
+                    Vincita& nuova = esito.Vincite.emplace_back(v);
+                    nuova.Sorte = static_cast<std::int8_t>(sorte);
+                    return nuova;
+                };
+                for (int sorte = 1; sorte <= v.NumeroPresi; ++sorte) {
+                    if (g.Puntate[static_cast<std::size_t>(sorte - 1)] != 0) {
+                        vinci(sorte, premiGiocata.Sorti[v.NumeroPresi][static_cast<std::size_t>(sorte - 1)]);
+                    }
+                }
+                if (determinato) {
+                    const int n = archivio.Estrazioni[static_cast<std::size_t>(d)][w]
+                                                     [static_cast<std::size_t>(g.Posizione - 1)];
+                    if (n >= 1 && n <= 90 && p.numeri[static_cast<std::size_t>(n)]) {
+                        Vincita& nuova = vinci(SorteDeterminato, premiGiocata.Determinato);
+                        nuova.Presi = {static_cast<std::uint8_t>(n)};
+                        nuova.NumeroPresi = 1;
+                    }
+                }
+                // An ambetto needs a number played among those drawn.
+                if (ambetto && v.NumeroPresi > 0) {
+                    std::array<bool, 5> coinvolti{};
+                    const int vinti = AmbettiVinti(p.ambetto, estratti[w], &coinvolti);
+                    if (vinti > 0) {
+                        Vincita& nuova =
+                            vinci(SorteAmbetto, premiGiocata.Ambetto[static_cast<std::size_t>(vinti)]);
+                        nuova.NumeroPresi = 0;
+                        for (std::size_t i = 0; i < coinvolti.size(); ++i) {
+                            if (coinvolti[i]) {
+                                nuova.Presi[nuova.NumeroPresi++] = static_cast<std::uint8_t>(estratti[w][i]);
+                            }
+                        }
+                        nuova.AmbettiVinti = static_cast<std::uint8_t>(vinti);
+                    }
                 }
             }
             p.ferma = vinto && p.giocata->FinoAllaVincita;
         }
     }
-    for (int k = 1; k <= NumeroSorti; ++k) {
+    for (int k = 1; k <= NumeroPremi; ++k) {
         esito.NettoAtteso += NettoAtteso(premi, k, giocato[static_cast<std::size_t>(k - 1)]);
     }
     return esito;
@@ -143,7 +263,7 @@ std::vector<std::string> TestoVincita(const model::Archivio& archivio, const Esi
             std::to_string(v.Estrazione),
             archivio.DateEstrazioni[static_cast<std::size_t>(v.Estrazione)],
             std::string(model::NomiRuote[static_cast<std::size_t>(v.Ruota)]),
-            std::string(NomiSorti[static_cast<std::size_t>(v.Sorte - 1)]),
+            std::string(NomiPremi[static_cast<std::size_t>(v.Sorte - 1)]),
             TestoNumeri(v.NumeriPresi()),
             TestoImporto(premio.Lordo),
             TestoImporto(premio.Netto)};

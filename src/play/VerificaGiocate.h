@@ -13,6 +13,11 @@
 
 namespace play {
 
+// The first days the estratto determinato and the ambetto were played: before them a bet's stake on them
+// is neither charged nor won.
+inline constexpr std::string_view InizioDeterminato = "16/03/2005";
+inline constexpr std::string_view InizioAmbetto = "05/09/2013";
+
 // A bet with the draws it is played on: from draw `Inizio` for `Colpi` draws, those the archive holds so
 // far; with `FinoAllaVincita` it stops after the first draw where it wins.
 struct GiocataInGioco {
@@ -28,15 +33,41 @@ struct Vincita {
     std::int32_t NumeroGiocata = 0; // the bet's place among the bets, from 1
     std::int16_t Estrazione = 0;
     std::int8_t Ruota = 0;
-    std::int8_t Sorte = 0;
-    // The numbers of the bet drawn on that wheel, ascending: the first NumeroPresi.
+    std::int8_t Sorte = 0; // 1..7: the five, SorteDeterminato, SorteAmbetto
+    // The numbers of the bet drawn on that wheel, ascending: the first NumeroPresi; for the estratto
+    // determinato the one at its position, for the ambetto the numbers of the combinations won.
     std::array<std::uint8_t, 5> Presi{};
     std::uint8_t NumeroPresi = 0;
+    std::uint8_t AmbettiVinti = 0; // the ambetto combinations won, for an ambetto
     std::vector<int> NumeriPresi() const { return {Presi.begin(), Presi.begin() + NumeroPresi}; }
 };
 
-// The win of each sorte of one bet for each count of numbers taken: [presi][sorte - 1].
-using PremiGiocata = std::array<std::array<Premio, NumeroSorti>, NumeroSorti + 1>;
+// The most ambetto combinations one draw of a wheel can win: each of the ten pairs of its numbers at most
+// twice (a number between two played ones).
+inline constexpr int MassimoAmbettiVinti = 20;
+
+// The win of each sorte of one bet: the five for each count of numbers taken ([presi][sorte - 1]), the
+// estratto determinato, the ambetto for each count of combinations won.
+struct PremiGiocata {
+    std::array<std::array<Premio, NumeroSorti>, NumeroSorti + 1> Sorti{};
+    Premio Determinato;
+    std::array<Premio, MassimoAmbettiVinti + 1> Ambetto{};
+};
+
+// The ambetto combinations of the numbers played: for every ambo of them, each of its numbers with each
+// neighbour on the circle (1's are 90 and 2) of the other that is not itself a number played.
+int CombinazioniAmbetto(const std::vector<int>& numeri);
+// The numbers of a bet as the ambetto reads them: which are played, and for each number not played how
+// many played numbers are beside it on the circle (0, 1 or 2).
+struct NumeriAmbetto {
+    std::array<bool, 91> Giocati{};
+    std::array<std::uint8_t, 91> Vicini{};
+};
+NumeriAmbetto PreparaAmbetto(const std::vector<int>& numeri);
+// How many ambetto combinations the five numbers of a wheel hold; `coinvolti` (when given) gets true for
+// each drawn number that is in one of them.
+int AmbettiVinti(const NumeriAmbetto& numeri, std::span<const std::int16_t> estratti,
+                 std::array<bool, 5>* coinvolti = nullptr);
 
 // Every win of the bets, by draw, then bet, then wheel order, then sorte; and the money, in cents.
 struct EsitoVerifica {
@@ -50,14 +81,21 @@ struct EsitoVerifica {
     std::int64_t NettoAtteso = 0;
     std::int64_t Saldo() const { return Netto - Spesa; }
     const Premio& PremioDi(const Vincita& v) const {
-        return Premi[static_cast<std::size_t>(v.NumeroGiocata - 1)][v.NumeroPresi]
-                    [static_cast<std::size_t>(v.Sorte - 1)];
+        const PremiGiocata& p = Premi[static_cast<std::size_t>(v.NumeroGiocata - 1)];
+        if (v.Sorte == SorteDeterminato) {
+            return p.Determinato;
+        }
+        if (v.Sorte == SorteAmbetto) {
+            return p.Ambetto[v.AmbettiVinti];
+        }
+        return p.Sorti[v.NumeroPresi][static_cast<std::size_t>(v.Sorte - 1)];
     }
 };
 
 // Checks the bets against the draws of the archive with the prizes of `premi`: every draw played is
 // charged the bet's stakes, and each sorte with a stake wins whenever a played wheel holds at least as
-// many of its numbers (CalcolaPremio).
+// many of its numbers (CalcolaPremio), the estratto determinato when a number played is drawn at its
+// position, the ambetto for the combinations the wheel holds (CalcolaQuota).
 EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const GiocataInGioco> giocate,
                               const TabellaPremi& premi);
 

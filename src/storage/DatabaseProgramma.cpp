@@ -7,6 +7,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <system_error>
@@ -21,19 +22,58 @@ constexpr std::array<const char*, 9> Tabelle{"ParametriProgramma",   "Salvataggi
 
 // The tables of played bets and of prizes, which program databases of earlier versions lack. Stakes and
 // prizes are cents, the withholding hundredths of a percent; the prize table holds one row at most.
-constexpr std::array<const char*, 2> CreaTabelleGioco{
+constexpr std::array<const char*, 3> CreaTabelleGioco{
     "CREATE TABLE IF NOT EXISTS ElencoGiocate (Id INTEGER PRIMARY KEY, Numeri TEXT NOT NULL, "
     "Ruote TEXT NOT NULL, Estratto INTEGER NOT NULL DEFAULT 0, Ambo INTEGER NOT NULL DEFAULT 0, "
     "Terno INTEGER NOT NULL DEFAULT 0, Quaterna INTEGER NOT NULL DEFAULT 0, "
     "Cinquina INTEGER NOT NULL DEFAULT 0, Inizio TEXT NOT NULL DEFAULT '', Colpi INTEGER NOT NULL DEFAULT 1, "
-    "FinoAllaVincita INTEGER NOT NULL DEFAULT 0)",
+    "FinoAllaVincita INTEGER NOT NULL DEFAULT 0, Determinato INTEGER NOT NULL DEFAULT 0, "
+    "Posizione INTEGER NOT NULL DEFAULT 0, Ambetto INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS Premi (Id INTEGER PRIMARY KEY CHECK (Id = 1), Estratto INTEGER NOT NULL, "
     "Ambo INTEGER NOT NULL, Terno INTEGER NOT NULL, Quaterna INTEGER NOT NULL, Cinquina INTEGER NOT NULL, "
-    "Ritenuta INTEGER NOT NULL)"};
+    "Ritenuta INTEGER NOT NULL, Determinato INTEGER NOT NULL DEFAULT 5500, "
+    "Ambetto INTEGER NOT NULL DEFAULT 26000)",
+    "CREATE TABLE IF NOT EXISTS PremiDieciELotto (Voce INTEGER NOT NULL, Numeri INTEGER NOT NULL, "
+    "Punti INTEGER NOT NULL, Premio INTEGER NOT NULL, PRIMARY KEY (Voce, Numeri, Punti))"};
+
+// The columns added to those tables since they were first made, with their definitions.
+struct ColonnaAggiunta {
+    const char* tabella;
+    const char* colonna;
+    const char* definizione;
+};
+constexpr std::array<ColonnaAggiunta, 5> ColonneAggiunte{{
+    {"ElencoGiocate", "Determinato", "INTEGER NOT NULL DEFAULT 0"},
+    {"ElencoGiocate", "Posizione", "INTEGER NOT NULL DEFAULT 0"},
+    {"ElencoGiocate", "Ambetto", "INTEGER NOT NULL DEFAULT 0"},
+    {"Premi", "Determinato", "INTEGER NOT NULL DEFAULT 5500"},
+    {"Premi", "Ambetto", "INTEGER NOT NULL DEFAULT 26000"},
+}};
+
+bool HaColonna(const SQLite::Database& db, const char* tabella, const char* colonna) {
+    SQLite::Statement q(db, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    q.bind(1, tabella);
+    q.bind(2, colonna);
+    return q.executeStep();
+}
+
+// Every column added since is there (a read-only file of an earlier version may lack them).
+bool TabelleDiGiocoComplete(const SQLite::Database& db) {
+    return db.tableExists("ElencoGiocate") && db.tableExists("Premi") && db.tableExists("PremiDieciELotto") &&
+           std::all_of(ColonneAggiunte.begin(), ColonneAggiunte.end(),
+                       [&db](const ColonnaAggiunta& c) { return HaColonna(db, c.tabella, c.colonna); });
+}
 
 void CreaTabelleDiGioco(SQLite::Database& db) {
     for (const char* crea : CreaTabelleGioco) {
         db.exec(crea);
+    }
+    for (const ColonnaAggiunta& c : ColonneAggiunte) {
+        if (!HaColonna(db, c.tabella, c.colonna)) {
+            // Names from the fixed list above, never from input.
+            db.exec(std::string("ALTER TABLE ") + c.tabella + " ADD COLUMN " + c.colonna + " " +
+                    c.definizione);
+        }
     }
 }
 
@@ -136,7 +176,7 @@ void ControllaStruttura(SQLite::Database& db, const std::filesystem::path& perco
 // be written (read-only) stays as it is and works without them: it shows no bets and the usual prizes, and
 // a write of bets or prizes reports that the file is read-only.
 void AggiungiTabelleDiGioco(SQLite::Database& db) {
-    if (db.tableExists("ElencoGiocate") && db.tableExists("Premi")) {
+    if (TabelleDiGiocoComplete(db)) {
         return;
     }
     try {
@@ -251,9 +291,14 @@ std::vector<RigaGiocata> DatabaseProgramma::LeggiGiocate() const {
         if (!db_.tableExists("ElencoGiocate")) {
             return giocate;
         }
-        SQLite::Statement q(db_,
-                            "SELECT Numeri, Ruote, Estratto, Ambo, Terno, Quaterna, Cinquina, Inizio, Colpi, "
-                            "FinoAllaVincita FROM ElencoGiocate ORDER BY Id");
+        // A read-only file of an earlier version has no stakes on the sorti added since.
+        const bool altreSorti = HaColonna(db_, "ElencoGiocate", "Ambetto");
+        SQLite::Statement q(db_, altreSorti
+                                     ? "SELECT Numeri, Ruote, Estratto, Ambo, Terno, Quaterna, Cinquina, "
+                                       "Inizio, Colpi, FinoAllaVincita, Determinato, Posizione, Ambetto "
+                                       "FROM ElencoGiocate ORDER BY Id"
+                                     : "SELECT Numeri, Ruote, Estratto, Ambo, Terno, Quaterna, Cinquina, "
+                                       "Inizio, Colpi, FinoAllaVincita FROM ElencoGiocate ORDER BY Id");
         while (q.executeStep()) {
             RigaGiocata g;
             g.Numeri = q.getColumn(0).getString();
@@ -264,6 +309,11 @@ std::vector<RigaGiocata> DatabaseProgramma::LeggiGiocate() const {
             g.Inizio = q.getColumn(7).getString();
             g.Colpi = q.getColumn(8).getInt();
             g.FinoAllaVincita = q.getColumn(9).getInt() != 0;
+            if (altreSorti) {
+                g.Determinato = q.getColumn(10).getInt64();
+                g.Posizione = q.getColumn(11).getInt();
+                g.Ambetto = q.getColumn(12).getInt64();
+            }
             giocate.push_back(std::move(g));
         }
         return giocate;
@@ -279,8 +329,8 @@ void DatabaseProgramma::ScriviGiocate(const std::vector<RigaGiocata>& giocate) {
         db_.exec("DELETE FROM ElencoGiocate");
         SQLite::Statement inserisci(db_,
                                     "INSERT INTO ElencoGiocate (Id, Numeri, Ruote, Estratto, Ambo, Terno, "
-                                    "Quaterna, Cinquina, Inizio, Colpi, FinoAllaVincita) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                                    "Quaterna, Cinquina, Inizio, Colpi, FinoAllaVincita, Determinato, "
+                                    "Posizione, Ambetto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (std::size_t i = 0; i < giocate.size(); ++i) {
             const RigaGiocata& g = giocate[i];
             inserisci.bind(1, static_cast<std::int64_t>(i + 1));
@@ -292,6 +342,9 @@ void DatabaseProgramma::ScriviGiocate(const std::vector<RigaGiocata>& giocate) {
             inserisci.bind(9, g.Inizio);
             inserisci.bind(10, g.Colpi);
             inserisci.bind(11, g.FinoAllaVincita ? 1 : 0);
+            inserisci.bind(12, g.Determinato);
+            inserisci.bind(13, g.Posizione);
+            inserisci.bind(14, g.Ambetto);
             inserisci.exec();
             inserisci.reset();
         }
@@ -306,7 +359,11 @@ std::optional<RigaPremi> DatabaseProgramma::LeggiPremi() const {
         if (!db_.tableExists("Premi")) {
             return std::nullopt;
         }
-        SQLite::Statement q(db_, "SELECT Estratto, Ambo, Terno, Quaterna, Cinquina, Ritenuta FROM Premi");
+        const bool altreSorti = HaColonna(db_, "Premi", "Ambetto");
+        SQLite::Statement q(db_, altreSorti ? "SELECT Estratto, Ambo, Terno, Quaterna, Cinquina, Ritenuta, "
+                                              "Determinato, Ambetto FROM Premi"
+                                            : "SELECT Estratto, Ambo, Terno, Quaterna, Cinquina, Ritenuta, "
+                                              "5500, 26000 FROM Premi");
         if (!q.executeStep()) {
             return std::nullopt;
         }
@@ -315,6 +372,8 @@ std::optional<RigaPremi> DatabaseProgramma::LeggiPremi() const {
             premi.Premi[static_cast<std::size_t>(k)] = q.getColumn(k).getInt64();
         }
         premi.Ritenuta = q.getColumn(5).getInt64();
+        premi.Premi[5] = q.getColumn(6).getInt64();
+        premi.Premi[6] = q.getColumn(7).getInt64();
         return premi;
     } catch (const SQLite::Exception& e) {
         throw ErroreLettura("la tabella dei premi", e);
@@ -327,15 +386,55 @@ void DatabaseProgramma::ScriviPremi(const RigaPremi& premi) {
         CreaTabelleDiGioco(db_);
         SQLite::Statement q(db_,
                             "INSERT OR REPLACE INTO Premi (Id, Estratto, Ambo, Terno, Quaterna, Cinquina, "
-                            "Ritenuta) VALUES (1, ?, ?, ?, ?, ?, ?)");
+                            "Ritenuta, Determinato, Ambetto) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (int k = 0; k < 5; ++k) {
             q.bind(1 + k, premi.Premi[static_cast<std::size_t>(k)]);
         }
         q.bind(6, premi.Ritenuta);
+        q.bind(7, premi.Premi[5]);
+        q.bind(8, premi.Premi[6]);
         q.exec();
         transazione.commit();
     } catch (const SQLite::Exception& e) {
         throw ErroreRegistrazione("la tabella dei premi", e);
+    }
+}
+
+std::vector<std::array<std::int64_t, 4>> DatabaseProgramma::LeggiPremiDieciELotto() const {
+    try {
+        std::vector<std::array<std::int64_t, 4>> premi;
+        if (!db_.tableExists("PremiDieciELotto")) {
+            return premi;
+        }
+        SQLite::Statement q(db_, "SELECT Voce, Numeri, Punti, Premio FROM PremiDieciELotto ORDER BY Voce, "
+                                 "Numeri, Punti");
+        while (q.executeStep()) {
+            premi.push_back({q.getColumn(0).getInt64(), q.getColumn(1).getInt64(), q.getColumn(2).getInt64(),
+                             q.getColumn(3).getInt64()});
+        }
+        return premi;
+    } catch (const SQLite::Exception& e) {
+        throw ErroreLettura("la tabella dei premi del 10eLotto", e);
+    }
+}
+
+void DatabaseProgramma::ScriviPremiDieciELotto(const std::vector<std::array<std::int64_t, 4>>& premi) {
+    try {
+        SQLite::Transaction transazione(db_);
+        CreaTabelleDiGioco(db_);
+        db_.exec("DELETE FROM PremiDieciELotto");
+        SQLite::Statement q(db_,
+                            "INSERT INTO PremiDieciELotto (Voce, Numeri, Punti, Premio) VALUES (?, ?, ?, ?)");
+        for (const auto& riga : premi) {
+            for (int i = 0; i < 4; ++i) {
+                q.bind(1 + i, riga[static_cast<std::size_t>(i)]);
+            }
+            q.exec();
+            q.reset();
+        }
+        transazione.commit();
+    } catch (const SQLite::Exception& e) {
+        throw ErroreRegistrazione("la tabella dei premi del 10eLotto", e);
     }
 }
 

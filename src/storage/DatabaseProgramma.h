@@ -31,13 +31,17 @@ struct RigaGiocata {
     std::string Inizio;
     int Colpi = 1;
     bool FinoAllaVincita = false;
+    std::int64_t Determinato = 0; // stake on the estratto determinato at Posizione (1..5, 0 for none)
+    int Posizione = 0;
+    std::int64_t Ambetto = 0;
     friend bool operator==(const RigaGiocata&, const RigaGiocata&) = default;
 };
 
 // The prize table as the program database keeps it: the prize of each sorte per euro on one wheel, in
-// cents, and the withholding in hundredths of a percent.
+// cents (estratto … cinquina, estratto determinato, ambetto), and the withholding in hundredths of a
+// percent.
 struct RigaPremi {
-    std::array<std::int64_t, 5> Premi{};
+    std::array<std::int64_t, 7> Premi{};
     std::int64_t Ritenuta = 0;
     friend bool operator==(const RigaPremi&, const RigaPremi&) = default;
 };
@@ -74,6 +78,11 @@ public:
     std::optional<RigaPremi> LeggiPremi() const;
     // Throws ErroreScrittura.
     void ScriviPremi(const RigaPremi& premi);
+    // The 10eLotto prizes the user wrote: part (0..4), numbers played, points, prize per euro in cents.
+    // Empty while none was written. Throws ErroreDatabase.
+    std::vector<std::array<std::int64_t, 4>> LeggiPremiDieciELotto() const;
+    // Replaces them, all or none. Throws ErroreScrittura.
+    void ScriviPremiDieciELotto(const std::vector<std::array<std::int64_t, 4>>& premi);
 
     const std::filesystem::path& percorso() const { return percorso_; }
 

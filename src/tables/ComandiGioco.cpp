@@ -1,15 +1,16 @@
 // numerario-cli verifica and sistema: played bets checked against the draws with the prizes, and integral
 // and reduced systems.
 
-#include "tables/Argomenti.h"
-#include "tables/ComandiStatistici.h"
 #include "model/Testo.h"
 #include "play/CalcoloSistemi.h"
 #include "play/FileGiocate.h"
 #include "play/Giocata.h"
 #include "play/GiocateSalvate.h"
 #include "play/TabellaPremi.h"
+#include "play/VerificaDieciELotto.h"
 #include "play/VerificaGiocate.h"
+#include "tables/Argomenti.h"
+#include "tables/ComandiStatistici.h"
 
 #include <memory>
 #include <ostream>
@@ -34,10 +35,14 @@ constexpr Parametro ParametriSistema[] = {
     {"--garanzia", Genere::Testo, "", "", "G/T: quando escono T numeri, una colonna ne ha G"},
 };
 
-// The sorti's names, from Estratto to Cinquina.
+// The sorti's names, from Estratto to Ambetto, then 10eLotto for the rows of its bets.
 std::shared_ptr<const std::vector<std::string>> EtichetteSorti() {
-    static const auto etichette =
-        std::make_shared<const std::vector<std::string>>(play::NomiSorti.begin(), play::NomiSorti.end());
+    static const auto etichette = [] {
+        auto nomi =
+            std::make_shared<std::vector<std::string>>(play::NomiPremi.begin(), play::NomiPremi.end());
+        nomi->push_back("10eLotto");
+        return std::shared_ptr<const std::vector<std::string>>(std::move(nomi));
+    }();
     return etichette;
 }
 
@@ -48,23 +53,36 @@ Tabella CalcolaVerifica(Richiesta& r) {
                           ? LeggiIntero(*opzioni.valore("--colpi"), 1, play::MassimoColpi, "colpi")
                           : 1;
     const std::string& file = opzioni.posizionali()[0];
-    const std::vector<play::GiocataDelFile> giocate =
-        play::LeggiFileGiocate(file == "-" ? std::filesystem::path("/dev/stdin") : std::filesystem::path(file));
+    const std::vector<play::GiocataDelFile> giocate = play::LeggiFileGiocate(
+        file == "-" ? std::filesystem::path("/dev/stdin") : std::filesystem::path(file));
     const model::Archivio& archivio = r.archivio();
     const int inizio = LeggiPosizione(opzioni, "--inizio", archivio, archivio.UltimaEstrazione);
     const bool fino = opzioni.presente("--fino-alla-vincita");
     std::vector<play::GiocataInGioco> inGioco;
-    inGioco.reserve(giocate.size());
+    std::vector<play::GiocataDieciELottoInGioco> dieci;
+    // The place of each bet of either game among all the bets of the file, from 1.
+    std::vector<std::int64_t> numeroLotto;
+    std::vector<std::int64_t> numeroDieci;
     // What a bet's own line says of its draws holds over the options.
-    for (const play::GiocataDelFile& g : giocate) {
-        inGioco.push_back({g.giocata, g.Dal ? play::PrimaEstrazioneDal(archivio, *g.Dal) : inizio,
-                           g.Colpi.value_or(colpi), g.FinoAllaVincita.value_or(fino)});
+    for (std::size_t i = 0; i < giocate.size(); ++i) {
+        const play::GiocataDelFile& g = giocate[i];
+        const int dal = g.Dal ? play::PrimaEstrazioneDal(archivio, *g.Dal) : inizio;
+        if (g.DieciELotto) {
+            dieci.push_back({*g.DieciELotto, dal, g.Colpi.value_or(colpi)});
+            numeroDieci.push_back(static_cast<std::int64_t>(i) + 1);
+        } else {
+            inGioco.push_back({g.giocata, dal, g.Colpi.value_or(colpi), g.FinoAllaVincita.value_or(fino)});
+            numeroLotto.push_back(static_cast<std::int64_t>(i) + 1);
+        }
     }
-    // Read row by row in both layouts: a long check of many numbers on many wheels wins hundreds of
-    // thousands of times.
-    const auto esito = std::make_shared<const play::EsitoVerifica>(
-        play::VerificaGiocate(archivio, inGioco, r.sorgente().premi()));
-    const std::size_t righe = esito->Vincite.size();
+    const play::TabellaPremi premi = r.sorgente().premi();
+    const auto esito =
+        std::make_shared<const play::EsitoVerifica>(play::VerificaGiocate(archivio, inGioco, premi));
+    const auto esitoDieci = std::make_shared<const play::EsitoDieciELotto>(
+        dieci.empty() ? play::EsitoDieciELotto{}
+                      : play::VerificaDieciELotto(archivio, dieci, r.sorgente().premiDieciELotto(), premi));
+    const bool conDieci = !dieci.empty();
+    const std::size_t righe = esito->Vincite.size() + esitoDieci->Righe.size();
     std::vector<Colonna> colonne{Colonna::Interi("giocata", 4),
                                  Colonna::Interi("estrazione", 2),
                                  Colonna::Date("data"),
@@ -73,12 +91,17 @@ Tabella CalcolaVerifica(Richiesta& r) {
                                  Colonna::Testi("presi"),
                                  Colonna::Decimali("lordo", 2),
                                  Colonna::Decimali("netto", 2)};
+    if (conDieci) {
+        // The 10eLotto rows come after the wins of the Lotto, with their points.
+        colonne.insert(colonne.end(), {Colonna::Interi("punti", 1), Colonna::Logici("oro"),
+                                       Colonna::Interi("doppio_oro", 1), Colonna::Interi("punti_extra", 1)});
+    }
     for (Colonna& c : colonne) {
         c.Riserva(righe);
     }
     for (const play::Vincita& v : esito->Vincite) {
         const play::Premio& premio = esito->PremioDi(v);
-        colonne[0].Aggiungi(v.NumeroGiocata);
+        colonne[0].Aggiungi(numeroLotto[static_cast<std::size_t>(v.NumeroGiocata - 1)]);
         colonne[1].Aggiungi(v.Estrazione);
         colonne[2].AggiungiData(archivio.DateEstrazioni[static_cast<std::size_t>(v.Estrazione)]);
         colonne[3].Aggiungi(v.Ruota);
@@ -86,19 +109,61 @@ Tabella CalcolaVerifica(Richiesta& r) {
         colonne[5].AggiungiTesto(play::TestoNumeri(v.NumeriPresi()));
         colonne[6].Aggiungi(premio.Lordo);
         colonne[7].Aggiungi(premio.Netto);
+        for (std::size_t c = 8; c < colonne.size(); ++c) {
+            colonne[c].AggiungiMancante();
+        }
     }
-    Tabella tabella(std::move(colonne), [&archivio, esito](std::ostream& out) {
+    for (const play::PuntiDieciELotto& p : esitoDieci->Righe) {
+        const play::GiocataDieciELotto& g = dieci[static_cast<std::size_t>(p.NumeroGiocata - 1)].giocata;
+        colonne[0].Aggiungi(numeroDieci[static_cast<std::size_t>(p.NumeroGiocata - 1)]);
+        colonne[1].Aggiungi(p.Estrazione);
+        colonne[2].AggiungiData(archivio.DateEstrazioni[static_cast<std::size_t>(p.Estrazione)]);
+        colonne[3].AggiungiMancante();
+        colonne[4].Aggiungi(static_cast<std::int64_t>(play::NomiPremi.size()));
+        colonne[5].AggiungiTesto(play::TestoNumeri(p.Presi));
+        colonne[6].Aggiungi(p.Vincita ? std::optional<std::int64_t>(p.Vincita->Lordo) : std::nullopt);
+        colonne[7].Aggiungi(p.Vincita ? std::optional<std::int64_t>(p.Vincita->Netto) : std::nullopt);
+        colonne[8].Aggiungi(p.Punti);
+        colonne[9].Aggiungi(p.OroPreso ? 1 : 0);
+        colonne[10].Aggiungi(p.DoppioOroPresi);
+        colonne[11].Aggiungi(g.Extra ? std::optional<std::int64_t>(p.PuntiExtra) : std::nullopt);
+    }
+    Tabella tabella(std::move(colonne), [&archivio, esito, esitoDieci, dieci, numeroLotto,
+                                         numeroDieci](std::ostream& out) {
         StampaTabella(out, {play::IntestazioneVincite()});
         for (const play::Vincita& v : esito->Vincite) {
-            StampaTabella(out, {play::TestoVincita(archivio, *esito, v)});
+            auto testo = play::TestoVincita(archivio, *esito, v);
+            testo[0] = std::to_string(numeroLotto[static_cast<std::size_t>(v.NumeroGiocata - 1)]);
+            StampaTabella(out, {testo});
         }
         out << '\n';
         StampaTabella(out, play::TestoTotali(*esito));
+        if (dieci.empty()) {
+            return;
+        }
+        out << '\n';
+        StampaTabella(out, {play::IntestazioneDieciELotto()});
+        for (const play::PuntiDieciELotto& p : esitoDieci->Righe) {
+            const auto i = static_cast<std::size_t>(p.NumeroGiocata - 1);
+            auto testo = play::TestoPuntiDieciELotto(archivio, p, dieci[i].giocata);
+            testo[0] = std::to_string(numeroDieci[i]);
+            StampaTabella(out, {testo});
+        }
+        out << '\n';
+        StampaTabella(out, play::TestoTotaliDieciELotto(*esitoDieci));
     });
     tabella.AggiungiVoce(VoceDecimale("spesa", esito->Spesa, 2));
     tabella.AggiungiVoce(VoceDecimale("vinto_lordo", esito->Lordo, 2));
     tabella.AggiungiVoce(VoceDecimale("vinto_netto", esito->Netto, 2));
     tabella.AggiungiVoce(VoceDecimale("saldo", esito->Saldo(), 2));
+    if (conDieci) {
+        const auto noto = [&esitoDieci](std::int64_t importo) {
+            return esitoDieci->ImportiCompleti ? std::optional<std::int64_t>(importo) : std::nullopt;
+        };
+        tabella.AggiungiVoce(VoceDecimale("spesa_10elotto", esitoDieci->Spesa, 2));
+        tabella.AggiungiVoce(VoceDecimale("vinto_lordo_10elotto", noto(esitoDieci->Lordo), 2));
+        tabella.AggiungiVoce(VoceDecimale("vinto_netto_10elotto", noto(esitoDieci->Netto), 2));
+    }
     return tabella;
 }
 
@@ -149,15 +214,21 @@ Tabella CalcolaSistema(Richiesta& r) {
 } // namespace
 
 const ComandoStatistico ComandoVerifica{
-    "verifica", UsoVerifica,
+    "verifica",
+    UsoVerifica,
     "controlla le giocate di FILE sulle estrazioni da P (predefinita l'ultima) per K estrazioni, con i "
     "premi del programma: ogni vincita, poi spesa, vinto e saldo in euro",
-    "giocate.txt --inizio 01/08/2026 --colpi 9", CalcolaVerifica, ParametriVerifica};
+    "giocate.txt --inizio 01/08/2026 --colpi 9",
+    CalcolaVerifica,
+    ParametriVerifica};
 
 const ComandoStatistico ComandoSistema{
-    "sistema", UsoSistema,
+    "sistema",
+    UsoSistema,
     "il sistema integrale dei numeri L in colonne di C numeri o, con --garanzia G/T, uno ridotto (quando "
     "escono T dei numeri, una colonna ne contiene G)",
-    "--numeri 5,12,27,53,61,88 --colonna 3 --garanzia 2/3", CalcolaSistema, ParametriSistema};
+    "--numeri 5,12,27,53,61,88 --colonna 3 --garanzia 2/3",
+    CalcolaSistema,
+    ParametriSistema};
 
 } // namespace tables

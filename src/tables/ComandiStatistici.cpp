@@ -18,11 +18,11 @@ namespace {
 // and the copy layout it printed before. The file is compiled into numerario_core
 // (src/tables/CMakeLists.txt), and the command then has --formato, --help, its completion and its method in
 // the Python package.
-constexpr std::array<const ComandoStatistico*, 17> Elenco{
+constexpr std::array<const ComandoStatistico*, 18> Elenco{
     &ComandoEstrazione, &ComandoRicerca,    &ComandoRitardi,     &ComandoPresenze,   &ComandoTabellone,
     &ComandoTrova,      &ComandoQuadrature, &ComandoAmbetti,     &ComandoClassifica, &ComandoSpia,
     &ComandoGruppi,     &ComandoDistanze,   &ComandoCiclometria, &ComandoIsotopi,    &ComandoVerifica,
-    &ComandoSistema,    &ComandoMetodo,
+    &ComandoSistema,    &ComandoMetodo,     &ComandoDieciELotto,
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/Archivio.h"
 #include "model/Filtri.h"
 #include "play/TabellaPremi.h"
+#include "play/VerificaDieciELotto.h"
 #include "tables/Argomenti.h"
 #include "tables/Tabella.h"
 
@@ -27,6 +28,8 @@ public:
     virtual const model::Archivio& archivio() const = 0;
     virtual const model::Filtri& filtri() const = 0;
     virtual play::TabellaPremi premi() const = 0;
+    // The user's own 10eLotto prizes: none where nobody could fill them in.
+    virtual play::TabellaPremiDieciELotto premiDieciELotto() const { return {}; }
 };
 
 // What a statistics command works on: its own arguments, as typed after its name, and the archive, loaded
@@ -81,5 +84,6 @@ extern const ComandoStatistico ComandoIsotopi;
 extern const ComandoStatistico ComandoVerifica;
 extern const ComandoStatistico ComandoSistema;
 extern const ComandoStatistico ComandoMetodo;
+extern const ComandoStatistico ComandoDieciELotto;
 
 } // namespace tables

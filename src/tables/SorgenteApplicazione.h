@@ -18,6 +18,7 @@ public:
     const model::Archivio& archivio() const override { return applicazione_.archivio(); }
     const model::Filtri& filtri() const override { return applicazione_.filtri; }
     play::TabellaPremi premi() const override;
+    play::TabellaPremiDieciELotto premiDieciELotto() const override;
 
 private:
     session::Applicazione& applicazione_;

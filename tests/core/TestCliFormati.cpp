@@ -65,6 +65,8 @@ const std::map<std::string, std::string> OpzioniProva{
     {"verifica", "GIOCATE --inizio 1 --colpi 4"},
     {"sistema", "--numeri 5,53,12 --colonna 2"},
     {"metodo", "--tipo somma --da BA:1,CA:1 --colpi 1"},
+    // The 10eLotto begins in 2009, after these draws: its formats are checked on the real draws.
+    {"diecielotto", ""},
 };
 
 TEST(CliAiuto, ProgrammaEComandi_SullUscitaStandard) {
@@ -107,6 +109,10 @@ TEST_F(CliFormati, OgniStatistica_TsvCsvJson) {
         SCOPED_TRACE(c->Nome);
         const std::string comando =
             std::string(c->Nome) + " " + ConGiocate(OpzioniProva.at(std::string(c->Nome)));
+        if (std::string(c->Nome) == "diecielotto") {
+            EXPECT_EQ(Esegui(comando).uscita, 1) << "no 10eLotto before 28/07/2009";
+            continue;
+        }
         const auto tsv = Esegui(comando);
         ASSERT_EQ(tsv.uscita, 0) << tsv.err;
         EXPECT_EQ(Esegui(comando + " --formato tsv").out, tsv.out);

@@ -7,6 +7,7 @@
 #include "play/GiocateSalvate.h"
 #include "storage/ArchivioEstrazioni.h"
 #include "storage/DatabaseProgramma.h"
+#include "storage/FileEstrazioni.h"
 
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
@@ -154,4 +155,58 @@ TEST_F(CliGioco, SistemaErratoUscita1) {
         EXPECT_EQ(esito.uscita, 1) << argomenti;
         EXPECT_NE(esito.err.find(messaggio), std::string::npos) << esito.err;
     }
+}
+
+// The 10eLotto of the real draws, its delays, and a bets file with an ambetto and a 10eLotto bet.
+TEST(CliDieciELotto, EstrazioniRitardiEGiocate) {
+    RICHIEDE_DATI_RIFERIMENTO();
+    supporto::CartellaProvvisoria cartella;
+    storage::ArchivioEstrazioni::Crea(
+        cartella / "reale.db", storage::LeggiFileEstrazioni(supporto::DatiRiferimento() / "storico.txt"));
+    const auto esegui = [&cartella](const std::string& comando) {
+        return supporto::EseguiCli(cartella,
+                                   "--archivio '" + (cartella / "reale.db").string() + "' " + comando);
+    };
+    auto esito = esegui("diecielotto --inizio 08/07/2021 --fine 08/07/2021");
+    ASSERT_EQ(esito.uscita, 0) << esito.err;
+    auto righe = Righe(esito.out);
+    ASSERT_EQ(righe.size(), 2u) << esito.out;
+    EXPECT_EQ(righe[0], "Data\tEstrazione\t10eLotto\tOro\tDoppio Oro\tExtra");
+    EXPECT_TRUE(righe[1].starts_with("08/07/2021\t"));
+    EXPECT_TRUE(
+        righe[1].ends_with("\t03-04-12-13-17-20-25-30-45-46-47-52-59-61-62-66-73-74-78-80\t30\t30-04\t"
+                           "10-15-19-21-22-32-33-34-44-48-50-56-63-69-77"))
+        << righe[1];
+
+    esito = esegui("diecielotto --inizio 08/07/2021 --fine 20/07/2021 --ritardi --formato csv");
+    ASSERT_EQ(esito.uscita, 0) << esito.err;
+    righe = Righe(esito.out);
+    ASSERT_EQ(righe.size(), 91u);
+    EXPECT_TRUE(righe[0].starts_with("numero,presenze,attese,ritardo,ritardo_max,data_ultima,presenze_oro,"))
+        << righe[0];
+    EXPECT_TRUE(righe[30].starts_with("30,1,1.3,5,5,2021-07-08,1,0.1,5,5,2021-07-08,")) << righe[30];
+    EXPECT_TRUE(righe[1].starts_with("1,0,1.3,6,6,,")) << "never among the 20: no last date";
+    const auto json = esegui("diecielotto --inizio 08/07/2021 --fine 08/07/2021 --formato json");
+    EXPECT_NE(json.out.find("\"oro\":30,\"doppio_oro_1\":30,\"doppio_oro_2\":4,\"e1\":10,"),
+              std::string::npos)
+        << json.out;
+
+    EXPECT_EQ(esegui("diecielotto --fine 25/07/2009").uscita, 1) << "before the game began";
+
+    cartella.Scrivi("giocate.txt", "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\tDal\tAmbetto\t"
+                                   "Gioco\tPuntata\tOro\tDoppioOro\tExtra\n"
+                                   "01-04-10-15-30\t\t\t\t\t\t\t08/07/2021\t\t10eLotto\t1\t1\t0\t1\n"
+                                   "05-64\tBA\t\t\t\t\t\t05/09/2013\t1\n");
+    esito = esegui("verifica '" + (cartella / "giocate.txt").string() + "'");
+    ASSERT_EQ(esito.uscita, 0) << esito.err;
+    righe = Righe(esito.out);
+    ASSERT_EQ(righe.size(), 14u) << esito.out;
+    EXPECT_TRUE(righe[1].starts_with("2\t")) << "numbered among every bet of the file";
+    EXPECT_TRUE(righe[1].ends_with("\t05/09/2013\tBari\tAmbetto\t05-65\t65,00\t59,80")) << righe[1];
+    EXPECT_EQ(righe[3], "Spesa\t1,00");
+    EXPECT_EQ(righe[8], "Giocata\tEstrazione\tData\tPunti\tPresi\tOro\tDoppio Oro\tExtra\tLordo\tNetto");
+    EXPECT_TRUE(righe[9].starts_with("1\t")) << righe[9];
+    EXPECT_TRUE(righe[9].ends_with("\t08/07/2021\t2\t04-30\tsì\t2\t2\t\t")) << righe[9];
+    EXPECT_EQ(righe[11], "Spesa 10eLotto\t3,00");
+    EXPECT_EQ(righe[12], "Vinto lordo 10eLotto\t-");
 }

@@ -256,14 +256,7 @@ TEST(FileGiocate, DalColpiEFinoAllaVincitaPerOgniGiocata) {
         {"\tSorte\n", "riga 1: la colonna \"Sorte\" non è prevista"},
         {"\tDal\tdal\n", "riga 1: la colonna Dal compare due volte"},
     };
-    for (const auto& [coda, difetto] : casi) {
-        try {
-            play::LeggiTestoGiocate(intestazione + coda + "\n");
-            ADD_FAILURE() << coda << ": accepted";
-        } catch (const storage::ErroreFormatoFile& e) {
-            EXPECT_NE(std::string(e.what()).find(difetto), std::string::npos) << e.what();
-        }
-    }
+    supporto::FileGiocateRifiutati(casi);
 }
 
 // A program database of the previous version has neither bets nor prizes: it is accepted, gains both

@@ -61,6 +61,8 @@ CASI = [
      "--tipo somma --da BA:1,NA:2 --costante 10 --bersaglio BA,NA"),
     ("metodo", (), dict(tipo="ritardatario", ruota="NZ", bersaglio="TU", colpi=3, fine=7000),
      "--tipo ritardatario --ruota NZ --bersaglio TU --colpi 3 --fine 7000"),
+    ("diecielotto", (), dict(inizio=7000, fine=7100), "--inizio 7000 --fine 7100"),
+    ("diecielotto", (), dict(ritardi=True, inizio=datetime.date(2021, 7, 8)), "--ritardi --inizio 08/07/2021"),
 ]
 
 

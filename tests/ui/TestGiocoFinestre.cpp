@@ -125,7 +125,7 @@ TEST(Giocate, ModuloElencoEVerificaColorataPerSorte) {
     f.premi("CmdAggiungi");
     ASSERT_TRUE(f.dialoghi.mostrati().empty());
     ASSERT_EQ(f.trova<Griglia>("FgGiocate").righe(), 2);
-    EXPECT_EQ(f.riga("FgGiocate", 1).join('|'), "1|01-02-90|BA,CA||1,00||||01/01/2024|4|");
+    EXPECT_EQ(f.riga("FgGiocate", 1).join('|'), "1|01-02-90|BA,CA||1,00|||||||01/01/2024|4|");
 
     // The same with the estratto 05 on Bari alone, stopping at the first win.
     f.scrivi("TxtNumeri", "5");
@@ -135,7 +135,7 @@ TEST(Giocate, ModuloElencoEVerificaColorataPerSorte) {
     QTest::mouseClick(&f.trova("ChkFinoAllaVincita"), Qt::LeftButton, {},
                       QPoint(8, f.trova("ChkFinoAllaVincita").height() / 2));
     f.premi("CmdAggiungi");
-    EXPECT_EQ(f.riga("FgGiocate", 2).join('|'), "2|05|BA|0,50|||||01/01/2024|4|sì");
+    EXPECT_EQ(f.riga("FgGiocate", 2).join('|'), "2|05|BA|0,50||||||||01/01/2024|4|sì");
 
     f.premi("CmdVerifica");
     Griglia& vincite = f.trova<Griglia>("FgVincite");
@@ -222,7 +222,7 @@ TEST(Giocate, FileDiGiocatePremiCopiaEStampa) {
     f.dialoghi.rispondiFile(QString::fromStdString(file.string()));
     f.premi("CmdApri");
     ASSERT_EQ(f.trova<Griglia>("FgGiocate").righe(), 7);
-    EXPECT_EQ(f.riga("FgGiocate", 3).join('|'), "3|11-12-13-14|TU||0,50|2,00|||02/01/2024|4|");
+    EXPECT_EQ(f.riga("FgGiocate", 3).join('|'), "3|11-12-13-14|TU||0,50|2,00||||||02/01/2024|4|");
     // A file that does not say the draws of its bets: they take the form's, and the user is told.
     ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
     EXPECT_EQ(f.dialoghi.messaggi()[0].testo,
@@ -281,7 +281,7 @@ TEST(Giocate, FileDiGiocatePremiCopiaEStampa) {
     f.dialoghi.rispondiScelta(1);
     f.premi("CmdApri");
     EXPECT_FALSE(f.dialoghi.mostrati().back().testo.contains("modulo")) << "the file says it all";
-    EXPECT_EQ(f.riga("FgGiocate", 3).join('|'), "3|11-12-13-14|TU||0,50|2,00|||02/01/2024|4|");
+    EXPECT_EQ(f.riga("FgGiocate", 3).join('|'), "3|11-12-13-14|TU||0,50|2,00||||||02/01/2024|4|");
     f.premi("CmdVerifica");
     EXPECT_EQ(f.etichetta("LblSpesa"), "24,40 €");
     f.dialoghi.svuota();
@@ -302,6 +302,57 @@ TEST(Giocate, FileDiGiocatePremiCopiaEStampa) {
     QTest::mouseClick(&supporto::Trova(*premi, "CmdOk"), Qt::LeftButton);
     EXPECT_EQ(f.riga("FgVincite", 1).join('|'), "1|1|02/01/2024|Bari|Estratto|05|10,00|10,00");
     EXPECT_EQ(play::LeggiTabellaPremi(f.applicazione.programma()).Premi[0], 1000);
+}
+
+// The estratto determinato at its position and the ambetto in the form, the grid, the check and the bets
+// file; a 10eLotto bet of a file is left to its own window, and the user is told.
+TEST(Giocate, EstrattoDeterminatoEAmbetto) {
+    FinestraGiocate f;
+    // Draw 1: Bari 05 01 02 70 71; draw 4: Cagliari 90 01 76 77 78.
+    f.scrivi("TxtNumeri", "1 5");
+    supporto::ClicCella(f.trova<Griglia>("FgR"), 0, CA);
+    f.scrivi("TxtDeterminato", "1");
+    f.trova<QComboBox>("CboPosizione").setCurrentIndex(1);
+    f.scrivi("TxtAmbetto", "2");
+    f.scrivi("TxtInizio", "02/01/2024");
+    f.trova<QSpinBox>("SpinColpi").setValue(4);
+    f.premi("CmdAggiungi");
+    ASSERT_TRUE(f.dialoghi.mostrati().empty()) << f.dialoghi.mostrati()[0].testo.toStdString();
+    EXPECT_EQ(f.riga("FgGiocate", 1).join('|'), "1|01-05|BA,CA||||||1,00|2|2,00|02/01/2024|4|");
+    f.premi("CmdVerifica");
+    // 01 second on Bari in draw 1 and on Cagliari in draw 4: 55 / 2 numbers / 2 wheels. The ambetto: 05
+    // with 02, neighbour of 01, on Bari in draw 1 (one of 4 combinations): 260 × 2 / 4 / 2; 01 with 90 (a
+    // neighbour of... 1 only, which is played) wins nothing on Cagliari.
+    ASSERT_EQ(f.trova<Griglia>("FgVincite").righe(), 4);
+    EXPECT_EQ(f.riga("FgVincite", 1).join('|'), "1|1|02/01/2024|Bari|Estratto determinato|01|13,75|12,65");
+    EXPECT_EQ(f.riga("FgVincite", 2).join('|'), "1|1|02/01/2024|Bari|Ambetto|02-05|65,00|59,80");
+    EXPECT_EQ(f.riga("FgVincite", 3).join('|'),
+              "1|4|09/01/2024|Cagliari|Estratto determinato|01|13,75|12,65");
+    EXPECT_EQ(f.trova<Griglia>("FgVincite").sfondo(2, 0), model::ColoriBase[2]);
+    EXPECT_EQ(f.etichetta("LblSpesa"), "12,00 €");
+
+    supporto::ClicCella(f.trova<Griglia>("FgGiocate"), 1, 1);
+    EXPECT_EQ(f.trova<QComboBox>("CboPosizione").currentIndex(), 1);
+    EXPECT_EQ(f.trova<QLineEdit>("TxtAmbetto").text(), "2,00");
+
+    f.scrivi("TxtNumeri", "5");
+    f.premi("CmdAggiungi");
+    ASSERT_EQ(f.dialoghi.messaggi().size(), 1u);
+    EXPECT_EQ(f.dialoghi.messaggi()[0].testo, "Puntata ambetto con 1 numero giocato: ne servono almeno 2.");
+    f.dialoghi.svuota();
+
+    const auto file = f.cartella.Scrivi(
+        "misto.txt", "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\tGioco\tPuntata\n"
+                     "05\tBA\t1\n"
+                     "03-30\t\t\t\t\t\t\t10eLotto\t1\n");
+    f.dialoghi.rispondiFile(QString::fromStdString(file.string()));
+    f.dialoghi.rispondiScelta(0);
+    f.premi("CmdApri");
+    EXPECT_EQ(f.trova<Griglia>("FgGiocate").righe(), 3) << "the Lotto bet only";
+    ASSERT_FALSE(f.dialoghi.messaggi().empty());
+    EXPECT_EQ(f.dialoghi.messaggi()[0].testo,
+              "Una giocata del file è del 10eLotto: si verificano nella finestra "
+              "10eLotto e non sono aggiunte a questo elenco.");
 }
 
 TEST(Sistemi, IntegraleCopiatoComeDallaRigaDiComando) {
@@ -341,6 +392,15 @@ TEST(Sistemi, LaSorteNonSuperaMaiLaColonna) {
     EXPECT_EQ(f.trova<QComboBox>("ComboSorte").currentText(), "Ambo") << "a column of 2 wins an ambo at most";
     f.trova<QSpinBox>("SpinColonna").setValue(3);
     EXPECT_EQ(f.trova<QComboBox>("ComboSorte").currentText(), "Ambo") << "a smaller sorte stays";
+
+    // The estratto determinato asks for its position; both it and the ambetto stay with any column.
+    EXPECT_FALSE(f.trova("ComboPosizione").isEnabled());
+    f.trova<QComboBox>("ComboSorte").setCurrentText("Estratto determinato");
+    EXPECT_TRUE(f.trova("ComboPosizione").isEnabled());
+    f.trova<QComboBox>("ComboSorte").setCurrentText("Ambetto");
+    EXPECT_FALSE(f.trova("ComboPosizione").isEnabled());
+    f.trova<QSpinBox>("SpinColonna").setValue(2);
+    EXPECT_EQ(f.trova<QComboBox>("ComboSorte").currentText(), "Ambetto");
 }
 
 TEST(Sistemi, RidottoControllatoConIlRisparmioEAnnullabile) {

@@ -87,7 +87,7 @@ TEST(Guida, IlSommarioElencaOgniPaginaEICollegamentiPortanoAUnaPagina) {
         }
     }
     for (int argomento : {260, 290, 300, 310, 320, 360, 380, 390, 400, 410,
-                          420, 430, 490, 530, 540, 550, 560, 610, 620, 630}) {
+                          420, 430, 490, 530, 540, 550, 560, 610, 620, 630, 640}) {
         EXPECT_TRUE(platform::Guida::esisteArgomento(argomento)) << argomento;
     }
 }

@@ -87,6 +87,7 @@ TEST(MenuPrincipale, OgniPulsanteHaLaSuaVoceCheApreLaStessaFinestra) {
         {"CmdGiocate", "Gioco", "Verifica giocate", "Giocate"},
         {"CmdSistemi", "Gioco", "Sistemi integrali e ridotti", "Sistemi"},
         {"CmdMetodi", "Gioco", "Metodi e loro verifica", "Metodi"},
+        {"Cmd10eLotto", "Gioco", "10eLotto", "DieciELotto"},
         {"CmDHelp", "Aiuto", "Guida", "260"},
         {"Command9", "Aiuto", "Programmi disponibili", "360"},
     };

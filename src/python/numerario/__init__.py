@@ -4,7 +4,8 @@ Il pacchetto apre lo stesso archivio del programma Numerario e calcola le stesse
 stessi motori della riga di comando: ogni metodo di ``Archivio`` è un comando di ``numerario-cli``
 (``estrazione``, ``ricerca``, ``ritardi``, ``presenze``, ``tabellone``, ``trova``, ``quadrature``,
 ``ambetti``, ``classifica``, ``spia``, ``gruppi``, ``distanze``, ``ciclometria``, ``isotopi``,
-``verifica``, ``sistema``, ``metodo``), con le opzioni come parole chiave, e restituisce una
+``verifica``, ``sistema``, ``metodo``, ``diecielotto``), con le opzioni come parole chiave, e
+restituisce una
 ``pandas.DataFrame`` con le stesse colonne e gli stessi valori di ``numerario-cli COMANDO --formato
 csv``, costruita da array (nessun testo per cella):
 
@@ -616,6 +617,33 @@ class Archivio:
         """
         return self._calcola("isotopi", inizio=inizio, fine=fine, ruote=ruote, coppie=coppie)
 
+    def diecielotto(self, *, inizio=None, fine=None, ritardi=False):
+        """Il 10eLotto serale di ogni estrazione del Lotto dal 28/07/2009, o i ritardi dei suoi numeri.
+
+        Parameters
+        ----------
+        inizio, fine : int, data o None
+            L'intervallo (le estrazioni prima del 28/07/2009 non hanno 10eLotto).
+        ritardi : bool
+            Invece delle estrazioni, presenze e ritardi dei 90 numeri fra i 20, come Numero Oro, nel
+            Doppio Oro e fra gli Extra, accanto alle presenze che dà il caso.
+
+        Returns
+        -------
+        pandas.DataFrame o Risultato
+            ``data`` (datetime64[ns]), ``estrazione`` (Int16), ``n1`` … ``n20``, ``oro``,
+            ``doppio_oro_1``, ``doppio_oro_2``, ``e1`` … ``e15`` (Int8); con ``ritardi`` un ``Risultato``:
+            ``casi`` con ``numero`` (Int8), ``presenze``, ``attese`` (Float64), ``ritardo``,
+            ``ritardo_max`` (Int16), ``data_ultima`` (datetime64[ns]) per i 20 e le stesse con
+            ``_oro``, ``_doppio_oro`` ed ``_extra``; ``riepilogo``: ``estrazioni``.
+
+        Examples
+        --------
+        >>> a.diecielotto(inizio="01/07/2026")
+        >>> a.diecielotto(ritardi=True).casi.sort_values("ritardo", ascending=False).head()
+        """
+        return self._calcola("diecielotto", inizio=inizio, fine=fine, ritardi=ritardi)
+
     def verifica(self, file, *, inizio=None, colpi=1, fino_alla_vincita=False):
         """Controlla le giocate di un file sulle estrazioni, con i premi del programma.
 
@@ -634,9 +662,12 @@ class Archivio:
         -------
         Risultato
             ``casi``: una riga per vincita, ``giocata`` (Int32), ``estrazione`` (Int16), ``data``
-            (datetime64[ns]), ``ruota`` (category), ``sorte`` (category: ``Estratto`` … ``Cinquina``),
-            ``presi`` (object: ``"05-53"``), ``lordo``, ``netto`` (Float64, euro); ``riepilogo``:
-            ``spesa``, ``vinto_lordo``, ``vinto_netto``, ``saldo`` (Float64, euro).
+            (datetime64[ns]), ``ruota`` (category), ``sorte`` (category: ``Estratto`` … ``Cinquina``,
+            ``Estratto determinato``, ``Ambetto``, ``10eLotto``), ``presi`` (object: ``"05-53"``),
+            ``lordo``, ``netto`` (Float64, euro); con giocate del 10eLotto anche ``punti``, ``oro``
+            (boolean), ``doppio_oro``, ``punti_extra`` (Int8); ``riepilogo``: ``spesa``, ``vinto_lordo``,
+            ``vinto_netto``, ``saldo`` (Float64, euro) e, con giocate del 10eLotto, ``spesa_10elotto``,
+            ``vinto_lordo_10elotto``, ``vinto_netto_10elotto``.
 
         Examples
         --------
