@@ -52,7 +52,8 @@ Tabella CalcolaTabellone(Richiesta& r) {
         Tabella::Riga riga{CellaData(archivio.DateEstrazioni[static_cast<std::size_t>(t.Estrazione)]),
                            std::int64_t{t.Distanza}};
         for (const std::int16_t v : t.Valori) {
-            riga.push_back(CellaIntero(v >= 0 ? std::optional<std::int64_t>(v) : std::nullopt));
+            riga.push_back(
+                CellaIntero(v != tools::CellaVuota ? std::optional<std::int64_t>(v) : std::nullopt));
         }
         riga.emplace_back(std::int64_t{t.QN});
         righe.push_back(std::move(riga));

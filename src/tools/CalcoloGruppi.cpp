@@ -101,8 +101,8 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
     for (int n = 1; n <= 90; ++n) {
         posto[Indice(n)] = static_cast<std::int8_t>(Posto(p.Tipo, n));
     }
-    // Each wheel's delay clock counts the draws it takes part in (the Nazionale only those where it was
-    // drawn); a group's delay is the clock now less the clock when it was last out.
+    // Each wheel's delay clock counts the draws in which it was drawn; a group's delay is the clock now less
+    // the clock when it was last out.
     std::array<int, model::NumeroRuote> orologio{};
     // Wheel by wheel, in local arrays the compiler keeps at hand: valori[w][g], ultimaUscita[w][g].
     std::array<std::array<ValoriGruppo, 10>, model::NumeroRuote> valori{};
@@ -113,8 +113,8 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
         const bool nazionale = estrazione[model::RuotaNazionale][0] != 0;
         r.EstrazioniNazionale += nazionale ? 1 : 0;
         for (std::size_t w = 0; w < estrazione.size(); ++w) {
-            if (w == model::RuotaNazionale && !nazionale) {
-                continue; // neither a delay step nor a number
+            if (estrazione[w][0] == 0) {
+                continue; // not drawn that day: neither a delay step nor a number
             }
             const int ora = ++orologio[w];
             std::array<int, 10> quanti{};

@@ -17,7 +17,7 @@ namespace tools {
 //
 // A group is out on a wheel's draw when at least `Minimo` (1, or 2 for "ambo in decina") of the wheel's
 // five numbers belong to it. Its delays are counted as the number search's "ELABORA TUTTE" counts them:
-// every draw of the range counts, except that the Nazionale counts only the draws where it was drawn.
+// a wheel's delay counts only the draws in which that wheel was drawn.
 // Positions are those of the model archive.
 
 enum class TipoGruppi { Figure, Cadenze, Decine, DecineNaturali };

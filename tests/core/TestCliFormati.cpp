@@ -105,7 +105,8 @@ TEST_F(CliFormati, OgniStatistica_TsvCsvJson) {
         ASSERT_EQ(csv.uscita, 0) << csv.err;
         const auto righe = Righe(csv.out);
         ASSERT_GE(righe.size(), 2U) << csv.out;
-        const auto campi = [](const std::string& riga) {
+        // Views into the rows, which outlive them.
+        const auto campi = [](std::string_view riga) {
             EXPECT_EQ(riga.back(), '\r') << riga;
             return model::Dividi(riga.substr(0, riga.size() - 1), ',');
         };
@@ -136,7 +137,7 @@ TEST_F(CliFormati, Ricerca_CsvEJson) {
     ASSERT_EQ(righe.size(), 14U) << json.out;
     EXPECT_EQ(righe[1], "{\"Ruota\":\"Bari\",\"Rit.Att\":0,\"Data Ultima\":\"2000-01-11\",\"Rit.Max\":2,"
                         "\"Data Max\":\"2000-01-11\",\"Presenze\":2},");
-    EXPECT_EQ(righe[3], "{\"Ruota\":\"Firenze\",\"Rit.Att\":4,\"Data Ultima\":null,\"Rit.Max\":0,"
+    EXPECT_EQ(righe[3], "{\"Ruota\":\"Firenze\",\"Rit.Att\":0,\"Data Ultima\":null,\"Rit.Max\":0,"
                         "\"Data Max\":null,\"Presenze\":0},");
     EXPECT_EQ(righe[12],
               "{\"Ruota\":\"Selezionate\",\"Rit.Att\":0,\"Data Ultima\":\"2000-01-11\",\"Rit.Max\":1,"
