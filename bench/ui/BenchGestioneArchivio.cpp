@@ -87,14 +87,14 @@ void SalvaEstrazioneERicarica(benchmark::State& stato) {
     principale.show();
     principale.findChild<QToolButton*>("Command1")->click();
     auto* finestra = principale.findChild<maintenance::GestioneArchivio*>("archivio");
-    finestra->findChild<QCalendarWidget*>("MonthView1")->setSelectedDate(QDate(2030, 1, 1));
+    finestra->findChild<QCalendarWidget*>("MonthView1")->setSelectedDate(QDate(2026, 8, 22));
     auto* salva = finestra->findChild<QPushButton*>("CmdSalva");
     QApplication::processEvents();
     const int prima = reale.applicazione->archivio().NumeroEstrazioni;
     for (auto _ : stato) {
         stato.PauseTiming();
         dialoghi.svuota();
-        dialoghi.rispondiSiNo(true); // the draws of the calendar missing before it
+        dialoghi.rispondiSiNo(true); // the draws of the calendar missing before it, if any
         dialoghi.rispondiSiNo(true);
         stato.ResumeTiming();
 
@@ -106,7 +106,7 @@ void SalvaEstrazioneERicarica(benchmark::State& stato) {
             stato.SkipWithError("the draw was not saved");
             break;
         }
-        storage::ArchivioEstrazioni(reale.file).Elimina("01/01/2030");
+        storage::ArchivioEstrazioni(reale.file).Elimina("22/08/2026");
         stato.ResumeTiming();
     }
 }

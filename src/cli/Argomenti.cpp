@@ -15,6 +15,12 @@ Opzioni::Opzioni(const std::vector<std::string>& argomenti, const std::set<std::
                  const std::set<std::string>& interruttori) {
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
         const std::string& a = argomenti[i];
+        if (a == FineOpzioni) {
+            // Whatever follows is a name: a file may well start with "--".
+            posizionali_.insert(posizionali_.end(), argomenti.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                argomenti.end());
+            break;
+        }
         if (a.rfind("--", 0) != 0) {
             posizionali_.push_back(a);
         } else if (conValore.count(a) > 0) {

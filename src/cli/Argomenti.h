@@ -21,6 +21,9 @@ public:
     using model::Errore::Errore;
 };
 
+// The end of the options: every argument after it is a plain one, even one starting with "--".
+inline constexpr std::string_view FineOpzioni = "--";
+
 // The options of one command: `--nome valore` pairs, `--nome` switches and the plain arguments.
 class Opzioni {
 public:

@@ -28,9 +28,11 @@ struct ComandoArchivio {
 };
 
 constexpr ComandoArchivio ComandiArchivio[] = {
-    {"crea", "crea ARCHIVIO [--da FILE]",
+    {"crea", "crea ARCHIVIO [--da FILE] [--accetta-vuote]",
      "crea un nuovo archivio, vuoto o con tutte le estrazioni di FILE (lo storico ufficiale, il file "
-     "dell'editore o un archivio Access); se non è ancora stato scelto un archivio, diventa quello in uso",
+     "dell'editore o un archivio Access); se non è ancora stato scelto un archivio, diventa quello in uso. "
+     "Un archivio Access con una ruota vuota fra due estrazioni che la hanno è rifiutato, perché può essere "
+     "danneggiato, a meno di --accetta-vuote",
      cli::ComandoCrea},
     {"demo", "demo ARCHIVIO", "crea l'archivio dimostrativo (numeri casuali su un calendario vero)",
      cli::ComandoDemo},
@@ -124,10 +126,10 @@ void StampaAiutoComando(std::ostream& out, std::string_view uso, std::string_vie
     }
 }
 
-// Takes `--formato X` out of a statistics command's arguments.
+// Takes `--formato X` out of a statistics command's arguments (before the end of the options).
 cli::Formato TogliFormato(std::vector<std::string>& argomenti) {
     cli::Formato formato = cli::Formato::Tsv;
-    for (auto it = argomenti.begin(); it != argomenti.end();) {
+    for (auto it = argomenti.begin(); it != argomenti.end() && *it != cli::FineOpzioni;) {
         if (*it != "--formato") {
             ++it;
         } else if (it + 1 == argomenti.end()) {
@@ -141,7 +143,8 @@ cli::Formato TogliFormato(std::vector<std::string>& argomenti) {
 }
 
 bool ChiedeAiuto(const std::vector<std::string>& argomenti) {
-    return std::any_of(argomenti.begin(), argomenti.end(),
+    const auto fine = std::find(argomenti.begin(), argomenti.end(), cli::FineOpzioni);
+    return std::any_of(argomenti.begin(), fine,
                        [](const std::string& a) { return a == "--help" || a == "-h"; });
 }
 
@@ -184,7 +187,7 @@ int main(int argc, char** argv) {
         for (int i = 1; i < argc; ++i) {
             const std::string a = argv[i];
             if (comando.empty() && (a == "--dati" || a == "--archivio")) {
-                if (i + 1 >= argc) {
+                if (i + 1 >= argc || *argv[i + 1] == '\0') {
                     throw cli::ErroreUso("manca il valore dell'opzione " + a + ".");
                 }
                 (a == "--dati" ? contesto.dati : contesto.archivio.emplace()) = argv[++i];

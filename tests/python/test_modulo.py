@@ -214,3 +214,37 @@ def test_il_calcolo_lascia_girare_gli_altri_thread(archivio):
             visto.append(True)
     lavoro.join()
     assert visto == [True]
+
+
+def test_verifica_tiene_le_prime_centomila_vincite_e_conta_tutto(cartella):
+    """A check that wins 110,000 times: the table holds the first 100,000, the summary counts them all."""
+    dati = cartella / "dati"
+    storico = cartella / "sempre_uguale.txt"
+    giorni = [datetime.date(1950, 1, 1) + datetime.timedelta(days=i) for i in range(2000)]
+    storico.write_text("".join("%s\t%s\t1\t2\t3\t4\t5\r\n" % (g.strftime("%Y/%m/%d"), r)
+                               for g in giorni for r in [s for s, _ in numerario.RUOTE]))
+    esegui("crea", str(cartella / "sempre_uguale.db"), "--da", str(storico), dati=dati)
+    giocate = cartella / "cinquina.txt"
+    giocate.write_text("Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\n"
+                       "1-2-3-4-5\tTU,NZ\t1\t1\t1\t1\t1\n")
+    a = numerario.Archivio(cartella / "sempre_uguale.db", dati=dati)
+    vincite = a.verifica(giocate, inizio=1, colpi=2000)
+    riepilogo = vincite.attrs["riepilogo"]
+    assert len(vincite) == 100000 and riepilogo["Vincite"] == 2000 * 11 * 5
+    assert riepilogo["Spesa"] == 2000 * 5
+    assert vincite["Estrazione"].iloc[-1] == 100000 // 55 + 1
+
+
+def test_archivio_danneggiato_letto_con_un_avviso(cartella):
+    import sqlite3
+
+    dati = cartella / "dati"
+    file = cartella / "danneggiato.db"
+    storico = cartella / "due.txt"
+    storico.write_text("1950/01/01\tBA\t1\t2\t3\t4\t5\r\n1950/01/02\tBA\t6\t7\t8\t9\t10\r\n")
+    esegui("crea", str(file), "--da", str(storico), dati=dati)
+    with sqlite3.connect(file) as db:
+        db.execute("""UPDATE EstrazioniLotto SET "Ba" = '91-02-03-04-05' WHERE "DataEstrazione" = '1950-01-01'""")
+    with pytest.warns(UserWarning, match="è danneggiato .*il numero 91 della ruota Bari"):
+        a = numerario.Archivio(file, dati=dati)
+    assert len(a) == 2

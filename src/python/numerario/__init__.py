@@ -26,6 +26,7 @@ import inspect as _inspect
 import numbers as _numbers
 import os as _os
 import re as _re
+import warnings as _warnings
 
 import numpy as _np
 
@@ -55,7 +56,8 @@ class Archivio:
     un archivio Access del vecchio programma (``.mdb``), letto così com'è; ``dati``: la cartella del
     programma (``None``: ``~/.local/share/numerario``), da cui vengono i parametri, come con
     ``numerario-cli --dati``. L'archivio viene solo letto. Se non si apre, solleva ``numerario.Errore``
-    con il messaggio del programma.
+    con il messaggio del programma; se è danneggiato (il file non supera la verifica del database, o una
+    riga non può essere un'estrazione), lo legge così com'è e lo dice con un avviso (``warnings``).
 
     ``len(a)`` è il numero di estrazioni; ``a.numeri`` e ``a.date`` le mostrano come array di numpy.
 
@@ -78,6 +80,8 @@ class Archivio:
         self._archivio = _numerario.Archivio(
             None if percorso is None else _os.fspath(percorso), None if dati is None else _os.fspath(dati)
         )
+        if self._archivio.danni:
+            _warnings.warn(self._archivio.danni, stacklevel=2)
 
     def __len__(self):
         return len(self._archivio)
