@@ -87,7 +87,6 @@ void SalvaEstrazioneERicarica(benchmark::State& stato) {
     principale.show();
     principale.findChild<QToolButton*>("Command1")->click();
     auto* finestra = principale.findChild<maintenance::GestioneArchivio*>("archivio");
-    finestra->findChild<QCalendarWidget*>("MonthView1")->setSelectedDate(QDate(2026, 8, 22));
     auto* salva = finestra->findChild<QPushButton*>("CmdSalva");
     QApplication::processEvents();
     const int prima = reale.applicazione->archivio().NumeroEstrazioni;
@@ -106,7 +105,10 @@ void SalvaEstrazioneERicarica(benchmark::State& stato) {
             stato.SkipWithError("the draw was not saved");
             break;
         }
-        storage::ArchivioEstrazioni(reale.file).Elimina("22/08/2026");
+        // The draw saved, on the date the window proposed after the last one.
+        const model::Archivio& archivio = reale.applicazione->archivio();
+        storage::ArchivioEstrazioni(reale.file).Elimina(
+            archivio.DateEstrazioni[static_cast<std::size_t>(archivio.NumeroEstrazioni)]);
         stato.ResumeTiming();
     }
 }
