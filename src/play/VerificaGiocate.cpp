@@ -60,23 +60,84 @@ ScorrimentoVincite::ScorrimentoVincite(const model::Archivio& archivio,
         pronte_.push_back(p);
         premi_.push_back(PremiDellaGiocata(g.giocata, premi));
     }
-    // The walk stands after the last bet of the draw before the first.
+    // The walk stands before the first bet of the first draw.
     estrazione_ = prima - 1;
     giocata_ = pronte_.size();
 }
 
-bool ScorrimentoVincite::GiocaLaProssima() {
-    // The next bet that plays the draw walked, or the first of the next draw.
+bool ScorrimentoVincite::Gioca(std::size_t i) const {
+    const Pronta& p = pronte_[i];
+    return estrazione_ >= p.inizio && estrazione_ <= p.fine && !p.ferma;
+}
+
+void ScorrimentoVincite::EntraNellaGiocata() {
+    const Giocata& g = pronte_[giocata_].giocata.giocata;
+    ++giocateContate_;
+    spesa_ += g.Costo();
+    for (std::size_t k = 0; k < giocato_.size(); ++k) {
+        giocato_[k] += g.Puntate[k];
+    }
+    inGiocata_ = true;
+    vinto_ = false;
+    ruota_ = -1;
+    sorte_ = 0;
+}
+
+void ScorrimentoVincite::EsceDallaGiocata() {
+    Pronta& p = pronte_[giocata_];
+    p.ferma = vinto_ && p.giocata.FinoAllaVincita;
+    inGiocata_ = false;
+    ++giocata_;
+}
+
+bool ScorrimentoVincite::Prossima(Vincita& v) {
     for (;;) {
-        while (giocata_ < pronte_.size()) {
+        if (inGiocata_) {
             const Pronta& p = pronte_[giocata_];
-            if (estrazione_ >= p.inizio && estrazione_ <= p.fine && !p.ferma) {
-                break;
+            const Giocata& g = p.giocata.giocata;
+            // The sorti of the wheel walked, each with a stake and no more than the numbers taken.
+            while (sorte_ > 0 && sorte_ <= corrente_.NumeroPresi) {
+                const int sorte = sorte_++;
+                if (g.Puntate[static_cast<std::size_t>(sorte - 1)] == 0) {
+                    continue;
+                }
+                v = corrente_;
+                v.Sorte = static_cast<std::int8_t>(sorte);
+                const Premio& premio = PremioDi(v);
+                lordo_ += premio.Lordo;
+                netto_ += premio.Netto;
+                ++vincite_;
+                vinto_ = true;
+                return true;
             }
+            // The next wheel played.
+            do {
+                ++ruota_;
+            } while (ruota_ < model::NumeroRuote && !g.Ruote[static_cast<std::size_t>(ruota_)]);
+            if (ruota_ < model::NumeroRuote) {
+                corrente_ = {static_cast<std::int32_t>(giocata_) + 1,
+                             static_cast<std::int16_t>(estrazione_),
+                             static_cast<std::int8_t>(ruota_),
+                             0,
+                             {},
+                             0};
+                for (const std::int16_t n : estratti_[static_cast<std::size_t>(ruota_)]) {
+                    if (n >= 1 && n <= 90 && p.numeri[static_cast<std::size_t>(n)]) {
+                        corrente_.Presi[corrente_.NumeroPresi++] = static_cast<std::uint8_t>(n);
+                    }
+                }
+                sorte_ = 1;
+                continue;
+            }
+            EsceDallaGiocata();
+        }
+        // The next bet played in this draw, or the next draw.
+        while (giocata_ < pronte_.size() && !Gioca(giocata_)) {
             ++giocata_;
         }
         if (giocata_ < pronte_.size()) {
-            break;
+            EntraNellaGiocata();
+            continue;
         }
         if (estrazione_ >= ultima_) {
             return false;
@@ -89,51 +150,6 @@ bool ScorrimentoVincite::GiocaLaProssima() {
             std::sort(ruota.begin(), ruota.end());
         }
     }
-    Pronta& p = pronte_[giocata_];
-    const Giocata& g = p.giocata.giocata;
-    const PremiGiocata& premi = premi_[giocata_];
-    ++giocateContate_;
-    spesa_ += g.Costo();
-    for (std::size_t k = 0; k < giocato_.size(); ++k) {
-        giocato_[k] += g.Puntate[k];
-    }
-    // Wheel by wheel, then sorte by sorte. The wins of one bet in one draw fit in 64 bits.
-    vinte_ = 0;
-    letta_ = 0;
-    std::int64_t lordo = 0;
-    std::int64_t netto = 0;
-    for (std::size_t w = 0; w < estratti_.size(); ++w) {
-        if (!g.Ruote[w]) {
-            continue;
-        }
-        Vincita v{static_cast<std::int32_t>(giocata_) + 1,
-                  static_cast<std::int16_t>(estrazione_),
-                  static_cast<std::int8_t>(w),
-                  0,
-                  {},
-                  0};
-        for (const std::int16_t n : estratti_[w]) {
-            if (n >= 1 && n <= 90 && p.numeri[static_cast<std::size_t>(n)]) {
-                v.Presi[v.NumeroPresi++] = static_cast<std::uint8_t>(n);
-            }
-        }
-        for (int sorte = 1; sorte <= v.NumeroPresi; ++sorte) {
-            if (g.Puntate[static_cast<std::size_t>(sorte - 1)] == 0) {
-                continue;
-            }
-            v.Sorte = static_cast<std::int8_t>(sorte);
-            const Premio& premio = premi[v.NumeroPresi][static_cast<std::size_t>(sorte - 1)];
-            lordo += premio.Lordo;
-            netto += premio.Netto;
-            vincite_[vinte_++] = v;
-        }
-    }
-    lordo_ += lordo;
-    netto_ += netto;
-    contate_ += vinte_;
-    p.ferma = vinte_ > 0 && p.giocata.FinoAllaVincita;
-    ++giocata_;
-    return true;
 }
 
 Somma ScorrimentoVincite::NettoAtteso() const {

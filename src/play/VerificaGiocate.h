@@ -51,15 +51,7 @@ public:
                        const TabellaPremi& premi);
 
     // The next win; false when there is none left, the sums then being complete.
-    bool Prossima(Vincita& v) {
-        while (letta_ == vinte_) {
-            if (!GiocaLaProssima()) {
-                return false;
-            }
-        }
-        v = vincite_[letta_++];
-        return true;
-    }
+    bool Prossima(Vincita& v);
 
     const Premio& PremioDi(const Vincita& v) const {
         return premi_[static_cast<std::size_t>(v.NumeroGiocata - 1)][v.NumeroPresi]
@@ -71,7 +63,7 @@ public:
     Somma Lordo() const { return lordo_; }
     Somma Netto() const { return netto_; }
     Somma NettoAtteso() const; // see NettoAtteso, on every stake charged so far
-    std::uint64_t Vincite() const { return contate_; }
+    std::uint64_t Vincite() const { return vincite_; }
     int Giocate() const { return giocateContate_; }
 
 private:
@@ -83,9 +75,9 @@ private:
         int fine = -1;
         bool ferma = false;
     };
-    // Plays the next bet of the walk on its draw: charges it and puts its wins aside (none, perhaps).
-    // False when every bet has played every draw.
-    bool GiocaLaProssima();
+    bool Gioca(std::size_t i) const;
+    void EntraNellaGiocata();
+    void EsceDallaGiocata();
 
     const model::Archivio& archivio_;
     TabellaPremi tabella_;
@@ -93,17 +85,18 @@ private:
     std::vector<PremiGiocata> premi_;
     int estrazione_ = 0; // the draw walked
     int ultima_ = 0;
-    std::size_t giocata_ = 0; // the next bet to play in that draw
+    std::size_t giocata_ = 0; // the bet walked in that draw
+    bool inGiocata_ = false;  // its stakes are charged, its wheels are walked
+    bool vinto_ = false;      // it won in this draw
+    int ruota_ = 0;           // the wheel walked in that bet
+    int sorte_ = 0;           // the next sorte of that wheel; 0 when the wheel is done
+    Vincita corrente_;        // the numbers taken on that wheel
     std::array<std::array<std::int16_t, 5>, model::NumeroRuote> estratti_{}; // ascending, each wheel
-    // The wins of the bet just played (at most a sorte of each size on each wheel), and those given out.
-    std::array<Vincita, NumeroSorti * model::NumeroRuote> vincite_{};
-    std::size_t vinte_ = 0;
-    std::size_t letta_ = 0;
     Somma spesa_ = 0;
     Somma lordo_ = 0;
     Somma netto_ = 0;
     std::array<Somma, NumeroSorti> giocato_{};
-    std::uint64_t contate_ = 0;
+    std::uint64_t vincite_ = 0;
     int giocateContate_ = 0;
 };
 
