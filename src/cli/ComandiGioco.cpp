@@ -11,16 +11,12 @@
 #include "play/VerificaGiocate.h"
 #include "session/Applicazione.h"
 
-#include <algorithm>
 #include <memory>
 #include <ostream>
 
 namespace cli {
 
 namespace {
-
-// The wins of a check kept in memory; the others are walked again when read.
-constexpr std::size_t VinciteTenute = 100000;
 
 constexpr std::string_view UsoVerifica = "verifica FILE [--inizio P] [--colpi K] [--fino-alla-vincita]";
 constexpr std::string_view UsoSistema = "sistema --numeri L --colonna C [--garanzia G/T]";
@@ -42,30 +38,10 @@ Tabella CalcolaVerifica(Richiesta& r) {
         inGioco.push_back({g.giocata, g.Dal ? play::PrimaEstrazioneDal(archivio, *g.Dal) : inizio,
                            g.Colpi.value_or(colpi), g.FinoAllaVincita.value_or(fino)});
     }
-    // A long check of many bets over many draws wins hundreds of millions of times: the first wins are kept,
-    // the others walked again when they are printed, one at a time. The first walk counts every win and
-    // makes the sums, and refuses sums too large before anything is printed.
-    const auto premi = play::LeggiTabellaPremi(r.applicazione().programma());
-    const auto giocateInGioco = std::make_shared<const std::vector<play::GiocataInGioco>>(std::move(inGioco));
+    // Read row by row in both layouts: a long check of many numbers on many wheels wins hundreds of
+    // thousands of times.
     const auto esito = std::make_shared<const play::EsitoVerifica>(
-        play::VerificaGiocate(archivio, *giocateInGioco, premi, VinciteTenute));
-    const auto scrivi = [&archivio, esito](const play::Vincita& v, Tabella::Riga& riga) {
-        const play::Premio& premio = esito->PremioDi(v);
-        riga = {std::int64_t{v.NumeroGiocata},
-                std::int64_t{v.Estrazione},
-                CellaData(archivio.DateEstrazioni[static_cast<std::size_t>(v.Estrazione)]),
-                std::string(model::NomiRuote[static_cast<std::size_t>(v.Ruota)]),
-                std::string(play::NomiSorti[static_cast<std::size_t>(v.Sorte - 1)]),
-                play::TestoNumeri(v.NumeriPresi()),
-                Decimale{premio.Lordo, 2},
-                Decimale{premio.Netto, 2}};
-    };
-    // The walk past the wins kept, at the win it reached: the records are read in order.
-    struct Seguito {
-        std::unique_ptr<play::ScorrimentoVincite> scorrimento;
-        std::size_t prossima = 0;
-    };
-    const auto seguito = std::make_shared<Seguito>();
+        play::VerificaGiocate(archivio, inGioco, play::LeggiTabellaPremi(r.applicazione().programma())));
     Tabella tabella(
         {{"Giocata", Tipo::Intero},
          {"Estrazione", Tipo::Intero},
@@ -75,28 +51,22 @@ Tabella CalcolaVerifica(Richiesta& r) {
          {"Presi", Tipo::Testo},
          {"Lordo", Tipo::Decimale},
          {"Netto", Tipo::Decimale}},
-        static_cast<std::size_t>(std::min<std::uint64_t>(esito->NumeroVincite, r.RigheMassime)),
-        [&archivio, esito, giocateInGioco, premi, seguito, scrivi](std::size_t i, Tabella::Riga& riga) {
-            if (i < esito->Vincite.size()) {
-                scrivi(esito->Vincite[i], riga);
-                return;
-            }
-            if (!seguito->scorrimento || seguito->prossima > i) {
-                seguito->scorrimento =
-                    std::make_unique<play::ScorrimentoVincite>(archivio, *giocateInGioco, premi);
-                seguito->prossima = 0;
-            }
-            play::Vincita v;
-            while (seguito->prossima <= i && seguito->scorrimento->Prossima(v)) {
-                ++seguito->prossima;
-            }
-            scrivi(v, riga);
+        esito->Vincite.size(),
+        [&archivio, esito](std::size_t i, Tabella::Riga& riga) {
+            const play::Vincita& v = esito->Vincite[i];
+            const play::Premio& premio = esito->PremioDi(v);
+            riga = {std::int64_t{v.NumeroGiocata},
+                    std::int64_t{v.Estrazione},
+                    CellaData(archivio.DateEstrazioni[static_cast<std::size_t>(v.Estrazione)]),
+                    std::string(model::NomiRuote[static_cast<std::size_t>(v.Ruota)]),
+                    std::string(play::NomiSorti[static_cast<std::size_t>(v.Sorte - 1)]),
+                    play::TestoNumeri(v.NumeriPresi()),
+                    Decimale{premio.Lordo, 2},
+                    Decimale{premio.Netto, 2}};
         },
-        [&archivio, esito, giocateInGioco, premi](std::ostream& out) {
+        [&archivio, esito](std::ostream& out) {
             StampaTabella(out, {play::IntestazioneVincite()});
-            play::ScorrimentoVincite scorrimento(archivio, *giocateInGioco, premi);
-            play::Vincita v;
-            while (scorrimento.Prossima(v)) {
+            for (const play::Vincita& v : esito->Vincite) {
                 StampaTabella(out, {play::TestoVincita(archivio, *esito, v)});
             }
             out << '\n';
@@ -105,8 +75,7 @@ Tabella CalcolaVerifica(Richiesta& r) {
     tabella.Riepilogo = {{"Spesa", Decimale{esito->Spesa, 2}},
                          {"Vinto lordo", Decimale{esito->Lordo, 2}},
                          {"Vinto netto", Decimale{esito->Netto, 2}},
-                         {"Saldo", Decimale{esito->Saldo(), 2}},
-                         {"Vincite", static_cast<std::int64_t>(esito->NumeroVincite)}};
+                         {"Saldo", Decimale{esito->Saldo(), 2}}};
     return tabella;
 }
 

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -39,10 +38,6 @@ public:
     const std::vector<std::string>& argomenti() const { return argomenti_; }
     session::Applicazione& applicazione();
     const model::Archivio& archivio();
-
-    // The records a reader takes at most: the command line prints them all as they come, a DataFrame of
-    // the Python package holds the first ones (the figures after the table still count them all).
-    std::size_t RigheMassime = std::numeric_limits<std::size_t>::max();
 
 private:
     std::vector<std::string> argomenti_;

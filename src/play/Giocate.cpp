@@ -538,15 +538,8 @@ void Giocate::Verifica() {
     for (const GiocataRegistrata& g : giocate_) {
         inGioco.push_back({g.giocata, PrimaEstrazioneDal(archivio, g.Inizio), g.Colpi, g.FinoAllaVincita});
     }
-    EsitoVerifica esito;
-    try {
-        esito = VerificaGiocate(archivio, inGioco, premi, RigheMassime);
-    } catch (const model::Errore& e) {
-        SvuotaVincite(QString::fromUtf8(e.what()));
-        dialoghi_.messaggio(QString::fromUtf8(e.what()), "Verifica", platform::Icona::Critica);
-        return;
-    }
-    const std::size_t mostrate = esito.Vincite.size();
+    const EsitoVerifica esito = VerificaGiocate(archivio, inGioco, premi);
+    const std::size_t mostrate = std::min(esito.Vincite.size(), RigheMassime);
     {
         platform::Griglia::Aggiornamento blocco(*fgVincite_);
         fgVincite_->setRighe(1);
@@ -573,14 +566,13 @@ void Giocate::Verifica() {
                             "dell'archivio (" +
                             ultima + ").");
     } else {
-        const auto numero = static_cast<std::int64_t>(esito.NumeroVincite);
-        const QString vincite = numero == 0   ? QString("Nessuna vincita")
-                                : numero == 1 ? QString("1 vincita")
-                                              : Migliaia(numero) + " vincite";
+        const QString vincite = esito.Vincite.empty()       ? QString("Nessuna vincita")
+                                : esito.Vincite.size() == 1 ? QString("1 vincita")
+                                                            : Migliaia(esito.Vincite.size()) + " vincite";
         QString testo = vincite + QString(". Estrazioni giocate: %1 (ogni giocata conta le sue, al più fino "
                                           "all'ultima dell'archivio, del %2).")
                                       .arg(Migliaia(esito.Giocate), ultima);
-        if (mostrate < esito.NumeroVincite) {
+        if (mostrate < esito.Vincite.size()) {
             testo +=
                 QString(" La tabella mostra le prime %1; i totali le contano tutte.").arg(Migliaia(mostrate));
         }

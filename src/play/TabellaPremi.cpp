@@ -7,19 +7,19 @@ namespace play {
 namespace {
 
 // Products of stakes, prizes and combinations pass 64 bits before their division.
-using Intero128 = Somma;
+__extension__ typedef __int128 Intero128;
 
 constexpr std::array<const char*, NumeroSorti> DellaSorte{"dell'estratto", "dell'ambo", "del terno",
                                                           "della quaterna", "della cinquina"};
 
 // a / b rounded half up, for a ≥ 0 and b > 0.
-Intero128 DivisioneArrotondata(Intero128 a, Intero128 b) {
+std::int64_t DivisioneArrotondata(Intero128 a, Intero128 b) {
     const Intero128 quoziente = a / b;
     const Intero128 resto = a % b;
-    return 2 * resto >= b ? quoziente + 1 : quoziente;
+    return static_cast<std::int64_t>(2 * resto >= b ? quoziente + 1 : quoziente);
 }
 
-Intero128 Netto(const TabellaPremi& tabella, Intero128 lordoPerDiecimila, Intero128 denominatore) {
+std::int64_t Netto(const TabellaPremi& tabella, Intero128 lordoPerDiecimila, Intero128 denominatore) {
     return DivisioneArrotondata(lordoPerDiecimila * (10000 - tabella.Ritenuta), denominatore * 10000);
 }
 
@@ -57,16 +57,15 @@ Premio CalcolaPremio(const TabellaPremi& tabella, int sorte, std::int64_t puntat
                                  tabella.Premi[static_cast<std::size_t>(sorte - 1)] *
                                  Combinazioni(presi, sorte);
     const Intero128 denominatore = static_cast<Intero128>(100) * Combinazioni(numeri, sorte) * ruote;
-    // At most 10^7 × 10^10 × 10 / 100: one win always fits in 64 bits.
     Premio p;
-    p.Lordo = static_cast<std::int64_t>(DivisioneArrotondata(numeratore, denominatore));
-    p.Netto = static_cast<std::int64_t>(Netto(tabella, p.Lordo, 1));
+    p.Lordo = DivisioneArrotondata(numeratore, denominatore);
+    p.Netto = Netto(tabella, p.Lordo, 1);
     return p;
 }
 
-Somma NettoAtteso(const TabellaPremi& tabella, int sorte, Somma puntata) {
-    const Intero128 numeratore =
-        puntata * tabella.Premi[static_cast<std::size_t>(sorte - 1)] * Combinazioni(5, sorte);
+std::int64_t NettoAtteso(const TabellaPremi& tabella, int sorte, std::int64_t puntata) {
+    const Intero128 numeratore = static_cast<Intero128>(puntata) *
+                                 tabella.Premi[static_cast<std::size_t>(sorte - 1)] * Combinazioni(5, sorte);
     return Netto(tabella, numeratore, static_cast<Intero128>(100) * Combinazioni(90, sorte));
 }
 

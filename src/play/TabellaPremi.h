@@ -44,14 +44,10 @@ struct Premio {
 Premio CalcolaPremio(const TabellaPremi& tabella, int sorte, std::int64_t puntata, int numeri, int presi,
                      int ruote);
 
-// A sum of money in cents over many wins, bets and draws: 128 bits, which no input the program accepts can
-// overflow (millions of bets, 9,999 draws, the largest prizes stay below 10^30).
-__extension__ typedef __int128 Somma;
-
 // What chance alone gives back, net, for `puntata` cents on sorte `sorte` in one draw on drawn wheels,
 // whatever the numbers and wheels of the bet: puntata × premio × C(5, sorte) / C(90, sorte), less the
-// withholding, in cents rounded half up. `puntata` may be the stakes of many draws added up.
-Somma NettoAtteso(const TabellaPremi& tabella, int sorte, Somma puntata);
+// withholding, in cents rounded half up.
+std::int64_t NettoAtteso(const TabellaPremi& tabella, int sorte, std::int64_t puntata);
 
 // C(n, k), 0 when k is out of 0..n.
 std::int64_t Combinazioni(int n, int k);

@@ -142,8 +142,7 @@ EsitoMetodo VerificaMetodo(const model::Archivio& archivio, std::span<const int>
         esito.Casi.push_back(caso);
     }
     esito.RitardoAttuale = persi;
-    // One euro a colpo over at most 9,999 draws: far inside 64 bits.
-    esito.NettoAtteso = static_cast<std::int64_t>(NettoAtteso(premi, 1, esito.Spesa));
+    esito.NettoAtteso = NettoAtteso(premi, 1, esito.Spesa);
     return esito;
 }
 

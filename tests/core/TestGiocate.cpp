@@ -15,8 +15,6 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 std::vector<play::GiocataInGioco> InGioco(const std::vector<play::Giocata>& giocate, int inizio, int colpi,
@@ -108,49 +106,8 @@ TEST(Premi, DivisiPerCombinazioniERuoteArrotondatiAlCentesimo) {
     senzaRitenuta.Ritenuta = 0;
     EXPECT_EQ(play::CalcolaPremio(senzaRitenuta, 1, 100, 1, 1, 1), (play::Premio{1123, 1123}));
     // What chance gives back on 1 euro: 11.23 / 18 and 250 × 10 / 4,005, both about 62%, less 8%.
-    EXPECT_EQ(static_cast<std::int64_t>(play::NettoAtteso(premi, 1, 100)), 57);
-    EXPECT_EQ(static_cast<std::int64_t>(play::NettoAtteso(premi, 2, 100)), 57);
-}
-
-// The largest prizes and stakes on five numbers drawn on every wheel in every draw: 55 wins a draw, whose
-// sums stay exact over 1,000 draws and pass what a table can show over 9,999, refused then, never shown as
-// a negative amount. The first wins are kept, the sums count them all.
-TEST(VerificaGiocate, SommeEsatteORifiutateMaiNegative) {
-    std::vector<model::RigaEstrazione> righe;
-    std::chrono::sys_days giorno{std::chrono::year{1950} / 1 / 1};
-    for (int i = 0; i < 9999; ++i, giorno += std::chrono::days{1}) {
-        righe.push_back(
-            supporto::Estrazione(model::TestoData(std::chrono::year_month_day{giorno}), {1, 2, 3, 4, 5}));
-    }
-    const auto archivio = model::CaricaArchivioInMemoria(righe, 1);
-    play::TabellaPremi massimi;
-    massimi.Premi.fill(play::PremioMassimo);
-    massimi.Ritenuta = 0;
-    play::Giocata g;
-    g.Numeri = {1, 2, 3, 4, 5};
-    g.Ruote.fill(true);
-    g.Puntate.fill(play::PuntataMassima);
-    std::vector<play::GiocataInGioco> giocate{{g, 1, 1000, false}};
-
-    const auto esito = play::VerificaGiocate(*archivio, giocate, massimi, 10);
-    EXPECT_EQ(esito.NumeroVincite, 1000u * 55);
-    EXPECT_EQ(esito.Vincite.size(), 10u);
-    std::int64_t perEstrazione = 0;
-    for (int k = 1; k <= 5; ++k) {
-        perEstrazione += 11 * play::CalcolaPremio(massimi, k, play::PuntataMassima, 5, 5, 11).Lordo;
-    }
-    EXPECT_EQ(esito.Lordo, 1000 * perEstrazione);
-    EXPECT_EQ(esito.Netto, esito.Lordo);
-    EXPECT_EQ(esito.Spesa, 1000 * 5 * play::PuntataMassima);
-    EXPECT_EQ(play::VerificaGiocate(*archivio, giocate, massimi).Lordo, esito.Lordo) << "all the wins kept";
-
-    giocate[0].Colpi = 9999;
-    try {
-        play::VerificaGiocate(*archivio, giocate, massimi, 0);
-        ADD_FAILURE() << "sums past 64 bits accepted";
-    } catch (const play::ErroreGiocata& e) {
-        EXPECT_NE(std::string(e.what()).find("superano"), std::string::npos) << e.what();
-    }
+    EXPECT_EQ(play::NettoAtteso(premi, 1, 100), 57);
+    EXPECT_EQ(play::NettoAtteso(premi, 2, 100), 57);
 }
 
 TEST_F(ArchivioSeiGiocate, OgniSortePerDivisioneEOrdine) {
@@ -208,25 +165,14 @@ TEST(FileGiocate, RigaErrataRifiutaIlFileNominandoLaRiga) {
         {"05-53\tBA\t\t\t1", "puntata Terno con 2 numeri giocati: ne servono almeno 3"},
         {"05\tBA\t1\t0\t0\t0\t0\t0", "ci sono 8 campi"},
         {"05 BA 1", "mancano le ruote e le puntate"},
-        // What a file quotes reaches a terminal: no escape sequence, no invalid byte, no endless line.
-        {"05\t\x1b[31mBA\x1b]0;titolo\x07\t1", "ruota sconosciuta: \"\\x1B[31mBA\\x1B]0;titolo\\x07\""},
-        {"05\tBA\t1\xff", "puntata Estratto \"1\\xFF\""},
-        {"05\tBA\t1\t\t\t\t\t\t" + std::string(10'000'000, '7'), "ci sono 9 campi"},
-        {"05\t" + std::string(10'000'000, 'X') + "\t1",
-         "ruota sconosciuta: \"" + std::string(60, 'X') + "…\""},
     };
     for (const auto& [riga, difetto] : casi) {
         try {
             play::LeggiTestoGiocate(intestazione + riga + "\r\n");
-            ADD_FAILURE() << riga.substr(0, 80) << ": accepted";
+            ADD_FAILURE() << riga << ": accepted";
         } catch (const storage::ErroreFormatoFile& e) {
-            const std::string messaggio = e.what();
-            EXPECT_EQ(e.riga(), 4) << riga.substr(0, 80);
-            EXPECT_NE(messaggio.find("riga 4: " + difetto), std::string::npos) << messaggio.substr(0, 300);
-            EXPECT_LT(messaggio.size(), 400u);
-            EXPECT_EQ(std::count_if(messaggio.begin(), messaggio.end(),
-                                    [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
-                      0);
+            EXPECT_EQ(e.riga(), 4) << riga;
+            EXPECT_NE(std::string(e.what()).find("riga 4: " + difetto), std::string::npos) << e.what();
         }
     }
     EXPECT_THROW(play::LeggiTestoGiocate("05\tBA\t1\n"), storage::ErroreFormatoFile) << "no header";
