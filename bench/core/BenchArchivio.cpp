@@ -61,15 +61,28 @@ void CaricaArchivioRealeInMemoria(benchmark::State& stato) {
 }
 BENCHMARK(CaricaArchivioRealeInMemoria)->Unit(benchmark::kMillisecond);
 
-// The same load as the start does it: row by row into the new archive, no list of every row in between.
+// The same load as the start does it: row by row into the new archive, no list of every row in between,
+// each row checked, then the database's own check of the file.
 void CaricaArchivioRealeRigaPerRiga(benchmark::State& stato) {
     CaricaArchivioReale(stato, [](const storage::ArchivioEstrazioni& archivio) {
         model::CostruttoreArchivio costruttore;
-        archivio.LeggiEstrazioni(
-            [&costruttore](const model::RigaEstrazione& riga) { costruttore.Aggiungi(riga); });
+        storage::ControlloRighe controllo;
+        archivio.LeggiEstrazioni([&](const model::RigaEstrazione& riga) {
+            controllo.Controlla(riga);
+            costruttore.Aggiungi(riga);
+        });
+        benchmark::DoNotOptimize(archivio.DifettoDatabase());
         return costruttore.Completa(1);
     });
 }
 BENCHMARK(CaricaArchivioRealeRigaPerRiga)->Unit(benchmark::kMillisecond);
+
+// The database's own check of the real archive alone (PRAGMA integrity_check), run at every load and
+// before every write.
+void VerificaDatabaseArchivioReale(benchmark::State& stato) {
+    CaricaArchivioReale(
+        stato, [](const storage::ArchivioEstrazioni& archivio) { return archivio.DifettoDatabase(); });
+}
+BENCHMARK(VerificaDatabaseArchivioReale)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -87,14 +87,13 @@ void SalvaEstrazioneERicarica(benchmark::State& stato) {
     principale.show();
     principale.findChild<QToolButton*>("Command1")->click();
     auto* finestra = principale.findChild<maintenance::GestioneArchivio*>("archivio");
-    finestra->findChild<QCalendarWidget*>("MonthView1")->setSelectedDate(QDate(2030, 1, 1));
     auto* salva = finestra->findChild<QPushButton*>("CmdSalva");
     QApplication::processEvents();
     const int prima = reale.applicazione->archivio().NumeroEstrazioni;
     for (auto _ : stato) {
         stato.PauseTiming();
         dialoghi.svuota();
-        dialoghi.rispondiSiNo(true); // the draws of the calendar missing before it
+        dialoghi.rispondiSiNo(true); // the draws of the calendar missing before it, if any
         dialoghi.rispondiSiNo(true);
         stato.ResumeTiming();
 
@@ -106,7 +105,10 @@ void SalvaEstrazioneERicarica(benchmark::State& stato) {
             stato.SkipWithError("the draw was not saved");
             break;
         }
-        storage::ArchivioEstrazioni(reale.file).Elimina("01/01/2030");
+        // The draw saved, on the date the window proposed after the last one.
+        const model::Archivio& archivio = reale.applicazione->archivio();
+        storage::ArchivioEstrazioni(reale.file).Elimina(
+            archivio.DateEstrazioni[static_cast<std::size_t>(archivio.NumeroEstrazioni)]);
         stato.ResumeTiming();
     }
 }

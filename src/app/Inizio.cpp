@@ -2,14 +2,15 @@
 
 #include "Versione.h"
 #include "app/Stile.h"
-#include "maintenance/GestioneArchivio.h"
 #include "maintenance/AggiornamentoArchivio.h"
+#include "maintenance/GestioneArchivio.h"
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
 #include "session/Applicazione.h"
 #include "session/AvvisoArchivio.h"
 #include "storage/ArchivioDemo.h"
 #include "storage/ArchivioEstrazioni.h"
+#include "storage/ArchivioMdb.h"
 #include "storage/DescrizioneErrori.h"
 #include "storage/FileEstrazioni.h"
 #include "storage/FileProvvisorio.h"
@@ -257,30 +258,66 @@ void Inizio::CreaArchivio(const QString& sorgente, const QString& nomeProposto) 
         nuovo += ".db";
     }
     auto errore = std::make_shared<QString>();
-    auto quante = std::make_shared<int>(0);
+    auto estrazioni = std::make_shared<std::vector<model::RigaEstrazione>>();
+    auto vuote = std::make_shared<std::vector<storage::RuotaVuota>>();
     InBackground(
-        [sorgente = sorgente.toStdString(), nuovo = nuovo.toStdString(), errore, quante,
-         registro = storage::RegistroProvvisori(applicazione_.cartellaDati())](const auto& progresso) {
+        [sorgente = sorgente.toStdString(), errore, estrazioni, vuote](const auto& progresso) {
             try {
-                const auto estrazioni =
-                    storage::LeggiFileEstrazioni(std::filesystem::path(sorgente), [&](int v, int m) {
-                        progresso(500 * v / std::max(m, 1), 1000);
-                    });
-                storage::ArchivioEstrazioni::Crea(
-                    nuovo, estrazioni, false,
-                    [&](int v, int m) { progresso(500 + 500 * v / std::max(m, 1), 1000); }, registro);
-                *quante = static_cast<int>(estrazioni.size());
+                const std::filesystem::path file(sorgente);
+                *estrazioni = storage::LeggiFileEstrazioni(
+                    file, [&](int v, int m) { progresso(500 * v / std::max(m, 1), 1000); });
+                if (storage::FileArchivioMdb(file)) {
+                    *vuote = storage::RuoteVuoteFraPiene(*estrazioni);
+                }
             } catch (const std::exception& e) {
                 *errore = Descrizione(e);
             }
         },
-        [this, nuovo, errore, quante] {
+        [this, sorgente, nuovo, errore, estrazioni, vuote] {
             if (!errore->isEmpty()) {
                 dialoghi_.messaggio("L'archivio non è stato creato.\n" + *errore, "Avviso",
                                     platform::Icona::Critica);
                 return;
             }
-            dialoghi_.messaggio(QString("Archivio creato con %1 estrazioni.").arg(*quante),
+            // An old Access archive may have lost a wheel in a damaged record: the user decides.
+            if (!vuote->empty() &&
+                !dialoghi_.domanda(
+                    QString("Nell'archivio %1 %2: %3.\n"
+                            "L'archivio può essere danneggiato. Copiare comunque le estrazioni così come "
+                            "sono?")
+                        .arg(sorgente,
+                             vuote->size() == 1 ? QString("una ruota è vuota fra estrazioni che la hanno")
+                                                : QString("%1 ruote sono vuote fra estrazioni che le hanno")
+                                                      .arg(vuote->size()),
+                             QString::fromStdString(storage::DescriviRuoteVuote(*vuote))),
+                    "Selezione archivio")) {
+                return;
+            }
+            ScriviArchivio(nuovo, estrazioni);
+        });
+}
+
+void Inizio::ScriviArchivio(const QString& nuovo,
+                            std::shared_ptr<const std::vector<model::RigaEstrazione>> estrazioni) {
+    auto errore = std::make_shared<QString>();
+    InBackground(
+        [nuovo = nuovo.toStdString(), estrazioni, errore,
+         registro = storage::RegistroProvvisori(applicazione_.cartellaDati())](const auto& progresso) {
+            try {
+                storage::ArchivioEstrazioni::Crea(
+                    nuovo, *estrazioni, false,
+                    [&](int v, int m) { progresso(500 + 500 * v / std::max(m, 1), 1000); }, registro);
+            } catch (const std::exception& e) {
+                *errore = Descrizione(e);
+            }
+        },
+        [this, nuovo, errore, estrazioni] {
+            if (!errore->isEmpty()) {
+                dialoghi_.messaggio("L'archivio non è stato creato.\n" + *errore, "Avviso",
+                                    platform::Icona::Critica);
+                return;
+            }
+            dialoghi_.messaggio(QString("Archivio creato con %1 estrazioni.").arg(estrazioni->size()),
                                 "Selezione archivio", platform::Icona::Informazione);
             if (Scegli(nuovo)) {
                 ChiediControlloAvvio();
@@ -359,7 +396,9 @@ void Inizio::InBackground(std::function<void(const std::function<void(int, int)>
         pb1_->setRange(0, 1);
         pb1_->setValue(0);
         fine();
-        emit creazioneTerminata();
+        if (!inLavorazione_) { // unless `fine` handed on more work
+            emit creazioneTerminata();
+        }
     });
     lavoratore->start();
 }
@@ -385,6 +424,11 @@ void Inizio::Procedi() {
         }
         dialoghi_.messaggio(TestoAvviso, "Avviso", platform::Icona::Critica);
         return;
+    }
+    // A damaged archive is opened to be read: the user learns it now, and every write is refused later.
+    if (!applicazione_.DanniArchivio().empty()) {
+        dialoghi_.messaggio(QString::fromStdString(applicazione_.DanniArchivio()), "Archivio danneggiato",
+                            platform::Icona::Critica);
     }
     // An archive window still filling the archive gives way to the main window's own.
     if (gestione_) {

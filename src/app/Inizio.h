@@ -1,10 +1,14 @@
 #pragma once
 
+#include "model/Archivio.h"
+
 #include <QPointer>
 #include <QWidget>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -50,8 +54,12 @@ signals:
 private:
     void ApriArchivioEsistente();
     void CreaDaFile();
-    // Asks where to write the new archive, then fills it from `sorgente` on the worker thread.
+    // Asks where to write the new archive, then reads `sorgente` on the worker thread; an old Access archive
+    // with wheels empty between draws that have them is copied only when the user says so.
     void CreaArchivio(const QString& sorgente, const QString& nomeProposto);
+    // Writes the draws read into the new archive `nuovo` on the worker thread, then chooses it.
+    void ScriviArchivio(const QString& nuovo,
+                        std::shared_ptr<const std::vector<model::RigaEstrazione>> estrazioni);
     void UsaDimostrativo();
     // Once, after the first archive is made: whether to look for new draws at start.
     void ChiediControlloAvvio();

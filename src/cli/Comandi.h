@@ -38,7 +38,8 @@ struct Contesto {
     std::ostream& out;
 };
 
-// The archive of the command line loaded in memory (see CaricaApplicazione of ComandiStatistici.h).
+// The archive of the command line loaded in memory (see CaricaApplicazione of ComandiStatistici.h); when it
+// is damaged, its message goes to standard error and the command goes on reading it.
 std::unique_ptr<session::Applicazione> CaricaApplicazione(const Contesto& c);
 
 // The commands that make, choose, update and export archives (the statistics commands are in

@@ -5,9 +5,12 @@
 #include "session/Applicazione.h"
 #include "storage/ArchivioDemo.h"
 #include "storage/ArchivioEstrazioni.h"
+#include "storage/ArchivioMdb.h"
+#include "storage/DescrizioneErrori.h"
 #include "storage/FileEstrazioni.h"
 #include "storage/FileProvvisorio.h"
 
+#include <iostream>
 #include <ostream>
 
 namespace cli {
@@ -19,19 +22,37 @@ namespace {
 void Scegli(Contesto& c, session::Applicazione& applicazione, const std::filesystem::path& archivio) {
     const std::filesystem::path assoluto = std::filesystem::absolute(archivio).lexically_normal();
     applicazione.ScegliArchivio(assoluto);
-    c.out << "Archivio\t" << assoluto.string() << '\n';
+    // A line end or a control character in the name would break the line: shown as \xNN.
+    c.out << "Archivio\t" << storage::Citazione(assoluto.string(), std::string::npos) << '\n';
 }
 
 } // namespace
 
 void ComandoCrea(Contesto& c) {
-    const Opzioni opzioni(c.argomenti, {"--da"});
+    const Opzioni opzioni(c.argomenti, {"--da"}, {"--accetta-vuote"});
     opzioni.RichiediPosizionali(1, c.uso);
     std::vector<model::RigaEstrazione> estrazioni;
     if (const auto file = opzioni.valore("--da")) {
         // "-" is standard input.
         estrazioni = storage::LeggiFileEstrazioni(*file == "-" ? std::filesystem::path("/dev/stdin")
                                                                : std::filesystem::path(*file));
+        // An old Access archive may have lost a wheel in a damaged record: it is copied only when told.
+        const auto vuote = storage::FileArchivioMdb(*file) ? storage::RuoteVuoteFraPiene(estrazioni)
+                                                           : std::vector<storage::RuotaVuota>{};
+        if (!vuote.empty() && !opzioni.presente("--accetta-vuote")) {
+            const bool una = vuote.size() == 1;
+            throw storage::ErroreFormatoFile(
+                0,
+                "nell'archivio " + *file + " " +
+                    (una ? std::string("una ruota è vuota fra estrazioni che la hanno")
+                         : std::to_string(vuote.size()) + " ruote sono vuote fra estrazioni che le hanno") +
+                    ": " + storage::DescriviRuoteVuote(vuote) + ". L'archivio può essere danneggiato: se " +
+                    (una ? "quella ruota non fu estratta" : "quelle ruote non furono estratte") +
+                    ", ripetere con --accetta-vuote.");
+        }
+        if (!vuote.empty()) {
+            std::cerr << "Copiate anche le ruote vuote: " << storage::DescriviRuoteVuote(vuote) << '\n';
+        }
     }
     const std::filesystem::path archivio = opzioni.posizionali()[0];
     storage::ArchivioEstrazioni::Crea(archivio, estrazioni, false, {}, storage::RegistroProvvisori(c.dati));
@@ -57,7 +78,12 @@ void ComandoDemo(Contesto& c) {
 }
 
 std::unique_ptr<session::Applicazione> CaricaApplicazione(const Contesto& c) {
-    return tables::CaricaApplicazione(c.dati, c.archivio);
+    auto applicazione = tables::CaricaApplicazione(c.dati, c.archivio);
+    // A damaged archive is read as it is: said on standard error, so that standard output stays the table.
+    if (!applicazione->DanniArchivio().empty()) {
+        std::cerr << applicazione->DanniArchivio() << '\n';
+    }
+    return applicazione;
 }
 
 void ComandoInfo(Contesto& c) {

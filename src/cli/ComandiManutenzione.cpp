@@ -67,6 +67,8 @@ void ComandoAggiorna(Contesto& c) {
         }
     }
     storage::ArchivioEstrazioni archivio(applicazione.PercorsoArchivio);
+    // Nothing is compared with, nor written into, a damaged archive.
+    archivio.ControllaIntegro();
     const bool vuoto = file.empty();
     const maintenance::Controllo controllo =
         vuoto ? maintenance::Controllo{}

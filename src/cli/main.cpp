@@ -31,10 +31,11 @@ struct ComandoArchivio {
 };
 
 constexpr ComandoArchivio ComandiArchivio[] = {
-    {"crea", "crea ARCHIVIO [--da FILE]",
+    {"crea", "crea ARCHIVIO [--da FILE] [--accetta-vuote]",
      "crea un nuovo archivio, vuoto o con tutte le estrazioni di FILE (lo storico ufficiale, il file "
      "dell'editore o un archivio Access; - legge l'ingresso standard); se non è ancora stato scelto un "
-     "archivio, diventa quello in uso",
+     "archivio, diventa quello in uso. Un archivio Access con una ruota vuota fra due estrazioni che la hanno "
+     "è rifiutato, perché può essere danneggiato, a meno di --accetta-vuote",
      cli::ComandoCrea},
     {"demo", "demo ARCHIVIO", "crea l'archivio dimostrativo (numeri casuali su un calendario vero)",
      cli::ComandoDemo},
@@ -165,8 +166,9 @@ Scrittura TogliScrittura(std::vector<std::string>& argomenti) {
 // True when the arguments ask for help: --help or -h, alone. With other words beside it the request is
 // ambiguous, and a script must not take the help for the table: a wrong usage.
 bool ChiedeAiuto(const std::vector<std::string>& argomenti) {
-    const bool aiuto = std::any_of(argomenti.begin(), argomenti.end(),
-                                   [](const std::string& a) { return a == "--help" || a == "-h"; });
+    const auto fine = std::find(argomenti.begin(), argomenti.end(), tables::FineOpzioni);
+    const bool aiuto =
+        std::any_of(argomenti.begin(), fine, [](const std::string& a) { return a == "--help" || a == "-h"; });
     if (aiuto && argomenti.size() > 1) {
         throw cli::ErroreUso("--help va dato da solo, dopo il comando.");
     }
@@ -221,6 +223,9 @@ int main(int argc, char** argv) {
                     throw cli::ErroreUso("manca il valore dell'opzione " + a + ".");
                 } else {
                     valore = argv[++i];
+                }
+                if (valore.empty()) {
+                    throw cli::ErroreUso("manca il valore dell'opzione " + generale + ".");
                 }
                 (generale == "--dati" ? contesto.dati : contesto.archivio.emplace()) = valore;
             } else if (comando.empty()) {

@@ -228,6 +228,7 @@ std::string LeggiTestoAggiornamento(const std::filesystem::path& file) {
 
 std::vector<model::RigaEstrazione> LeggiEstrazioniAggiornamento(std::string_view contenuto, Origine origine,
                                                                 const model::Progresso& progresso) {
+    contenuto = storage::SenzaSegnoDiOrdine(contenuto);
     if (Vuota(contenuto)) {
         if (origine == Origine::File) {
             throw ErroreFormatoAggiornamento();

@@ -3,6 +3,7 @@
 #include "model/Date.h"
 #include "model/Ruote.h"
 #include "model/Testo.h"
+#include "storage/DescrizioneErrori.h"
 #include "storage/FileEstrazioni.h"
 
 #include <algorithm>
@@ -73,6 +74,14 @@ std::size_t LunghezzaData(std::string_view testo, std::size_t i) {
 } // namespace
 
 model::RigaEstrazione ComponiEstrazione(const std::string& data, const Caselle& caselle) {
+    const auto giorno = model::LeggiData(data);
+    if (!giorno) {
+        throw ErroreEstrazione("La data \"" + storage::Citazione(data) + "\" non è una data GG/MM/AAAA.");
+    }
+    if (std::string difetto = storage::DifettoData(*giorno); !difetto.empty()) {
+        difetto[0] = 'L'; // "la data ..." opens the message
+        throw ErroreEstrazione(difetto);
+    }
     model::RigaEstrazione riga;
     riga.data = data;
     bool qualcuna = false;

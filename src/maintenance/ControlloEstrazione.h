@@ -21,9 +21,10 @@ public:
     using model::Errore::Errore;
 };
 
-// The draw dated `data` as the boxes hold it. A wheel whose five boxes are all empty or zero was not
-// drawn and is stored empty; any other wheel must hold five different numbers from 1 to 90 and is stored
-// as "05-17-23-61-88". Throws ErroreEstrazione on the first faulty wheel, or when no wheel has numbers.
+// The draw dated `data` (GG/MM/AAAA, from 07/01/1939 to tomorrow) as the boxes hold it. A wheel whose five
+// boxes are all empty or zero was not drawn and is stored empty; any other wheel must hold five different
+// numbers from 1 to 90 and is stored as "05-17-23-61-88". Throws ErroreEstrazione for a date no draw can
+// have, on the first faulty wheel, or when no wheel has numbers.
 model::RigaEstrazione ComponiEstrazione(const std::string& data, const Caselle& caselle);
 
 // The wheels `riga` leaves empty although the draw before its date in `archivio` has them: more often a

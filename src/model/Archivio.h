@@ -50,6 +50,12 @@ struct Archivio {
     }
 };
 
+// True when wheel w was drawn in draw d: a wheel not drawn that day (Cagliari and Genova before July 1939,
+// the Nazionale before May 2005, a few wheels in wartime) holds no number.
+inline bool RuotaEstratta(const Archivio& archivio, int d, int w) {
+    return archivio.Estrazioni[static_cast<std::size_t>(d)][static_cast<std::size_t>(w)][0] != 0;
+}
+
 // The draw of a day: the draw held that day or, when none was, the last one before it (a day names the
 // archive "as of" that day); 0 when the day comes before the first draw.
 int EstrazioneAlGiorno(const Archivio& archivio, std::chrono::year_month_day giorno);

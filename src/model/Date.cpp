@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <ctime>
 
 namespace model {
 
@@ -48,6 +49,13 @@ std::optional<std::chrono::year_month_day> LeggiDataUtente(std::string_view test
         return data.ok() ? std::optional(data) : std::nullopt;
     }
     return LeggiData(testo);
+}
+
+std::chrono::year_month_day Oggi() {
+    const std::time_t adesso = std::time(nullptr);
+    std::tm locale{};
+    localtime_r(&adesso, &locale);
+    return std::chrono::year{locale.tm_year + 1900} / (locale.tm_mon + 1) / locale.tm_mday;
 }
 
 std::string TestoData(std::chrono::year_month_day data) {

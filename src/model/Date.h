@@ -17,6 +17,9 @@ std::optional<std::chrono::year_month_day> LeggiData(std::string_view testo);
 // not exist.
 std::optional<std::chrono::year_month_day> LeggiDataUtente(std::string_view testo);
 
+// Today on this computer's clock, in its time zone.
+std::chrono::year_month_day Oggi();
+
 std::string TestoData(std::chrono::year_month_day data);    // GG/MM/AAAA
 std::string TestoDataIso(std::chrono::year_month_day data); // AAAA-MM-GG
 

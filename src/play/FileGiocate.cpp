@@ -80,7 +80,7 @@ std::optional<Colonne> LeggiIntestazione(const std::vector<std::string_view>& ca
         const auto f = std::find_if(Facoltative.begin(), Facoltative.end(),
                                     [nome](std::string_view c) { return UgualiSenzaMaiuscole(nome, c); });
         if (f == Facoltative.end()) {
-            throw ErroreGiocata("la colonna \"" + std::string(nome) +
+            throw ErroreGiocata("la colonna \"" + Citato(nome) +
                                 "\" non è prevista: dopo Cinquina si possono aggiungere Dal, Colpi, "
                                 "FinoAllaVincita, Determinato, Posizione, Ambetto, Gioco, Puntata, Oro, "
                                 "DoppioOro ed Extra.");
@@ -100,7 +100,7 @@ std::optional<std::string> LeggiDal(std::string_view testo) {
     }
     const auto data = model::LeggiData(model::DataDaIso(testo));
     if (!data) {
-        throw ErroreGiocata("il giorno di inizio \"" + std::string(testo) +
+        throw ErroreGiocata("il giorno di inizio \"" + Citato(testo) +
                             "\" non è una data GG/MM/AAAA o AAAA-MM-GG.");
     }
     return model::TestoData(*data);
@@ -113,7 +113,7 @@ std::optional<int> LeggiColpi(std::string_view testo) {
     int colpi = 0;
     const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), colpi);
     if (errore != std::errc{} || fine != testo.data() + testo.size() || colpi < 1 || colpi > MassimoColpi) {
-        throw ErroreGiocata("i colpi \"" + std::string(testo) + "\" non sono un numero da 1 a " +
+        throw ErroreGiocata("i colpi \"" + Citato(testo) + "\" non sono un numero da 1 a " +
                             std::to_string(MassimoColpi) + ".");
     }
     return colpi;
@@ -125,7 +125,7 @@ std::optional<bool> LeggiFinoAllaVincita(std::string_view testo) {
     }
     if (testo != "0" && testo != "1") {
         throw ErroreGiocata("FinoAllaVincita vale 1 (la giocata si ferma alla prima vincita) o 0, non \"" +
-                            std::string(testo) + "\".");
+                            Citato(testo) + "\".");
     }
     return testo == "1";
 }
@@ -221,9 +221,7 @@ std::vector<GiocataDelFile> LeggiTestoGiocate(std::string_view testo) {
     if (testo.find('\0') != std::string_view::npos) {
         throw storage::ErroreFormatoFile(0, "non è un file di testo (UTF-8).");
     }
-    if (testo.substr(0, 3) == "\xEF\xBB\xBF") {
-        testo.remove_prefix(3);
-    }
+    testo = storage::SenzaSegnoDiOrdine(testo);
     std::vector<GiocataDelFile> giocate;
     std::optional<Colonne> colonne;
     int numeroRiga = 0;

@@ -2,6 +2,7 @@
 
 #include "model/Testo.h"
 #include "play/Importi.h"
+#include "storage/DescrizioneErrori.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +17,10 @@ bool Separatore(char c) {
 }
 
 } // namespace
+
+std::string Citato(std::string_view testo) {
+    return storage::Citazione(testo, LunghezzaCitazione);
+}
 
 int Giocata::NumeroRuote() const {
     return static_cast<int>(std::count(Ruote.begin(), Ruote.end(), true));
@@ -38,7 +43,7 @@ std::vector<int> LeggiNumeriGiocata(std::string_view testo) {
             }
         }
         if (!cifre || n < 1 || n > 90) {
-            throw ErroreGiocata("\"" + std::string(parola) + "\" non è un numero da 1 a 90.");
+            throw ErroreGiocata("\"" + Citato(parola) + "\" non è un numero da 1 a 90.");
         }
         if (std::find(numeri.begin(), numeri.end(), n) != numeri.end()) {
             throw ErroreGiocata("il numero " + std::to_string(n) + " è ripetuto.");
@@ -60,7 +65,7 @@ std::array<bool, model::NumeroRuote> LeggiRuoteGiocata(std::string_view testo) {
     const auto aggiungi = [&ruote](int w, std::string_view codice) {
         if (ruote[static_cast<std::size_t>(w)]) {
             throw ErroreGiocata("la ruota " + std::string(model::NomiRuote[static_cast<std::size_t>(w)]) +
-                                " è scritta due volte (" + std::string(codice) + ").");
+                                " è scritta due volte (" + Citato(codice) + ").");
         }
         ruote[static_cast<std::size_t>(w)] = true;
     };
@@ -74,7 +79,7 @@ std::array<bool, model::NumeroRuote> LeggiRuoteGiocata(std::string_view testo) {
         }
         const int ruota = model::RuotaNominata(parola);
         if (ruota < 0) {
-            throw ErroreGiocata("ruota sconosciuta: \"" + std::string(parola) +
+            throw ErroreGiocata("ruota sconosciuta: \"" + Citato(parola) +
                                 "\" (usare BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ o TU).");
         }
         aggiungi(ruota, codice);
@@ -93,11 +98,11 @@ std::int64_t LeggiPuntata(std::string_view testo, int sorte) {
     const auto importo = LeggiImporto(testo);
     if (!importo) {
         const bool negativa = testo.find('-') != std::string_view::npos;
-        throw ErroreGiocata("puntata " + nome + " \"" + std::string(testo) + "\": " +
+        throw ErroreGiocata("puntata " + nome + " \"" + Citato(testo) + "\": " +
                             (negativa ? "è negativa." : "non è un importo in euro (per esempio 1,50)."));
     }
     if (*importo > PuntataMassima) {
-        throw ErroreGiocata("puntata " + nome + " \"" + std::string(testo) + "\": supera il massimo di " +
+        throw ErroreGiocata("puntata " + nome + " \"" + Citato(testo) + "\": supera il massimo di " +
                             TestoImporto(PuntataMassima) + " euro.");
     }
     return *importo;

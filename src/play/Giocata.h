@@ -5,6 +5,7 @@
 #include "play/TabellaPremi.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,6 +38,11 @@ class ErroreGiocata : public model::Errore {
 public:
     using model::Errore::Errore;
 };
+
+// A piece of a bet quoted in a message: at most LunghezzaCitazione characters, control characters and bytes
+// that are not UTF-8 text shown as \xNN, so that no file can write on the terminal or flood it.
+inline constexpr std::size_t LunghezzaCitazione = 60;
+std::string Citato(std::string_view testo);
 
 // The pieces of a bet as a user writes them. Each throws ErroreGiocata.
 // "05-53-88" (or with blanks or commas between): 1 to 10 different numbers 1..90, returned ascending.

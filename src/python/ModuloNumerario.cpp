@@ -30,6 +30,8 @@ namespace {
 
 // The empty cell of a date column: numpy's NaT.
 constexpr std::int64_t DataVuota = std::numeric_limits<std::int64_t>::min();
+// The records a table of the package holds at most (a check of many bets wins more often).
+constexpr std::size_t RigheMassime = 100000;
 
 std::int64_t Giorni(const std::chrono::year_month_day& data) {
     return std::chrono::sys_days(data).time_since_epoch().count();
@@ -191,6 +193,7 @@ public:
 
     py::ssize_t Estrazioni() const { return static_cast<py::ssize_t>(giorni_.size()); }
     const std::string& Percorso() const { return applicazione_->PercorsoArchivio; }
+    const std::string& Danni() const { return applicazione_->DanniArchivio(); }
 
     // A read-only view on the numbers, kept alive by `proprietario` (the Python object of this archive).
     py::array Numeri(py::handle proprietario) const {
@@ -376,6 +379,7 @@ PYBIND11_MODULE(_numerario, m) {
              py::arg("percorso"), py::arg("dati"))
         .def("__len__", &ArchivioPython::Estrazioni)
         .def_property_readonly("percorso", &ArchivioPython::Percorso)
+        .def_property_readonly("danni", &ArchivioPython::Danni)
         .def_property_readonly(
             "numeri", [](py::object self) { return self.cast<const ArchivioPython&>().Numeri(self); })
         .def_property_readonly("date",

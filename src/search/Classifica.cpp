@@ -183,7 +183,10 @@ std::string_view Classifica::NomeRuota(int ruota) {
 std::size_t Classifica::Memoria() const {
     std::size_t byte = sizeof(*this) + celle_.capacity() * sizeof(Cella) +
                        ordine_.capacity() * sizeof(std::uint32_t) + date_.capacity() * sizeof(std::string) +
-                       orologioNazionale_.capacity() * sizeof(std::int16_t);
+                       orologi_.capacity() * sizeof(orologi_.front());
+    for (const auto& orologio : orologi_) {
+        byte += orologio.capacity() * sizeof(std::int16_t);
+    }
     for (const auto& d : date_) {
         byte += d.capacity() > 15 ? d.capacity() + 1 : 0;
     }
@@ -219,24 +222,43 @@ Classifica CalcolaClassifica(EstrazioniClassifica estrazioni, const ParametriCla
     const int fine = static_cast<int>(estrazioni.Numeri.size()) - 1;
     risultato.date_ = std::move(estrazioni.Date);
     risultato.date_.resize(Indice(fine) + 1);
-    // The delay clock of each wheel is the position, except the Nazionale's, which does not advance on
-    // draws without a Nazionale extraction. The wheels together use the position.
-    auto& orologio = risultato.orologioNazionale_;
-    orologio.assign(Indice(fine) + 1, 0);
-    for (int i = 1; i <= fine; ++i) {
-        orologio[Indice(i)] = static_cast<std::int16_t>(
-            orologio[Indice(i - 1)] + (estrazioni.Numeri[Indice(i)][model::RuotaNazionale][0] != 0 ? 1 : 0));
+    // The delay clock of each block: the place in the range, unless some draw of the range lacks the block's
+    // wheel (or all the chosen wheels, for the wheels together); then the count of the draws that have it.
+    const auto conta = [&](int i, int ruota) {
+        const auto& numeri = estrazioni.Numeri[Indice(i)];
+        if (ruota < model::NumeroRuote) {
+            return numeri[Indice(ruota)][0] != 0;
+        }
+        for (int w = 0; w < model::NumeroRuote; ++w) {
+            if (p.RuoteSelezionate[Indice(w)] && numeri[Indice(w)][0] != 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    risultato.orologi_.resize(risultato.ruote_.size());
+    for (std::size_t b = 0; b < risultato.ruote_.size(); ++b) {
+        const int ruota = risultato.ruote_[b];
+        bool lacune = false;
+        for (int i = 1; i <= fine && !lacune; ++i) {
+            lacune = !conta(i, ruota);
+        }
+        if (!lacune) {
+            continue;
+        }
+        auto& orologio = risultato.orologi_[b];
+        orologio.assign(Indice(fine) + 1, 0);
+        for (int i = 1; i <= fine; ++i) {
+            orologio[Indice(i)] =
+                static_cast<std::int16_t>(orologio[Indice(i - 1)] + (conta(i, ruota) ? 1 : 0));
+        }
     }
-    const auto uscita = [&orologio](Classifica::Cella& c, int i, auto nazionale) {
+    const auto uscita = [](Classifica::Cella& c, int i, const std::int16_t* orologio) {
         // The delay running up to this hit, counted as the number search counts it; the delay now ending
         // is one less. "Less than" the running delay means the later of equal maxima wins. Written
         // without a branch: whether a maximum falls is a coin toss.
-        int inCorso = 0;
-        if constexpr (decltype(nazionale)::value) {
-            inCorso = orologio[Indice(i)] - orologio[Indice(c.Ultima)];
-        } else {
-            inCorso = i - c.Ultima;
-        }
+        const int inCorso =
+            orologio == nullptr ? i - c.Ultima : orologio[Indice(i)] - orologio[Indice(c.Ultima)];
         const int scelta = -static_cast<int>(c.Massimo < inCorso); // all ones when a maximum falls
         c.Massimo = static_cast<std::int16_t>(c.Massimo ^ ((c.Massimo ^ (inCorso - 1)) & scelta));
         c.PosizioneMassimo =
@@ -245,7 +267,7 @@ Classifica CalcolaClassifica(EstrazioniClassifica estrazioni, const ParametriCla
         ++c.Presenze;
     };
     // The combinations out on wheel w in the draw at position i.
-    const auto uscite = [&](int i, int w, Classifica::Cella* base, auto nazionale) {
+    const auto uscite = [&](int i, int w, Classifica::Cella* base, const std::int16_t* orologio) {
         // The numbers 1..90 of the wheel, ascending (an insertion into at most five).
         std::array<int, 5> v{};
         int m = 0;
@@ -266,11 +288,11 @@ Classifica CalcolaClassifica(EstrazioniClassifica estrazioni, const ParametriCla
             for (int a = 0; a < m; ++a) {
                 for (int b = a + 1; b < m; ++b) {
                     if (p.Sorte == 2) {
-                        uscita(base[tabelle.Ambo(v[Indice(a)], v[Indice(b)])], i, nazionale);
+                        uscita(base[tabelle.Ambo(v[Indice(a)], v[Indice(b)])], i, orologio);
                         continue;
                     }
                     for (int c = b + 1; c < m; ++c) {
-                        uscita(base[tabelle.Terno(v[Indice(a)], v[Indice(b)], v[Indice(c)])], i, nazionale);
+                        uscita(base[tabelle.Terno(v[Indice(a)], v[Indice(b)], v[Indice(c)])], i, orologio);
                     }
                 }
             }
@@ -288,17 +310,20 @@ Classifica CalcolaClassifica(EstrazioniClassifica estrazioni, const ParametriCla
             const int conteggio =
                 volte[Indice(n[0])] + volte[Indice(n[1])] + (p.Sorte == 3 ? volte[Indice(n[2])] : 0);
             if (conteggio >= p.Sorte) {
-                uscita(base[r], i, nazionale);
+                uscita(base[r], i, orologio);
             }
         }
     };
 
+    const auto orologio = [&](std::size_t b) {
+        return risultato.orologi_[b].empty() ? nullptr : risultato.orologi_[b].data();
+    };
     if (p.Unite) {
         // One delay for all the chosen wheels: the draws in order, the wheels of each draw in order.
         for (int i = 1; i <= fine; ++i) {
             for (int w = 0; w < model::NumeroRuote; ++w) {
                 if (p.RuoteSelezionate[Indice(w)]) {
-                    uscite(i, w, celle.data(), std::false_type{});
+                    uscite(i, w, celle.data(), orologio(0));
                 }
             }
         }
@@ -308,11 +333,7 @@ Classifica CalcolaClassifica(EstrazioniClassifica estrazioni, const ParametriCla
             const int w = risultato.ruote_[b];
             Classifica::Cella* base = celle.data() + b * combinazioni;
             for (int i = 1; i <= fine; ++i) {
-                if (w == model::RuotaNazionale) {
-                    uscite(i, w, base, std::true_type{});
-                } else {
-                    uscite(i, w, base, std::false_type{});
-                }
+                uscite(i, w, base, orologio(b));
             }
         }
     }

@@ -17,6 +17,7 @@ namespace search {
 // The ranking of every ambo or terno by current delay, or by frequency: for each combination, on each
 // chosen wheel or on the chosen wheels together, the figures "ELABORA TUTTE" shows for it over the same
 // range (numbers = the combination, sorte = its size, no Capogioco), computed in one pass over the draws.
+// As there, a delay counts only the draws in which the wheel (one of the wheels, taken together) was drawn.
 
 // A choice the ranking cannot work with (sorte, wheels, numbers); the message is ready for the user.
 class ErroreClassifica : public model::Errore {
@@ -125,12 +126,12 @@ private:
         std::int16_t PosizioneMassimo = 0;
         std::int16_t Presenze = 0;
     };
-    // The current delay of a cell of a block: the draws after its last hit, on the Nazionale only those
-    // with a Nazionale extraction.
+    // The current delay of a cell of a block: the draws after its last hit in which the block's wheel (one
+    // of its wheels, for the wheels together) was drawn.
     int RitardoAttuale(std::size_t blocco, const Cella& c) const {
-        return ruote_[blocco] == model::RuotaNazionale
-                   ? orologioNazionale_.back() - orologioNazionale_[static_cast<std::size_t>(c.Ultima)]
-                   : Estrazioni() - c.Ultima;
+        const auto& orologio = orologi_[blocco];
+        return orologio.empty() ? Estrazioni() - c.Ultima
+                                : orologio.back() - orologio[static_cast<std::size_t>(c.Ultima)];
     }
 
     int sorte_ = 2;
@@ -142,8 +143,9 @@ private:
     std::vector<std::uint32_t> ordine_; // rank * blocks + block, in ranking order
     std::optional<std::uint32_t> piuRitardata_; // ranked by frequency: the code of the most delayed row
     std::vector<std::string> date_;     // by place in the range, slot 0 empty
-    // By place 0..Estrazioni(): how many of the draws up to it have a Nazionale extraction.
-    std::vector<std::int16_t> orologioNazionale_;
+    // The delay clock of each block, by place 0..Estrazioni(): how many of the draws up to it count for the
+    // block (its wheel was drawn); empty when every draw of the range counts, the clock being the place.
+    std::vector<std::vector<std::int16_t>> orologi_;
 };
 
 // The ranking. Throws ErroreClassifica when VerificaParametri refuses the choices.

@@ -22,6 +22,19 @@ std::string DataPosizione(const model::Archivio& archivio, int posizione) {
 
 } // namespace
 
+bool EstrazioneDelleSelezionate(const model::Archivio& archivio, const ParametriRicerca& p, int d) {
+    bool qualcuna = false;
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        if (p.RuoteSelezionate[Indice(w)]) {
+            if (model::RuotaEstratta(archivio, d, w)) {
+                return true;
+            }
+            qualcuna = true;
+        }
+    }
+    return !qualcuna;
+}
+
 StatisticheRuote ElaboraTutte(const model::Archivio& archivio, const ParametriRicerca& parametri) {
     const ParametriRicerca p = PreparaParametri(parametri, archivio);
     StatisticheRuote risultato;
@@ -32,12 +45,10 @@ StatisticheRuote ElaboraTutte(const model::Archivio& archivio, const ParametriRi
 
     for (int i = p.PosizioneInizio; i <= p.PosizioneFine; ++i) {
         const int d = archivio.ElencoModello[Indice(i)];
-        for (auto& riga : righe) {
-            ++riga.RitardoAttuale;
+        for (int w = 0; w < model::NumeroRuote; ++w) {
+            righe[Indice(w)].RitardoAttuale += model::RuotaEstratta(archivio, d, w) ? 1 : 0;
         }
-        if (archivio.Estrazioni[Indice(d)][model::RuotaNazionale][0] == 0) {
-            --righe[model::RuotaNazionale].RitardoAttuale;
-        }
+        selezionate.RitardoAttuale += EstrazioneDelleSelezionate(archivio, p, d) ? 1 : 0;
         for (int w = 0; w < model::NumeroRuote; ++w) {
             const int conteggio = DimensioneUscita(archivio, p, d, w);
             if (conteggio == 0) {
@@ -127,6 +138,9 @@ ElencoUscite Elabora(const model::Archivio& archivio, const ParametriRicerca& pa
 
     for (int i = p.PosizioneInizio; i <= p.PosizioneFine; ++i) {
         const int d = archivio.ElencoModello[Indice(i)];
+        if (!EstrazioneDelleSelezionate(archivio, p, d)) {
+            continue; // no selected wheel was drawn: neither a hit nor a step of the delay
+        }
         ++ContatoreRitardo;
         for (int w = 0; w < model::NumeroRuote; ++w) {
             if (!p.RuoteSelezionate[Indice(w)]) {
@@ -164,6 +178,7 @@ ElencoUscite Elabora(const model::Archivio& archivio, const ParametriRicerca& pa
             UscitaTrovata = false;
         }
     }
+    elenco.RitardoFinale = ContatoreRitardo;
     return elenco;
 }
 
@@ -182,7 +197,7 @@ std::optional<int> RitardoCorrente(const ElencoUscite& elenco) {
     if (elenco.Record.empty()) {
         return std::nullopt;
     }
-    return elenco.PosizioneFine - elenco.Record.back().Posizione;
+    return elenco.RitardoFinale;
 }
 
 std::optional<int> NumeroUscite(const ElencoUscite& elenco) {

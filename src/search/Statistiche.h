@@ -59,8 +59,14 @@ struct StatisticheRuote {
     int PosizioneFine = 0;
 };
 
+// Whether the draw counts as a delay step for the selected wheels taken together: when one of them was
+// drawn (or when none is selected).
+bool EstrazioneDelleSelezionate(const model::Archivio& archivio, const ParametriRicerca& p, int d);
+
 // Per-wheel delays and presences over the range ("ELABORA TUTTE"). Every wheel is computed, selected or not;
-// the Nazionale delay does not advance on draws without a Nazionale extraction.
+// a wheel's delay advances only on the draws in which it was drawn (the Nazionale before 2005, Cagliari and
+// Genova before July 1939 did not exist), and that of the selected wheels together on the draws in which
+// one of them was drawn.
 StatisticheRuote ElaboraTutte(const model::Archivio& archivio, const ParametriRicerca& parametri);
 
 // The chance of a hit of row `riga` (a wheel, or RigaSelezionate for the selected wheels together) in one
@@ -99,14 +105,18 @@ struct ElencoUscite {
     // The 10,001st record was about to be written: the list stops at 10,000 records and nothing is derived.
     bool Interrotto = false;
     int PosizioneFine = 0; // the end of the range actually walked, after clamping
+    // The draws after the last one with a hit, counted as the delays are: those where a selected wheel
+    // was drawn.
+    int RitardoFinale = 0;
 };
 
-// The hit list over the range on the selected wheels.
+// The hit list over the range on the selected wheels. Its delays count only the draws in which at least
+// one of the selected wheels was drawn, as "ELABORA TUTTE" counts them.
 ElencoUscite Elabora(const model::Archivio& archivio, const ParametriRicerca& parametri);
 
 // Summaries of the hit list; each is absent when the list has no record (the labels stay empty).
 std::optional<int> RitardoMassimoElenco(const ElencoUscite& elenco);
-std::optional<int> RitardoCorrente(const ElencoUscite& elenco); // PosizioneFine − N° Estr of the last record
+std::optional<int> RitardoCorrente(const ElencoUscite& elenco); // the draws counted after the last record
 std::optional<int> NumeroUscite(const ElencoUscite& elenco);
 
 // The table of sorti won: Valori[k][s] for hits of k numbers (rows 1..5) and sorte s (columns 1..5), row 6

@@ -2,6 +2,7 @@
 
 #include "storage/ArchivioEstrazioni.h"
 #include "storage/ErroriArchivio.h"
+#include "storage/FileEstrazioni.h"
 #include "storage/NotaPercorso.h"
 
 #include <charconv>
@@ -92,10 +93,26 @@ void Applicazione::CaricaArchivio(const model::Progresso& progresso) {
     const storage::ArchivioEstrazioni file = ApriArchivio(PercorsoArchivio);
     // Taken before the read: a write that lands during it shows as a change at the next look.
     const auto firma = storage::ArchivioEstrazioni::FirmaDelFile(PercorsoArchivio);
-    // Row by row into the new archive: the rows are never held all together.
+    // Row by row into the new archive, each checked: the rows are never held all together.
     model::CostruttoreArchivio costruttore(progresso ? file.NumeroEstrazioni() : 0, progresso);
-    file.LeggiEstrazioni([&costruttore](const model::RigaEstrazione& riga) { costruttore.Aggiungi(riga); });
+    storage::ControlloRighe controllo;
+    file.LeggiEstrazioni([&](const model::RigaEstrazione& riga) {
+        controllo.Controlla(riga);
+        costruttore.Aggiungi(riga);
+    });
     auto nuovo = costruttore.Completa(InizioArchivioModello);
+    Adotta(file, std::move(nuovo), controllo, firma);
+}
+
+void Applicazione::Adotta(const storage::ArchivioEstrazioni& file, std::unique_ptr<model::Archivio> nuovo,
+                          const storage::ControlloRighe& controllo,
+                          const storage::ArchivioEstrazioni::Firma& firma) {
+    std::string difetti = file.DifettoDatabase();
+    if (difetti.empty()) {
+        difetti = controllo.Descrizione();
+    }
+    danni_ = difetti.empty() ? std::string()
+                             : storage::ArchivioEstrazioni::MessaggioDanneggiato(file.percorso(), difetti);
     dimostrativo_ = file.Dimostrativo();
     archivio_ = std::move(nuovo);
     firma_ = firma;
@@ -106,9 +123,11 @@ std::vector<model::RigaEstrazione> Applicazione::CaricaArchivioExNovo(const mode
     const auto firma = storage::ArchivioEstrazioni::FirmaDelFile(PercorsoArchivio);
     auto righe = file.LeggiEstrazioni();
     auto nuovo = model::CaricaArchivioInMemoria(righe, progresso);
-    dimostrativo_ = file.Dimostrativo();
-    archivio_ = std::move(nuovo);
-    firma_ = firma;
+    storage::ControlloRighe controllo;
+    for (const auto& riga : righe) {
+        controllo.Controlla(riga);
+    }
+    Adotta(file, std::move(nuovo), controllo, firma);
     return righe;
 }
 

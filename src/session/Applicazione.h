@@ -5,6 +5,7 @@
 #include "model/Progresso.h"
 #include "storage/ArchivioEstrazioni.h"
 #include "storage/DatabaseProgramma.h"
+#include "storage/FileEstrazioni.h"
 
 #include <array>
 #include <cstdint>
@@ -56,6 +57,10 @@ public:
     void SostituisciArchivio(std::unique_ptr<model::Archivio> nuovo) { archivio_ = std::move(nuovo); }
     // True when the archive in use is the demonstration archive.
     bool ArchivioDimostrativo() const { return dimostrativo_; }
+    // The message of an archive found damaged at its load (its file fails the database's check, or a row
+    // is one no draw can have): it was loaded as it is, to be read, and every write into it is refused.
+    // Empty when the archive is sound.
+    const std::string& DanniArchivio() const { return danni_; }
 
     std::string PercorsoArchivio;
     std::string IndirizzoInternet;
@@ -65,10 +70,15 @@ public:
     model::Filtri filtri;
 
 private:
+    // Swaps in the archive read from `file`, with what its checks found.
+    void Adotta(const storage::ArchivioEstrazioni& file, std::unique_ptr<model::Archivio> nuovo,
+                const storage::ControlloRighe& controllo, const storage::ArchivioEstrazioni::Firma& firma);
+
     std::filesystem::path cartellaDati_;
     storage::DatabaseProgramma programma_;
     std::unique_ptr<model::Archivio> archivio_;
     bool dimostrativo_ = false;
+    std::string danni_;
     // The archive file as it was when the archive in memory was read from it.
     storage::ArchivioEstrazioni::Firma firma_;
 };

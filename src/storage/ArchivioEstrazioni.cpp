@@ -3,6 +3,7 @@
 #include "model/Date.h"
 #include "storage/DescrizioneErrori.h"
 #include "storage/ErroriArchivio.h"
+#include "storage/FileEstrazioni.h"
 #include "storage/FileProvvisorio.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -10,10 +11,13 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <set>
+#include <unistd.h>
 
 namespace storage {
 
@@ -123,6 +127,15 @@ SQLite::Database ApriArchivio(const std::filesystem::path& percorso) {
     }
     if (!std::filesystem::is_regular_file(stato)) {
         throw ErroreDatabase("Il percorso " + percorso.string() + " non è un file di archivio.");
+    }
+    // SQLite tells only that it cannot open a file; the file system says why (a file without read
+    // permission is no less an archive).
+    if (const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        ::close(fd);
+    } else {
+        const std::error_code perche(errno, std::generic_category());
+        throw ErroreDatabase("L'archivio " + percorso.string() +
+                             " non può essere letto: " + DescriviErroreSistema(perche) + ".");
     }
     try {
         // An archive object is used by one thread at a time: SQLite need not lock at every call, which
@@ -268,6 +281,7 @@ std::optional<model::RigaEstrazione> ArchivioEstrazioni::Cerca(const std::string
 void ArchivioEstrazioni::Aggiungi(const model::RigaEstrazione& riga) {
     try {
         SQLite::Transaction transazione(db_, SQLite::TransactionBehavior::IMMEDIATE);
+        ControllaIntegro();
         if (NumeroEstrazioni() >= model::CapacitaArchivio) {
             throw ErroreArchivioPieno("L'archivio contiene già 9.999 estrazioni, il massimo che il programma "
                                       "può caricare: l'estrazione del " +
@@ -283,6 +297,8 @@ void ArchivioEstrazioni::Aggiungi(const model::RigaEstrazione& riga) {
 
 bool ArchivioEstrazioni::Modifica(const model::RigaEstrazione& riga) {
     try {
+        SQLite::Transaction transazione(db_, SQLite::TransactionBehavior::IMMEDIATE);
+        ControllaIntegro();
         SQLite::Statement q(db_, "UPDATE EstrazioniLotto SET \"Ba\" = ?, \"Ca\" = ?, \"Fi\" = ?, \"Ge\" = ?, "
                                  "\"Mi\" = ?, \"Na\" = ?, \"Pa\" = ?, \"Ro\" = ?, \"To\" = ?, \"Ve\" = ?, "
                                  "\"Nz\" = ?, \"datareg\" = ?, \"orareg\" = ? WHERE \"DataEstrazione\" = ?");
@@ -291,7 +307,9 @@ bool ArchivioEstrazioni::Modifica(const model::RigaEstrazione& riga) {
         q.bind(12, adesso.data);
         q.bind(13, adesso.ora);
         q.bind(14, model::DataInIso(riga.data));
-        return q.exec() > 0;
+        const bool modificata = q.exec() > 0;
+        transazione.commit();
+        return modificata;
     } catch (const SQLite::Exception& e) {
         throw ErroreModifica(e);
     }
@@ -299,9 +317,13 @@ bool ArchivioEstrazioni::Modifica(const model::RigaEstrazione& riga) {
 
 bool ArchivioEstrazioni::Elimina(const std::string& data) {
     try {
+        SQLite::Transaction transazione(db_, SQLite::TransactionBehavior::IMMEDIATE);
+        ControllaIntegro();
         SQLite::Statement q(db_, "DELETE FROM EstrazioniLotto WHERE \"DataEstrazione\" = ?");
         q.bind(1, model::DataInIso(data));
-        return q.exec() > 0;
+        const bool eliminata = q.exec() > 0;
+        transazione.commit();
+        return eliminata;
     } catch (const SQLite::Exception& e) {
         throw ErroreModifica(e);
     }
@@ -312,6 +334,7 @@ std::vector<bool> ArchivioEstrazioni::ScriviInsieme(const std::vector<Scrittura>
     std::vector<bool> applicate(scritture.size(), false);
     try {
         SQLite::Transaction transazione(db_, SQLite::TransactionBehavior::IMMEDIATE);
+        ControllaIntegro();
         SQLite::Statement esiste(db_, "SELECT 1 FROM EstrazioniLotto WHERE \"DataEstrazione\" = ?");
         SQLite::Statement inserisci(db_, Inserimento);
         SQLite::Statement modifica(db_, "UPDATE EstrazioniLotto SET \"Ba\" = ?, \"Ca\" = ?, \"Fi\" = ?, "
@@ -342,6 +365,8 @@ std::vector<bool> ArchivioEstrazioni::ScriviInsieme(const std::vector<Scrittura>
             }
         }
         transazione.commit();
+    } catch (const ErroreArchivioDanneggiato&) {
+        throw;
     } catch (const model::Errore& e) {
         throw ErroreScrittura("Impossibile scrivere nell'archivio " + percorso_.string() + ": " + e.what() +
                               " Nessuna estrazione è stata scritta.");
@@ -388,6 +413,46 @@ ArchivioEstrazioni::Firma ArchivioEstrazioni::FirmaDelFile(const std::filesystem
         }
     }
     return firma;
+}
+
+std::string ArchivioEstrazioni::DifettoDatabase() const {
+    try {
+        // The full check: the quick one does not compare the indexes with the table, and a row missing
+        // from the index of the dates would let a write add a draw already there.
+        SQLite::Statement q(db_, "PRAGMA integrity_check");
+        int errori = 0;
+        while (q.executeStep()) {
+            errori += q.getColumn(0).getString() == "ok" ? 0 : 1;
+        }
+        if (errori == 0) {
+            return {};
+        }
+        return "la verifica del database ha trovato " +
+               (errori == 1 ? std::string("un errore") : std::to_string(errori) + " errori") +
+               " nelle sue pagine o nei suoi indici";
+    } catch (const SQLite::Exception& e) {
+        return "la verifica del database non si è potuta fare: il file " + DescriviErroreSqlite(e);
+    }
+}
+
+void ArchivioEstrazioni::ControllaIntegro() const {
+    std::string difetti = DifettoDatabase();
+    if (difetti.empty()) {
+        ControlloRighe righe;
+        LeggiEstrazioni([&righe](const model::RigaEstrazione& riga) { righe.Controlla(riga); });
+        difetti = righe.Descrizione();
+    }
+    if (!difetti.empty()) {
+        throw ErroreArchivioDanneggiato(MessaggioDanneggiato(percorso_, difetti));
+    }
+}
+
+std::string ArchivioEstrazioni::MessaggioDanneggiato(const std::filesystem::path& percorso,
+                                                     const std::string& difetti) {
+    return "L'archivio " + percorso.string() + " è danneggiato (" + difetti +
+           "): resta in sola lettura, nulla vi viene scritto. Rimedio: ricrearlo dallo storico ufficiale "
+           "(\"Crea archivio da file di estrazioni...\" all'avvio, o numerario-cli crea --da) o rimettere "
+           "una sua copia di salvataggio.";
 }
 
 bool ArchivioEstrazioni::Dimostrativo() const {

@@ -60,6 +60,16 @@ public:
     // True for the demonstration archive of random numbers.
     bool Dimostrativo() const;
 
+    // What the database's own check finds wrong in the file (pages, indexes, a key twice), in Italian;
+    // empty when the file passes it.
+    std::string DifettoDatabase() const;
+    // Throws ErroreArchivioDanneggiato when the file fails that check or holds a row no draw can have.
+    // Every write runs it first, within its transaction: nothing is ever written into a damaged archive.
+    void ControllaIntegro() const;
+    // The message of a damaged archive: what is wrong (`difetti`), that it is only read, the way out.
+    static std::string MessaggioDanneggiato(const std::filesystem::path& percorso,
+                                            const std::string& difetti);
+
     // One change of a batch: add a draw whose date is missing, or rewrite the wheels of one that is there.
     struct Scrittura {
         enum class Tipo { Aggiunta, Modifica } tipo;

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <fstream>
 #include <map>
 #include <poll.h>
 #include <spawn.h>
@@ -223,6 +224,49 @@ bool SembraArchivioMdb(std::string_view inizio) {
     return inizio.size() >= 19 && inizio.substr(4, 15) == "Standard Jet DB";
 }
 
+bool FileArchivioMdb(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, 32> inizio{};
+    in.read(inizio.data(), inizio.size());
+    return SembraArchivioMdb(std::string_view(inizio.data(), static_cast<std::size_t>(in.gcount())));
+}
+
+std::vector<RuotaVuota> RuoteVuoteFraPiene(const std::vector<model::RigaEstrazione>& estrazioni) {
+    std::vector<RuotaVuota> vuote;
+    const auto piena = [&](std::size_t i, std::size_t w) { return !estrazioni[i].ruote[w].empty(); };
+    for (std::size_t i = 0; i < estrazioni.size() && estrazioni.size() > 1; ++i) {
+        for (std::size_t w = 0; w < model::NumeroRuote; ++w) {
+            if (!piena(i, w) && (i == 0 || piena(i - 1, w)) &&
+                (i + 1 == estrazioni.size() || piena(i + 1, w))) {
+                vuote.push_back({estrazioni[i].data, static_cast<int>(w)});
+            }
+        }
+    }
+    return vuote;
+}
+
+std::string DescriviRuoteVuote(const std::vector<RuotaVuota>& vuote) {
+    constexpr int DateNominate = 6;
+    std::string testo;
+    int date = 0;
+    int altre = 0;
+    for (std::size_t i = 0; i < vuote.size(); ++i) {
+        const bool nuovaData = i == 0 || vuote[i].data != vuote[i - 1].data;
+        date += nuovaData ? 1 : 0;
+        if (date > DateNominate) {
+            ++altre;
+            continue;
+        }
+        const std::string nome(model::NomiRuote[static_cast<std::size_t>(vuote[i].ruota)]);
+        testo += nuovaData ? (i == 0 ? "" : "), ") + vuote[i].data + " (" + nome : ", " + nome;
+    }
+    testo += ")";
+    if (altre > 0) {
+        testo += " e altre " + std::to_string(altre);
+    }
+    return testo;
+}
+
 std::filesystem::path PercorsoLettoreMdb() {
     // The file holding this code: the program itself, or the Python package's module when the interpreter
     // is the program that runs.
@@ -300,6 +344,7 @@ std::vector<model::RigaEstrazione> EstrazioniDelLettoreMdb(std::string_view usci
     }
 
     std::map<std::string, model::RigaEstrazione> perData;
+    const auto oggi = model::Oggi();
     int numero = 0;
     for (std::size_t inizio = 0; inizio < record.size();) {
         const std::size_t a = std::min(record.find('\n', inizio), record.size());
@@ -317,6 +362,9 @@ std::vector<model::RigaEstrazione> EstrazioniDelLettoreMdb(std::string_view usci
         for (int w = 0; w < model::NumeroRuote; ++w) {
             riga.ruote[static_cast<std::size_t>(w)] =
                 ControllaCampoRuota(campi[static_cast<std::size_t>(w + 1)], w, numero);
+        }
+        if (const std::string difetto = DifettoEstrazione(riga, oggi); !difetto.empty()) {
+            throw ErroreFormatoFile(numero, difetto);
         }
         const std::string data = riga.data;
         if (!perData.emplace(model::DataInIso(data), std::move(riga)).second) {

@@ -1,5 +1,6 @@
 #include "storage/DescrizioneErrori.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace storage {
@@ -32,8 +33,36 @@ std::string DescriviErroreSistema(const std::error_code& errore) {
             return "memoria insufficiente";
         case std::errc::file_too_large:
             return "il file supera la dimensione massima consentita";
+        case std::errc::bad_file_descriptor:
+            return "il file o il canale non è aperto (forse è stato chiuso)";
+        case std::errc::broken_pipe:
+            return "il programma che leggeva si è fermato";
+        case std::errc::invalid_argument:
+            return "percorso o valore non valido";
+        case std::errc::device_or_resource_busy:
+        case std::errc::text_file_busy:
+            return "il file è in uso";
+        case std::errc::too_many_files_open:
+        case std::errc::too_many_files_open_in_system:
+            return "troppi file aperti";
+        case std::errc::no_such_device:
+        case std::errc::no_such_device_or_address:
+            return "il dispositivo non esiste";
+        case std::errc::directory_not_empty:
+            return "la cartella non è vuota";
+        case std::errc::cross_device_link:
+            return "il file si trova su un altro disco";
+        case std::errc::invalid_seek:
+            return "il file non si può scorrere (è un canale)";
+        case std::errc::interrupted:
+            return "operazione interrotta";
+        case std::errc::resource_unavailable_try_again:
+            return "risorsa momentaneamente non disponibile";
         default:
             break;
+        }
+        if (errore.value() == EDQUOT) {
+            return "lo spazio concesso sul disco è esaurito";
         }
     }
     return "errore del sistema n. " + std::to_string(errore.value());

@@ -12,6 +12,13 @@ public:
     using model::Errore::Errore;
 };
 
+// An archive whose file or rows are damaged: it may be read, but nothing is ever written into it. The
+// message names what is wrong and the way out.
+class ErroreArchivioDanneggiato : public ErroreDatabase {
+public:
+    using ErroreDatabase::ErroreDatabase;
+};
+
 // A draw whose date the archive already holds.
 class ErroreDataDuplicata : public model::Errore {
 public:

@@ -54,21 +54,48 @@ bool SoloCifre(std::string_view s) {
     });
 }
 
-// Checks five numbers of one wheel and returns its field text.
-std::string ControllaNumeri(const std::array<int, 5>& numeri, std::string_view ruota, int riga) {
+// Why five numbers of one wheel cannot be drawn together; empty when they can.
+std::string DifettoNumeri(const std::array<int, 5>& numeri, std::string_view ruota) {
     for (int i = 0; i < 5; ++i) {
         if (numeri[i] < 1 || numeri[i] > 90) {
-            throw ErroreFormatoFile(riga, "il numero " + std::to_string(numeri[i]) + " della ruota " +
-                                              std::string(ruota) + " non è compreso fra 1 e 90.");
+            return "il numero " + std::to_string(numeri[i]) + " della ruota " + std::string(ruota) +
+                   " non è compreso fra 1 e 90.";
         }
         for (int j = 0; j < i; ++j) {
             if (numeri[i] == numeri[j]) {
-                throw ErroreFormatoFile(riga, "il numero " + std::to_string(numeri[i]) +
-                                                  " è ripetuto sulla ruota " + std::string(ruota) + ".");
+                return "il numero " + std::to_string(numeri[i]) + " è ripetuto sulla ruota " +
+                       std::string(ruota) + ".";
             }
         }
     }
+    return {};
+}
+
+// Checks five numbers of one wheel and returns its field text.
+std::string ControllaNumeri(const std::array<int, 5>& numeri, std::string_view ruota, int riga) {
+    if (const std::string difetto = DifettoNumeri(numeri, ruota); !difetto.empty()) {
+        throw ErroreFormatoFile(riga, difetto);
+    }
     return CampoRuota(numeri);
+}
+
+// Why a wheel field is not one the archive writes: "" or 05-17-23-61-88 with five numbers a wheel can
+// draw; empty when it is.
+std::string DifettoCampo(std::string_view campo, int ruota) {
+    const std::string_view nome = model::NomiRuote[static_cast<std::size_t>(ruota)];
+    bool forma = campo.size() == 14;
+    for (std::size_t i = 0; forma && i < campo.size(); ++i) {
+        forma = i % 3 == 2 ? campo[i] == '-' : std::isdigit(static_cast<unsigned char>(campo[i])) != 0;
+    }
+    if (!forma) {
+        return "il campo della ruota " + std::string(nome) + " (\"" + Citazione(campo) +
+               "\") non ha la forma 05-17-23-61-88.";
+    }
+    std::array<int, 5> numeri{};
+    for (int p = 0; p < 5; ++p) {
+        numeri[p] = (campo[3 * p] - '0') * 10 + (campo[3 * p + 1] - '0');
+    }
+    return DifettoNumeri(numeri, nome);
 }
 
 } // namespace
@@ -82,24 +109,89 @@ std::vector<model::RigaEstrazione> InOrdineDiData(std::map<std::string, model::R
     return estrazioni;
 }
 
+std::string DifettoData(std::chrono::year_month_day data, std::chrono::year_month_day oggi) {
+    const std::chrono::sys_days giorno(data);
+    if (giorno < std::chrono::sys_days(PrimaEstrazioneLotto)) {
+        return "la data " + model::TestoData(data) + " precede la prima estrazione del Lotto (" +
+               model::TestoData(PrimaEstrazioneLotto) + ").";
+    }
+    const std::chrono::year_month_day domani{std::chrono::sys_days(oggi) + std::chrono::days{1}};
+    if (giorno > std::chrono::sys_days(domani)) {
+        return "la data " + model::TestoData(data) +
+               " è nel futuro: un'estrazione non può essere datata oltre "
+               "domani (" +
+               model::TestoData(domani) + ").";
+    }
+    return {};
+}
+
+std::string DifettoEstrazione(const model::RigaEstrazione& riga, std::chrono::year_month_day oggi) {
+    const auto data = model::LeggiData(riga.data);
+    if (!data) {
+        return "la data \"" + Citazione(riga.data) + "\" non è una data valida.";
+    }
+    if (std::string difetto = DifettoData(*data, oggi); !difetto.empty()) {
+        return difetto;
+    }
+    bool qualcuna = false;
+    for (int w = 0; w < model::NumeroRuote; ++w) {
+        const std::string& campo = riga.ruote[static_cast<std::size_t>(w)];
+        if (campo.empty()) {
+            continue;
+        }
+        if (std::string difetto = DifettoCampo(campo, w); !difetto.empty()) {
+            return difetto;
+        }
+        qualcuna = true;
+    }
+    if (!qualcuna) {
+        return "l'estrazione del " + riga.data + " non ha numeri su nessuna ruota.";
+    }
+    return {};
+}
+
+void ControlloRighe::Controlla(const model::RigaEstrazione& riga) {
+    constexpr std::size_t Nominate = 3;
+    std::string difetto = DifettoEstrazione(riga, oggi_);
+    if (difetto.empty() && riga.data == precedente_) {
+        difetto = "la data compare due volte.";
+    }
+    precedente_ = riga.data;
+    if (difetto.empty()) {
+        return;
+    }
+    ++difettose_;
+    if (nominate_.size() >= Nominate) {
+        return;
+    }
+    if (!model::LeggiData(riga.data)) {
+        nominate_.push_back("la data \"" + Citazione(riga.data) + "\" di una riga non è valida");
+    } else {
+        difetto.pop_back(); // its full stop: the fault goes on in a longer sentence
+        nominate_.push_back("l'estrazione del " + riga.data + ": " + difetto);
+    }
+}
+
+std::string ControlloRighe::Descrizione() const {
+    std::string testo;
+    for (const std::string& n : nominate_) {
+        testo += (testo.empty() ? "" : "; ") + n;
+    }
+    const int altre = difettose_ - static_cast<int>(nominate_.size());
+    if (altre > 0) {
+        testo += "; e altre " + std::to_string(altre) + (altre == 1 ? " riga" : " righe");
+    }
+    return testo;
+}
+
 std::string ControllaCampoRuota(std::string_view campo, int ruota, int riga) {
     if (Vuota(campo)) {
         return {};
     }
-    // Two digits for each number and only "-" between them: 05-17-23-61-88.
-    bool forma = campo.size() == 14;
-    for (std::size_t i = 0; forma && i < campo.size(); ++i) {
-        forma = i % 3 == 2 ? campo[i] == '-' : std::isdigit(static_cast<unsigned char>(campo[i])) != 0;
+    if (const std::string difetto = DifettoCampo(campo, ruota); !difetto.empty()) {
+        throw ErroreFormatoFile(riga, difetto);
     }
-    if (!forma) {
-        throw ErroreFormatoFile(riga, "il campo della ruota " + std::string(model::NomiRuote[ruota]) +
-                                          " (\"" + Citazione(campo) + "\") non ha la forma 05-17-23-61-88.");
-    }
-    std::array<int, 5> numeri{};
-    for (int p = 0; p < 5; ++p) {
-        numeri[p] = (campo[3 * p] - '0') * 10 + (campo[3 * p + 1] - '0');
-    }
-    return ControllaNumeri(numeri, model::NomiRuote[ruota], riga);
+    return std::string(campo);
 }
 
 namespace {
@@ -113,6 +205,7 @@ void Segnala(const model::Progresso& progresso, std::size_t fatto, std::size_t t
 // Official history: AAAA/MM/GG<TAB>RUOTA<TAB>n1..n5, lines grouped by date.
 std::vector<model::RigaEstrazione> LeggiStorico(std::string_view contenuto,
                                                 const model::Progresso& progresso) {
+    const auto oggi = model::Oggi();
     static const std::map<std::string, int, std::less<>> Codici{
         {"BA", 0}, {"CA", 1}, {"FI", 2}, {"GE", 3}, {"MI", 4},  {"NA", 5}, {"PA", 6},
         {"RM", 7}, {"RO", 7}, {"TO", 8}, {"VE", 9}, {"RN", 10}, {"NZ", 10}};
@@ -139,9 +232,13 @@ std::vector<model::RigaEstrazione> LeggiStorico(std::string_view contenuto,
             testoData = std::string(d.substr(8, 2)) + "/" + std::string(d.substr(5, 2)) + "/" +
                         std::string(d.substr(0, 4));
         }
-        if (!model::LeggiData(testoData)) {
+        const auto giorno = model::LeggiData(testoData);
+        if (!giorno) {
             throw ErroreFormatoFile(n,
                                     "la data \"" + Citazione(d) + "\" non è una data valida (AAAA/MM/GG).");
+        }
+        if (const std::string difetto = DifettoData(*giorno, oggi); !difetto.empty()) {
+            throw ErroreFormatoFile(n, difetto);
         }
         const auto codice = Codici.find(campi[1]);
         if (codice == Codici.end()) {
@@ -180,6 +277,7 @@ constexpr std::size_t LunghezzaMassimaPubblicata = 256;
 // Publisher's layout: GG/MM/AAAA, then eleven 14-character wheel fields each after one separator.
 std::vector<model::RigaEstrazione> LeggiPubblicato(std::string_view contenuto,
                                                    const model::Progresso& progresso) {
+    const auto oggi = model::Oggi();
     std::map<std::string, model::RigaEstrazione> perData;
     Righe righe(contenuto);
     std::string_view riga;
@@ -190,8 +288,12 @@ std::vector<model::RigaEstrazione> LeggiPubblicato(std::string_view contenuto,
             continue;
         }
         const std::string data(riga.substr(0, 10));
-        if (!model::LeggiData(data)) {
+        const auto giorno = model::LeggiData(data);
+        if (!giorno) {
             throw ErroreFormatoFile(n, "\"" + Citazione(data) + "\" non è una data valida (GG/MM/AAAA).");
+        }
+        if (const std::string difetto = DifettoData(*giorno, oggi); !difetto.empty()) {
+            throw ErroreFormatoFile(n, difetto);
         }
         if (riga.size() < 175 || riga.size() > LunghezzaMassimaPubblicata) {
             throw ErroreFormatoFile(n, "la riga è lunga " + std::to_string(riga.size()) +
@@ -247,6 +349,10 @@ std::string TestoStorico(const std::vector<model::RigaEstrazione>& righe) {
         }
     }
     return testo;
+}
+
+std::string_view SenzaSegnoDiOrdine(std::string_view testo) {
+    return testo.starts_with("\xEF\xBB\xBF") ? testo.substr(3) : testo;
 }
 
 FormatoFile RiconosciFormato(std::string_view contenuto) {
@@ -314,12 +420,14 @@ void ControllaFine(std::string_view contenuto) {
 
 std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto,
                                                         const model::Progresso& progresso) {
+    contenuto = SenzaSegnoDiOrdine(contenuto);
     ControllaTesto(contenuto);
     return LeggiTestoEstrazioni(contenuto, RiconosciFormato(contenuto), progresso);
 }
 
 std::vector<model::RigaEstrazione> LeggiTestoEstrazioni(std::string_view contenuto, FormatoFile formato,
                                                         const model::Progresso& progresso) {
+    contenuto = SenzaSegnoDiOrdine(contenuto);
     ControllaTesto(contenuto);
     ControllaFine(contenuto);
     std::vector<model::RigaEstrazione> estrazioni = formato == FormatoFile::StoricoTabulato

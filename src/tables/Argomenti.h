@@ -22,6 +22,9 @@ public:
     using model::Errore::Errore;
 };
 
+// The end of the options: every argument after it is a plain one, even one starting with "--".
+inline constexpr std::string_view FineOpzioni = "--";
+
 // What an option or a plain argument of a statistics command takes: the command line reads its text,
 // the Python package checks the type of the value given and builds the call's signature from it, and the
 // completion offers what it accepts.

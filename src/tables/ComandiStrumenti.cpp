@@ -68,7 +68,7 @@ Tabella CalcolaTabellone(Richiesta& r) {
         colonne[1].Aggiungi(t.Distanza);
         std::size_t c = 2;
         for (const std::int16_t v : t.Valori) {
-            colonne[c++].Aggiungi(v > 0 ? std::optional<std::int64_t>(v) : std::nullopt);
+            colonne[c++].Aggiungi(v != tools::CellaVuota ? std::optional<std::int64_t>(v) : std::nullopt);
         }
         colonne[c].Aggiungi(t.QN);
     }

@@ -150,7 +150,8 @@ Tabella CalcolaRicerca(Richiesta& r) {
 const ComandoStatistico ComandoRicerca{
     "ricerca", UsoRicerca,
     "la ricerca numeri: le uscite dei numeri scelti (\"ELABORA\"), con --tutte i ritardi e le presenze "
-    "su ogni ruota (\"ELABORA TUTTE\")",
+    "su ogni ruota (\"ELABORA TUTTE\"); i ritardi contano solo le estrazioni in cui una ruota scelta era "
+    "estratta (la Nazionale dal 2005, Cagliari e Genova dall'8 luglio 1939)",
     "--numeri 5,53 --ruote BA,NA --sorte 2", CalcolaRicerca, ParametriRicerca};
 
 } // namespace tables

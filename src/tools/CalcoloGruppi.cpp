@@ -198,8 +198,8 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
     const std::size_t gruppi = GruppiDelTipo(p.Tipo).size();
 
     const auto posto = DatiTipo(p.Tipo).posto; // a copy the compiler keeps at hand
-    // Each wheel's delay clock counts the draws it takes part in (the Nazionale only those where it was
-    // drawn); a group's delay is the clock now less the clock when it was last out.
+    // Each wheel's delay clock counts the draws in which it was drawn; a group's delay is the clock now less
+    // the clock when it was last out.
     std::array<int, model::NumeroRuote> orologio{};
     // Wheel by wheel, in local arrays the compiler keeps at hand: valori[w][g], ultimaUscita[w][g].
     std::array<std::array<ValoriGruppo, MassimoGruppi>, model::NumeroRuote> valori{};
@@ -213,8 +213,8 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
         const bool nazionale = estrazione[model::RuotaNazionale][0] != 0;
         r.EstrazioniNazionale += nazionale ? 1 : 0;
         for (std::size_t w = 0; w < estrazione.size(); ++w) {
-            if (w == model::RuotaNazionale && !nazionale) {
-                continue; // neither a delay step nor a number
+            if (estrazione[w][0] == 0) {
+                continue; // not drawn that day: neither a delay step nor a number
             }
             const int ora = ++orologio[w];
             // The group of each of the five numbers, or -1 for none (a number outside every group, no

@@ -22,8 +22,8 @@ namespace tools {
 //
 // A group is out on a wheel's draw when at least `Minimo` of the wheel's five numbers belong to it: 1, or
 // 2 for "ambo in decina"; the groups of the circle up to their size (five at most). Its delays are counted as
-// the number search's "ELABORA TUTTE" counts them: every draw of the range counts, except that the Nazionale
-// counts only the draws where it was drawn. Positions are those of the model archive.
+// the number search's "ELABORA TUTTE" counts them: a wheel's delay counts only the draws in which that wheel
+// was drawn. Positions are those of the model archive.
 
 enum class TipoGruppi {
     Figure,

@@ -46,6 +46,9 @@ Tabellone CostruisciTabellone(const model::Archivio& archivio, int posizioneFine
             int& mancano = mancanti[static_cast<std::size_t>(w)];
             for (int k = 0; k < 5; ++k) {
                 const std::int16_t v = numeri[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)];
+                if (v < 1 || v > 90) {
+                    continue; // a wheel not drawn that day: no number, the cell stays empty
+                }
                 bool& visto = visti[static_cast<std::size_t>(w)][static_cast<std::size_t>(v)];
                 if (visto) {
                     continue;
@@ -53,9 +56,6 @@ Tabellone CostruisciTabellone(const model::Archivio& archivio, int posizioneFine
                 visto = true;
                 riga.Valori[static_cast<std::size_t>(5 * w + k)] = v;
                 riga.Nuovi = true;
-                if (v < 1 || v > 90) {
-                    continue;
-                }
                 ++riga.QN;
                 ++t.Coppie;
                 if (--mancano == 0 && --aperte == 0) {
@@ -90,7 +90,7 @@ TabellaTesti TestoTabellone(const model::Archivio& archivio, const Tabellone& ta
         celle[0] = archivio.DateEstrazioni[static_cast<std::size_t>(r.Estrazione)];
         celle[ColonnaDistanza] = std::to_string(r.Distanza);
         for (std::size_t i = 0; i < r.Valori.size(); ++i) {
-            if (r.Valori[i] >= 0) {
+            if (r.Valori[i] != CellaVuota) {
                 celle[i + 2] = std::to_string(r.Valori[i]);
             }
         }

@@ -23,7 +23,10 @@ constexpr int ColonnaTabellone(int ruota, int posizione) {
     return 5 * ruota + posizione + 1;
 }
 
-// One draw walked: the values new in the walk (-1 where the cell stays empty), indexed 5w + k − 1.
+// A cell of the walk with no number: the number there is not new, or the wheel was not drawn that day.
+inline constexpr std::int16_t CellaVuota = -1;
+
+// One draw walked: the numbers new in the walk (CellaVuota elsewhere), indexed 5w + k − 1.
 struct RigaTabellone {
     std::int16_t Estrazione = 0;
     int Distanza = 0; // 0 for the end draw, 1 for the draw before it, ...
@@ -31,7 +34,7 @@ struct RigaTabellone {
     bool Nuovi = false; // the draw brought at least one new value
     int QN = 0;         // cells holding a number above 0
 
-    RigaTabellone() { Valori.fill(-1); }
+    RigaTabellone() { Valori.fill(CellaVuota); }
 };
 
 struct Tabellone {
@@ -43,9 +46,9 @@ struct Tabellone {
 // The walk from `posizioneFine` (a place in the model archive, kept within it) back to the draw where
 // the last wheel–number pair is met (the 990th once every wheel is drawn), or to the draw where the draws
 // of a wheel with numbers never drawn begin (the Nazionale's first months), or to position 1. A wheel not
-// drawn on a date holds 0: that 0 is written once, in the first row that meets it, but it is no number:
-// it counts neither among the pairs nor in QN, so a wartime gap or the years before the Nazionale never
-// end the walk before every real number has its row.
+// drawn on a date has no number there: its cells stay empty and count neither among the pairs nor in QN,
+// so a wartime gap or the years before the Nazionale never end the walk before every real number has its
+// row.
 Tabellone CostruisciTabellone(const model::Archivio& archivio, int posizioneFine);
 
 // The grid texts: the header row (the wheel names over their five columns, "QN") and one row per draw

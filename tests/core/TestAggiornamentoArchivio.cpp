@@ -176,6 +176,8 @@ TEST(ControlloAggiornamenti, PrimaRigaDelFileScelto) {
     EXPECT_STREQ(maintenance::ErroreFormatoAggiornamento().what(),
                  "Attenzione, sembra che il file non sia del formato corretto");
     EXPECT_THROW(a.Controlla("", maintenance::Origine::File), maintenance::ErroreFormatoAggiornamento);
+    EXPECT_EQ(a.Controlla("\xEF\xBB\xBF" + buono, maintenance::Origine::File).righe.size(), 3u)
+        << "a byte order mark before the first line is skipped";
 }
 
 TEST(ControlloAggiornamenti, StoricoTabulatoDiventaLaStessaGriglia) {
@@ -262,8 +264,8 @@ TEST(Aggiornamento, OltreLaCapacitaDellArchivio_NienteScritto) {
     auto righe = supporto::EstrazioniConsecutive(9998);
     storage::ArchivioEstrazioni::Crea(db, righe);
     righe.resize(2);
-    righe[0].data = "01/01/2090";
-    righe[1].data = "02/01/2090";
+    righe[0].data = "01/01/2020";
+    righe[1].data = "02/01/2020";
     const auto controllo =
         maintenance::ControlloAggiornamenti(Pubblicato(righe), maintenance::Origine::Sito, db);
     storage::ArchivioEstrazioni archivio(db);
@@ -281,7 +283,7 @@ TEST(Aggiornamento, OltreLaCapacitaDellArchivio_NienteScritto) {
     righe.pop_back();
     const auto una = maintenance::ControlloAggiornamenti(Pubblicato(righe), maintenance::Origine::Sito, db);
     EXPECT_EQ(maintenance::ScriviAggiornamento(archivio, una, false).aggiunte, 1);
-    righe[0].data = "03/01/2090";
+    righe[0].data = "03/01/2020";
     const auto ancora =
         maintenance::ControlloAggiornamenti(Pubblicato(righe), maintenance::Origine::Sito, db);
     EXPECT_TRUE(rifiuto(ancora).starts_with("Con 1 estrazione nuova l'archivio supererebbe le 9999"))

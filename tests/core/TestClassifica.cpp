@@ -229,6 +229,9 @@ TEST(Classifica, CampioneUgualeAllaRicercaNumeri_ArchivioReale) {
     ConfrontaConRicerca(*a, 2, a->NumeroEstrazioniModello, {BA, 7, NZ}, 97);
     ConfrontaConRicerca(*a, 3, a->NumeroEstrazioniModello, {CA, NZ}, 1009);
     ConfrontaConRicerca(*a, 2, 3000, {BA, CA, 3}, 131);
+    // Wheels together that all began after the archive: only the draws where one of them was drawn count.
+    ConfrontaConRicerca(*a, 2, 400, {CA, 3}, 173);
+    ConfrontaConRicerca(*a, 3, a->NumeroEstrazioniModello, {NZ}, 1201);
     const auto modello = model::CaricaArchivioInMemoria(righe, 2500);
     ConfrontaConRicerca(*modello, 3, modello->NumeroEstrazioniModello - 10,
                         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, NZ}, 2003);

@@ -1,6 +1,8 @@
 #include "EseguiCli.h"
 
+#include "storage/ArchivioEstrazioni.h"
 #include "storage/DatabaseProgramma.h"
+#include "storage/DescrizioneErrori.h"
 
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
@@ -90,6 +92,42 @@ TEST(Cli, CodiciDiUscita) {
     EXPECT_EQ(demo.out, "") << "a failed demo prints nothing";
 }
 
+// Errors say what happened: an archive that cannot be read is named so, with the reason; an empty folder is
+// a wrong usage; what follows "--" is a name, even one starting with "--"; a name with a line end stays on
+// its line; the system's failures have Italian words.
+TEST(Cli, ErroriCheDiconoQuelloCheEAccaduto) {
+    supporto::CartellaProvvisoria cartella;
+    const auto archivio = cartella / "chiuso.db";
+    storage::ArchivioEstrazioni::Crea(archivio, supporto::EstrazioniConsecutive(5));
+    std::filesystem::permissions(archivio, std::filesystem::perms::none);
+    const auto chiuso =
+        supporto::EseguiCli(cartella, "--archivio " + Citato(archivio) + " info", supporto::SenzaPrivilegi());
+    EXPECT_EQ(chiuso.uscita, 2);
+    EXPECT_EQ(chiuso.err, "L'archivio " + archivio.string() + " non può essere letto: permesso negato.\n");
+    std::filesystem::permissions(archivio, std::filesystem::perms::owner_all);
+
+    const auto vuota = supporto::EseguiCli(cartella, "--dati '' info");
+    EXPECT_EQ(vuota.uscita, 1);
+    EXPECT_NE(vuota.err.find("manca il valore dell'opzione --dati"), std::string::npos) << vuota.err;
+
+    const auto trattini =
+        supporto::EseguiCli(cartella, "crea -- --nuovo.db", "cd " + Citato(cartella.percorso()) + " && ");
+    EXPECT_EQ(trattini.uscita, 0) << trattini.err;
+    EXPECT_TRUE(std::filesystem::exists(cartella / "--nuovo.db"));
+
+    std::filesystem::create_directory(cartella / "a\ncapo");
+    storage::ArchivioEstrazioni::Crea(cartella / "a\ncapo" / "y.db", supporto::EstrazioniConsecutive(5));
+    const auto usa = supporto::EseguiCli(cartella, "usa " + Citato(cartella / "a\ncapo" / "y.db"));
+    EXPECT_EQ(usa.uscita, 0) << usa.err;
+    EXPECT_EQ(usa.out, "Archivio\t" + (cartella.percorso() / "a\\x0Acapo" / "y.db").string() + "\n");
+
+    for (const std::errc errore : {std::errc::bad_file_descriptor, std::errc::invalid_argument,
+                                   std::errc::broken_pipe, std::errc::too_many_files_open}) {
+        const std::string testo = storage::DescriviErroreSistema(std::make_error_code(errore));
+        EXPECT_EQ(testo.find("errore del sistema"), std::string::npos) << testo;
+    }
+}
+
 TEST(Cli, DatabaseDelProgrammaDanneggiato) {
     const std::pair<const char*, std::function<void(const std::filesystem::path&)>> danni[] = {
         {"NonUnDatabase", [](const auto& db) { std::ofstream(db, std::ios::binary) << "rovinato"; }},
@@ -146,8 +184,30 @@ TEST(Cli, InputDanneggiatiRifiutatiSenzaScrivereNulla) {
         std::function<std::string(const supporto::CartellaProvvisoria&)> prepara; // the command's arguments
         int uscita;
         bool datiRiferimento = false;
+        const char* parole = ""; // a piece of the message
+    };
+    // One byte of the real Access archive changed: each draw libmdb then reads wrong is refused.
+    const auto mdbCambiato = [&](std::size_t posizione, char byte) {
+        return [&, posizione, byte](const auto& c) { return crea(c, cambiaByteMdb(c, posizione, byte)); };
     };
     const std::vector<Caso> casi{
+        {"AccessEstrazioneSenzaNumeri", mdbCambiato(153110, '\x00'), 3, true,
+         "l'estrazione del 19/12/2025 non ha numeri su nessuna ruota"},
+        {"AccessEstrazioneSenzaNumeri2", mdbCambiato(197808, '\xFF'), 3, true, "18/07/2026 non ha numeri"},
+        {"AccessBariSvuotata", mdbCambiato(114404, '\xFF'), 3, true, "14/01/1939 (Bari)"},
+        {"AccessBariSvuotata2", mdbCambiato(137811, '\xFF'), 3, true, "27/09/2025 (Bari)"},
+        {"AccessGenovaSvuotata", mdbCambiato(163226, '\x00'), 3, true, "16/01/2026 (Genova)"},
+        {"AccessPalermoSvuotata", mdbCambiato(120238, '\x00'), 3, true, "17/06/1939 (Palermo)"},
+        {"AccessNazionaleSvuotata", mdbCambiato(158602, '\x00'), 3, true, "02/01/2026 (Nazionale)"},
+        {"AccessQuattroRuoteSvuotate", mdbCambiato(141911, '\x00'), 3, true,
+         "17/10/2025 (Roma, Torino, Venezia, Nazionale)"},
+        {"AccessTroncatoDiUnByte",
+         [&](const auto& c) { return crea(c, copiaMdb(c, std::filesystem::file_size(mdb) - 1)); }, 3, true,
+         "14/08/2026 (Roma, Torino, Venezia, Nazionale)"},
+        {"AccessDataNel2253", mdbCambiato(161676, '\xFF'), 3, true, "22/01/2253 è nel futuro"},
+        {"AccessDataNel1899", mdbCambiato(157581, '\x00'), 3, true,
+         "30/12/1899 precede la prima estrazione del Lotto"},
+        {"AccessDataNel1900", mdbCambiato(112750, '\x00'), 3, true, "01/01/1900 precede"},
         {"AccessTroncato", [&](const auto& c) { return crea(c, copiaMdb(c, 196608)); }, 3, true},
         // The usage-map row of the draws' table definition points nowhere: libmdb hands back a table
         // without a map, and fetching a row follows a null pointer.
@@ -217,6 +277,7 @@ TEST(Cli, InputDanneggiatiRifiutatiSenzaScrivereNulla) {
         EXPECT_EQ(esito.uscita, caso.uscita) << esito.err;
         EXPECT_EQ(esito.out, "");
         EXPECT_EQ(std::count(esito.err.begin(), esito.err.end(), '\n'), 1) << esito.err;
+        EXPECT_NE(esito.err.find(caso.parole), std::string::npos) << esito.err;
         EXPECT_TRUE(Istantanea(cartella.percorso()) == prima) << "nothing written";
     }
 }
@@ -232,6 +293,21 @@ TEST(Cli, CreaDalloStoricoReale) {
     const auto info =
         supporto::EseguiCli(cartella, "--archivio '" + (cartella / "reale.db").string() + "' info");
     EXPECT_EQ(info.out, "Estrazioni\t7370\nPrima\t07/01/1939\nUltima\t21/08/2026\n");
+}
+
+// An old Access archive with wheels empty between draws that have them is copied only when told: the
+// wheels lost by a damaged record are named, and copied as they are with --accetta-vuote.
+TEST(Cli, CreaDaAccessConRuoteVuoteSoloSeAccettate) {
+    RICHIEDE_DATI_RIFERIMENTO();
+    supporto::CartellaProvvisoria cartella;
+    const std::string intero = supporto::LeggiFile(supporto::DatiRiferimento() / "ArchivioLotto2000.mdb");
+    const auto troncato = cartella.Scrivi("vecchio.mdb", intero.substr(0, intero.size() - 1));
+    const std::string crea = "crea " + Citato(cartella / "nuovo.db") + " --da " + Citato(troncato);
+    EXPECT_EQ(supporto::EseguiCli(cartella, crea).uscita, 3);
+    const auto accettate = supporto::EseguiCli(cartella, crea + " --accetta-vuote");
+    EXPECT_EQ(accettate.uscita, 0) << accettate.err;
+    EXPECT_TRUE(accettate.out.starts_with("Estrazioni\t255\n")) << accettate.out;
+    EXPECT_EQ(accettate.err, "Copiate anche le ruote vuote: 14/08/2026 (Roma, Torino, Venezia, Nazionale)\n");
 }
 
 // `usa` makes an archive the one in use, as the window's choice does, after checking that it is one; the

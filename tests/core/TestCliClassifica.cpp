@@ -31,11 +31,10 @@ TEST_F(CliClassifica, PredefinitoCentoAmbiSuTutteLeRuote) {
     const auto righe = Righe(esito.out);
     ASSERT_EQ(righe.size(), 101U);
     EXPECT_EQ(righe[0], Intestazione);
-    // 1-2 came out on Bari and the Nazionale only: never drawn elsewhere, delay 3, ties in wheel order.
-    EXPECT_EQ(righe[1], "1\t01-02\tCagliari\t3\t\t0\t\t0");
-    EXPECT_EQ(righe[2], "2\t01-02\tFirenze\t3\t\t0\t\t0");
-    EXPECT_EQ(righe[9], "9\t01-02\tVenezia\t3\t\t0\t\t0");
-    EXPECT_EQ(righe[10], "10\t01-03\tCagliari\t3\t\t0\t\t0");
+    // A delay counts only the draws in which its wheel was drawn: twice Bari, once Cagliari and the
+    // Nazionale, never the others. The ambi never drawn on Bari come first, delay 2, in their order.
+    EXPECT_EQ(righe[1], "1\t01-06\tBari\t2\t\t0\t\t0");
+    EXPECT_EQ(righe[100], "100\t02-26\tBari\t2\t\t0\t\t0");
 }
 
 TEST_F(CliClassifica, TutteLeRigheFinoAllaMenoRitardata) {
@@ -44,8 +43,8 @@ TEST_F(CliClassifica, TutteLeRigheFinoAllaMenoRitardata) {
     const auto righe = Righe(esito.out);
     ASSERT_EQ(righe.size(), 4006U);
     // The ten ambi of the last draw on Bari close the ranking, in the order of the combinations.
-    EXPECT_EQ(righe[3996], "3996\t01-02\tBari\t1\t06/01/2000\t0\t06/01/2000\t2");
-    EXPECT_EQ(righe[4005], "4005\t11-12\tBari\t1\t06/01/2000\t1\t06/01/2000\t1");
+    EXPECT_EQ(righe[3996], "3996\t01-02\tBari\t0\t06/01/2000\t0\t06/01/2000\t2");
+    EXPECT_EQ(righe[4005], "4005\t11-12\tBari\t0\t06/01/2000\t1\t06/01/2000\t1");
 }
 
 TEST_F(CliClassifica, TerniUnitiFinoAUnaData) {
@@ -60,11 +59,12 @@ TEST_F(CliClassifica, DaUnInizioPerFrequenzaSoloUscite) {
     ASSERT_EQ(esito.uscita, 0) << esito.err;
     const auto righe = Righe(esito.out);
     ASSERT_EQ(righe.size(), 11U);
-    EXPECT_EQ(righe[1], "1\t01-02\tBari\t1\t06/01/2000\t0\t06/01/2000\t1");
-    EXPECT_EQ(righe[10], "10\t11-12\tBari\t1\t06/01/2000\t0\t06/01/2000\t1");
-    // By delay from draw 2, every ambo is there: those never drawn count the two draws of the window.
+    EXPECT_EQ(righe[1], "1\t01-02\tBari\t0\t06/01/2000\t0\t06/01/2000\t1");
+    EXPECT_EQ(righe[10], "10\t11-12\tBari\t0\t06/01/2000\t0\t06/01/2000\t1");
+    // By delay from draw 2, every ambo is there: those never drawn count the one draw of the window that
+    // has Bari.
     const auto ritardo = Classifica("--ruote BA --inizio 2 --primi 1");
-    EXPECT_EQ(ritardo.out, Intestazione + "\n1\t01-03\tBari\t2\t\t0\t\t0\n");
+    EXPECT_EQ(ritardo.out, Intestazione + "\n1\t01-03\tBari\t1\t\t0\t\t0\n");
 }
 
 TEST_F(CliClassifica, SceltaErrata_Uscita1ENienteStampato) {

@@ -55,20 +55,21 @@ TEST_F(CliRicerca, Elabora_SenzaUscite_TabelleVuoteERiepilogoVuoto) {
 }
 
 TEST_F(CliRicerca, ElaboraTutte_GrigliaPerRuota) {
+    // A wheel's delay counts the draws in which it was drawn: the wheels never drawn have none.
     const auto esito = Ricerca("--numeri 53 --ruote TU --tutte --sorte 1");
     EXPECT_EQ(esito.uscita, 0) << esito.err;
     EXPECT_EQ(esito.out, "  \tRuota              \tRit.Att      \tData Ultima         \tRit.Max     \tData "
                          "Max            \tPresenze   \n"
                          "\tBari\t0\t11/01/2000\t2\t11/01/2000\t2\n"
                          "\tCagliari\t2\t06/01/2000\t1\t06/01/2000\t1\n"
-                         "\tFirenze\t4\t\t0\t\t0\n"
-                         "\tGenova\t4\t\t0\t\t0\n"
-                         "\tMilano\t4\t\t0\t\t0\n"
-                         "\tNapoli\t4\t\t0\t\t0\n"
-                         "\tPalermo\t4\t\t0\t\t0\n"
-                         "\tRoma\t4\t\t0\t\t0\n"
-                         "\tTorino\t4\t\t0\t\t0\n"
-                         "\tVenezia\t4\t\t0\t\t0\n"
+                         "\tFirenze\t0\t\t0\t\t0\n"
+                         "\tGenova\t0\t\t0\t\t0\n"
+                         "\tMilano\t0\t\t0\t\t0\n"
+                         "\tNapoli\t0\t\t0\t\t0\n"
+                         "\tPalermo\t0\t\t0\t\t0\n"
+                         "\tRoma\t0\t\t0\t\t0\n"
+                         "\tTorino\t0\t\t0\t\t0\n"
+                         "\tVenezia\t0\t\t0\t\t0\n"
                          "\tNazionale\t1\t\t0\t\t0\n"
                          "\t\t\t\t\t\t\n"
                          "\tSelezionate\t0\t11/01/2000\t1\t11/01/2000\t3\n");

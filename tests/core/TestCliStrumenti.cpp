@@ -34,16 +34,17 @@ TEST_F(CliStrumenti, Tabellone) {
         }
     }
     EXPECT_EQ(righe[0], intestazione + "\tQN");
-    // The end draw: Bari and Cagliari in full, each wheel not drawn shows its 0 once.
-    std::string fine = "08/01/2000\t0\t11\t2\t3\t4\t5\t6\t7\t8\t9\t10";
-    for (int w = 2; w < 11; ++w) {
-        fine += "\t0\t\t\t\t";
-    }
-    EXPECT_EQ(righe[1], fine + "\t10");
+    // The end draw: Bari and Cagliari in full, the wheels not drawn empty.
+    EXPECT_EQ(righe[1], "08/01/2000\t0\t11\t2\t3\t4\t5\t6\t7\t8\t9\t10" + std::string(45, '\t') + "\t10");
     EXPECT_EQ(righe[2], "06/01/2000\t1\t1" + std::string(54, '\t') + "\t1");
     EXPECT_EQ(righe[3], "04/01/2000\t2" + std::string(55, '\t') + "\t0") << "nothing new in the first draw";
 
     EXPECT_EQ(Esegui("tabellone --fine 06/01/2000").out.substr(righe[0].size() + 1, 13), "06/01/2000\t0\t");
+    const auto csv = Righe(Esegui("tabellone --formato csv").out);
+    ASSERT_EQ(csv.size(), 4u);
+    const std::string fine = "2000-01-08,0,11,2,3,4,5,6,7,8,9,10" + std::string(45, ',') + ",10";
+    EXPECT_EQ(csv[1].substr(0, csv[1].find_last_not_of('\r') + 1), fine)
+        << "a wheel not drawn is empty, never 0";
 }
 
 TEST_F(CliStrumenti, Trova) {

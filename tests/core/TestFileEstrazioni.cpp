@@ -106,8 +106,39 @@ INSTANTIATE_TEST_SUITE_P(
         FileDifettoso{"PubblicatoCampoStorto", RigaPubblicata("07/01/1939", {"05-17-2x-61-88"}), 1},
         FileDifettoso{"PubblicatoRigaCorta", "07/01/1939 05-17-23-61-88\r\n", 1},
         FileDifettoso{"PubblicatoDataRipetuta",
-                      RigaPubblicata("07/01/1939", {Campo}) + RigaPubblicata("07/01/1939", {Campo}), 2}),
+                      RigaPubblicata("07/01/1939", {Campo}) + RigaPubblicata("07/01/1939", {Campo}), 2},
+        // No draw before the first of the Lotto nor after tomorrow.
+        FileDifettoso{"StoricoPrimaDel1939", "1899/12/30\tBA\t1\t2\t3\t4\t5\n", 1},
+        FileDifettoso{"StoricoDelGiornoPrima", Buona + "1939/01/06\tBA\t1\t2\t3\t4\t5\n", 2},
+        FileDifettoso{"StoricoNel2099", Buona + "2099/01/01\tBA\t1\t2\t3\t4\t5\n", 2},
+        FileDifettoso{"PubblicatoNel9999", RigaPubblicata("31/12/9999", {Campo}), 1},
+        FileDifettoso{"PubblicatoNel1899",
+                      RigaPubblicata("07/01/1939", {Campo}) + RigaPubblicata("30/12/1899", {Campo}), 2},
+        // A byte order mark is skipped; a UTF-16 file is still named as such, on no line.
+        FileDifettoso{"SegnoDiOrdineEPoiUnaRigaErrata",
+                      "\xEF\xBB\xBF" + Buona + "1939/01/14\tBA\t0\t2\t3\t4\t5\n", 2}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// A file saved with a byte order mark (as Windows' Notepad saves it) reads as without it, in both layouts.
+TEST(FileEstrazioni, SegnoDiOrdineIgnorato) {
+    const std::string segno = "\xEF\xBB\xBF";
+    EXPECT_EQ(LeggiTestoEstrazioni(segno + Buona), LeggiTestoEstrazioni(Buona));
+    const std::string pubblicato = RigaPubblicata("07/01/1939", {Campo}, " pr");
+    EXPECT_EQ(LeggiTestoEstrazioni(segno + pubblicato), LeggiTestoEstrazioni(pubblicato));
+}
+
+// The dates a draw may carry run from the first draw of the Lotto to tomorrow.
+TEST(FileEstrazioni, DateDalPrimoLottoADomani) {
+    using namespace std::chrono;
+    const year_month_day oggi{year{2026}, December, day{13}};
+    EXPECT_EQ(storage::DifettoData(year{1939} / January / 7, oggi), "");
+    EXPECT_EQ(storage::DifettoData(year{2026} / December / 14, oggi), "") << "tomorrow";
+    EXPECT_EQ(
+        storage::DifettoData(year{2026} / December / 15, oggi),
+        "la data 15/12/2026 è nel futuro: un'estrazione non può essere datata oltre domani (14/12/2026).");
+    EXPECT_EQ(storage::DifettoData(year{1939} / January / 6, oggi),
+              "la data 06/01/1939 precede la prima estrazione del Lotto (07/01/1939).");
+}
 
 // A message quotes only a short piece of a bad line; bytes that are not text are shown escaped.
 TEST(FileEstrazioni, IlMessaggioCitaUnPezzoBreveEStampabile) {

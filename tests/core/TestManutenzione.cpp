@@ -152,9 +152,9 @@ TEST(ArchivioEstrazioni, NonSuperaLe9999Estrazioni) {
     const auto file = cartella / "a.db";
     ArchivioEstrazioni::Crea(file, supporto::EstrazioniConsecutive(9998));
     ArchivioEstrazioni archivio(file);
-    archivio.Aggiungi(supporto::Estrazione("01/01/2030", {1, 2, 3, 4, 5}));
-    EXPECT_THROW(archivio.Aggiungi(supporto::Estrazione("02/01/2030", {1, 2, 3, 4, 5})),
+    archivio.Aggiungi(supporto::Estrazione("01/01/2020", {1, 2, 3, 4, 5}));
+    EXPECT_THROW(archivio.Aggiungi(supporto::Estrazione("02/01/2020", {1, 2, 3, 4, 5})),
                  storage::ErroreArchivioPieno);
     EXPECT_EQ(archivio.NumeroEstrazioni(), 9999);
-    EXPECT_FALSE(archivio.Cerca("02/01/2030"));
+    EXPECT_FALSE(archivio.Cerca("02/01/2020"));
 }

@@ -134,7 +134,7 @@ std::vector<Caso> Casi() {
          Parametri({1, 2, 3}, {BA}, 2),
          {{BA, 1, 1, 0, Data(2), Data(2)}, {RigaSelezionate, 1, 1, 0, Data(2), Data(2)}},
          {{2, BA, 1, 3, 1}}},
-        {"NazionalePrimaDellaSuaNascita_NonAvanza",
+        {"RuotaNonEstratta_NonAvanza",
          {bari53,
           bari53,
           vuota,
@@ -143,9 +143,16 @@ std::vector<Caso> Casi() {
           {{NZ, {4, 3, 2, 1, 53}}}},
          Parametri({53}, {NZ}),
          {{NZ, 0, 1, 2, Data(6), Data(6)},
-          {RigaSelezionate, 0, 3, 2, Data(6), Data(4)},
-          {BA, 4, 0, 2, Data(2), Data(2)}},
-         {{4, NZ, 3, 1, 1}, {6, NZ, 1, 1, 2}}},
+          {RigaSelezionate, 0, 1, 2, Data(6), Data(6)},
+          {BA, 2, 0, 2, Data(2), Data(2)}},
+         {{4, NZ, 0, 1, 1}, {6, NZ, 1, 1, 2}}},
+        {"RuoteScelte_ContaLeEstrazioniConAlmenoUnaDiEsse",
+         {bari53, {{BA, Nulla}}, {{CA, Nulla}}, {{NZ, Nulla}}, {{CA, {53, 1, 2, 3, 4}}}},
+         Parametri({53}, {BA, CA}),
+         {{BA, 1, 0, 1, Data(1), Data(1)},
+          {CA, 0, 2, 1, Data(5), Data(5)},
+          {RigaSelezionate, 0, 2, 2, Data(5), Data(5)}},
+         {{1, BA, 0, 1, 1}, {5, CA, 2, 1, 2}}},
         {"NessunaUscita_RitardoUgualeAlIntervalloEDateVuote",
          {{{BA, Nulla}}, {{BA, Nulla}, {NZ, Nulla}}, {{BA, Nulla}, {NZ, Nulla}}},
          Parametri({53}, {BA, NZ}),
@@ -189,6 +196,44 @@ TEST_P(StatisticheCasi, ElaboraTutteEdElabora) {
 
 INSTANTIATE_TEST_SUITE_P(Ricerca, StatisticheCasi, testing::ValuesIn(Casi()),
                          [](const testing::TestParamInfo<Caso>& info) { return info.param.nome; });
+
+// The hit list on a wheel that began after the archive: its delays count only the draws in which the wheel
+// was drawn, and agree with "ELABORA TUTTE" (the press gives 257 for the 53 on the Nazionale).
+TEST(Statistiche, ElencoUsciteComeElaboraTutteSulleRuoteNateDopo_ArchivioReale) {
+    RICHIEDE_DATI_RIFERIMENTO();
+    const auto a = model::CaricaArchivioInMemoria(
+        storage::LeggiFileEstrazioni(supporto::DatiRiferimento() / "storico.txt"), 1);
+    struct Uscite {
+        int numero;
+        int ruota;
+        const char* fine;
+        const char* primaUscita;
+        int primoRitardo;
+        int massimo;
+    };
+    const Uscite casi[] = {
+        {53, NZ, "24/01/2017", "21/06/2005", 14, 257},
+        {1, CA, "21/08/2026", "07/10/1939", 13, 116},
+        {7, 3, "29/12/1945", "15/07/1939", 1, 48},
+    };
+    for (const Uscite& caso : casi) {
+        SCOPED_TRACE(std::to_string(caso.numero) + " su " + std::string(model::SigleRuote[caso.ruota]));
+        const int fine = model::EstrazioneAlGiorno(*a, *model::LeggiData(caso.fine));
+        const auto p = Parametri({caso.numero}, {caso.ruota}, 1, 0, 1, fine);
+        const auto elenco = search::Elabora(*a, p);
+        const auto tutte = search::ElaboraTutte(*a, p);
+        ASSERT_FALSE(elenco.Record.empty());
+        EXPECT_EQ(a->DateEstrazioni[static_cast<std::size_t>(elenco.Record[0].Estrazione)], caso.primaUscita);
+        EXPECT_EQ(elenco.Record[0].Ritardo, caso.primoRitardo);
+        EXPECT_EQ(search::RitardoMassimoElenco(elenco), caso.massimo);
+        for (const int riga : {caso.ruota, RigaSelezionate}) {
+            const auto& r = tutte.Righe[static_cast<std::size_t>(riga)];
+            EXPECT_EQ(r.RitardoMassimo, caso.massimo);
+            EXPECT_EQ(search::RitardoCorrente(elenco), r.RitardoAttuale);
+            EXPECT_EQ(search::NumeroUscite(elenco), r.Presenze);
+        }
+    }
+}
 
 TEST(Statistiche, GrigliaUscite_TestiEColoriDelRecord) {
     const auto archivio = CreaArchivio({{{BA, {1, 2, 3, 4, 5}}},

@@ -67,12 +67,12 @@ TEST(Tabellone, FinoAlla990esimaCoppia) {
 }
 
 TEST(Tabellone, UnaRuotaNonEstrattaNonFaMancareUnNumero) {
-    // The Nazionale is not drawn in the end draw: its 0 is shown once, yet the walk still goes on to the
+    // The Nazionale is not drawn in the end draw: its cells stay empty, yet the walk still goes on to the
     // draw that brings its last real number.
     const auto a = ArchivioCompleto({}, DieciRuote);
     const tools::Tabellone t = tools::CostruisciTabellone(*a, 20);
     EXPECT_EQ(t.Coppie, 990);
-    EXPECT_EQ(t.Righe[0].Valori[CellaNazionale(1)], 0);
+    EXPECT_EQ(t.Righe[0].Valori[CellaNazionale(1)], tools::CellaVuota);
     EXPECT_EQ(t.Righe[0].QN, 50);
     ASSERT_EQ(t.Righe.back().Estrazione, 2);
     EXPECT_EQ(t.Righe.back().Valori[CellaNazionale(5)], 5) << "the last Nazionale number has its row";
@@ -154,7 +154,8 @@ TEST(Tabellone, TestiInOrdineCrescenteEDecrescente) {
 }
 
 TEST(Tabellone, CamminoFinoAllaPrimaEstrazioneERuotaNonEstratta) {
-    // Three draws, the Nazionale not drawn in the end draw: its 0 is written once and not counted in QN.
+    // Three draws, the Nazionale not drawn in the end draw: its cells stay empty (never a 0), in the table
+    // and in its texts, and nothing is counted in QN.
     std::vector<model::RigaEstrazione> righe{
         supporto::Estrazione("01/02/2001", {1, 2, 3, 4, 5}),
         supporto::Estrazione("02/02/2001", {1, 2, 3, 4, 6}),
@@ -165,15 +166,16 @@ TEST(Tabellone, CamminoFinoAllaPrimaEstrazioneERuotaNonEstratta) {
     ASSERT_EQ(t.Righe.size(), 3u) << "fewer than 990 pairs: the walk ends at position 1";
     EXPECT_EQ(t.Righe.back().Estrazione, 1);
     const auto nz = CellaNazionale;
-    EXPECT_EQ(t.Righe[0].Valori[nz(1)], 0);
-    EXPECT_EQ(t.Righe[0].Valori[nz(2)], -1) << "the 0 is met once";
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(t.Righe[0].Valori[nz(k)], tools::CellaVuota);
+    }
     EXPECT_EQ(t.Righe[0].QN, 50);
-    EXPECT_EQ(t.Coppie, 50 + 45 + 11) << "the 0 is no number";
+    EXPECT_EQ(t.Coppie, 50 + 45 + 11);
     // Draw 2: 1, 3, 4 and 6 are new on the ten wheels (2 was seen), 1..4 and 6 on the Nazionale.
     EXPECT_EQ(t.Righe[1].QN, 10 * 4 + 5);
     // Draw 1: only the 5 is new, on every wheel.
     EXPECT_EQ(t.Righe[2].QN, 11);
-    EXPECT_EQ(tools::TestoTabellone(*a, t, false)[1][static_cast<std::size_t>(nz(1) + 2)], "0");
+    EXPECT_EQ(tools::TestoTabellone(*a, t, false)[1][static_cast<std::size_t>(nz(1) + 2)], "");
 }
 
 TEST(Tabellone, FineOltreLArchivioModelloRestaNellElenco) {

@@ -331,3 +331,18 @@ def test_il_calcolo_lascia_girare_gli_altri_thread(archivio):
             visto.append(True)
     lavoro.join()
     assert visto == [True]
+
+
+def test_archivio_danneggiato_letto_con_un_avviso(cartella):
+    import sqlite3
+
+    dati = cartella / "dati"
+    file = cartella / "danneggiato.db"
+    storico = cartella / "due.txt"
+    storico.write_text("1950/01/01\tBA\t1\t2\t3\t4\t5\r\n1950/01/02\tBA\t6\t7\t8\t9\t10\r\n")
+    esegui("crea", str(file), "--da", str(storico), dati=dati)
+    with sqlite3.connect(file) as db:
+        db.execute("""UPDATE EstrazioniLotto SET "Ba" = '91-02-03-04-05' WHERE "DataEstrazione" = '1950-01-01'""")
+    with pytest.warns(UserWarning, match="è danneggiato .*il numero 91 della ruota Bari"):
+        a = numerario.Archivio(file, dati=dati)
+    assert len(a) == 2

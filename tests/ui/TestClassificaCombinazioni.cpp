@@ -109,7 +109,8 @@ TEST(ClassificaCombinazioni, ApreConAmbiSuTutteLeRuoteFinoAllUltima) {
     EXPECT_EQ(f.trova<QComboBox>("ComboPrimi").currentText(), "100");
     ASSERT_EQ(f.griglia().righe(), 101);
     EXPECT_EQ(f.riga(0).join('|'), "Pos|Combinazione|Ruota|Rit.Att|Data Ultima|Rit.Max|Data Max|Presenze");
-    EXPECT_EQ(f.riga(1).join('|'), "1|01-02|Firenze|6||0||0");
+    // A wheel never drawn counts no delay: the first row is an ambo never drawn on a wheel drawn every time.
+    EXPECT_EQ(f.riga(1).join('|'), "1|01-03|Cagliari|6||0||0");
     EXPECT_EQ(f.riepilogo(), "Classifica di 44.055 righe (ambi su 11 ruote) fino all'estrazione 6 del " +
                                  Data(6) + ": mostrate le prime 100." + AmboACaso);
 }

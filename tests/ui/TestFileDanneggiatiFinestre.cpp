@@ -1,6 +1,7 @@
 #include "Supporto.h"
 
 #include "app/Avvio.h"
+#include "app/Container.h"
 #include "app/Inizio.h"
 #include "platform/DialoghiScriptati.h"
 #include "platform/Guida.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <fstream>
 #include <functional>
@@ -98,6 +100,34 @@ TEST(FileDanneggiatiFinestre, ArchivioDanneggiatoAllAvvio) {
     }
 }
 
+// An archive that opens but holds a row no draw can have: "PROCEDI" opens it to be read, says it is
+// damaged and how to mend it, and the archive window's writes are refused, the file left as it was.
+TEST(FileDanneggiatiFinestre, ArchivioConUnaRigaImpossibileApertoInSolaLettura) {
+    Partenza p;
+    const auto archivio = p.cartella / "danneggiato.db";
+    storage::ArchivioEstrazioni::Crea(archivio, supporto::EstrazioniConsecutive(30));
+    SQLite::Database(archivio.string(), SQLite::OPEN_READWRITE)
+        .exec("UPDATE EstrazioniLotto SET \"Ba\" = '91-17-23-61-88' WHERE \"DataEstrazione\" = '1950-01-10'");
+    const std::string prima = Contenuto(archivio);
+    ASSERT_EQ(p.Avvia(archivio), 0);
+    QTest::mouseClick(p.avvio.inizio()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    ASSERT_NE(p.avvio.principale(), nullptr) << "opened, to be read";
+    const auto avviso = p.dialoghi.messaggi().back();
+    EXPECT_EQ(avviso.titolo, "Archivio danneggiato");
+    EXPECT_TRUE(avviso.testo.contains("l'estrazione del 10/01/1950: il numero 91 della ruota Bari"))
+        << avviso.testo.toStdString();
+    EXPECT_TRUE(avviso.testo.contains("Crea archivio da file di estrazioni")) << avviso.testo.toStdString();
+
+    p.avvio.principale()->findChild<QToolButton*>("Command1")->click();
+    auto* finestra = p.avvio.principale()->findChild<QWidget*>("archivio");
+    ASSERT_NE(finestra, nullptr);
+    p.dialoghi.rispondiSiNo(true);
+    finestra->findChild<QPushButton*>("CmdElimina")->click();
+    EXPECT_TRUE(p.dialoghi.messaggi().back().testo.contains("è danneggiato"))
+        << p.dialoghi.messaggi().back().testo.toStdString();
+    EXPECT_EQ(Contenuto(archivio), prima);
+}
+
 TEST(FileDanneggiatiFinestre, DatabaseDelProgrammaSenzaUnaTabella) {
     Partenza p;
     { storage::DatabaseProgramma crea(p.dati()); }
@@ -152,7 +182,7 @@ TEST(FileDanneggiatiFinestre, FileDiEstrazioniOstiliNonCreanoNulla) {
          "caratteri nulli"},
         {"PubblicatoTroncatoAMetaRiga",
          [](const auto& c) {
-             const std::string testo = RigaPubblicata("01/02/2030") + RigaPubblicata("02/02/2030");
+             const std::string testo = RigaPubblicata("01/02/2020") + RigaPubblicata("02/02/2020");
              return c.Scrivi("pubblicato.txt", testo.substr(0, testo.size() - 90));
          },
          "troncato"},

@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -328,6 +329,44 @@ TEST(Container, SuggerimentiMostratiAncheConUnAltraFinestraAttiva) {
             << pulsante->objectName().toStdString();
     }
     EXPECT_GE(provati, 12);
+}
+
+// An old Access archive with wheels empty between draws that have them (here a copy cut by its last byte)
+// is copied only when the user, told which, says so.
+TEST(Inizio, ArchivioAccessConRuoteVuoteCopiatoSoloSeConfermato) {
+    RICHIEDE_DATI_RIFERIMENTO();
+    Avvio avvio;
+    avvio.applicazione->PercorsoArchivio = avvio.Archivio(10).string();
+    avvio.inizio->Apertura();
+    std::string intero;
+    {
+        std::ifstream in(supporto::DatiRiferimento() / "ArchivioLotto2000.mdb", std::ios::binary);
+        intero.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const auto vecchio = avvio.cartella.Scrivi("Troncato.mdb", intero.substr(0, intero.size() - 1));
+    const auto nuovo = avvio.cartella / "Copia.db";
+    for (const bool conferma : {false, true}) {
+        SCOPED_TRACE(conferma);
+        avvio.dialoghi.rispondiScelta(0);
+        avvio.dialoghi.rispondiFile(QString::fromStdString(vecchio.string()));
+        avvio.dialoghi.rispondiSiNo(true);
+        avvio.dialoghi.rispondiFile(QString::fromStdString(nuovo.string()));
+        avvio.dialoghi.rispondiSiNo(conferma);
+        avvio.dialoghi.rispondiSiNo(false); // no check of the updates at start
+        QSignalSpy fatto(avvio.inizio.get(), &app::Inizio::creazioneTerminata);
+        avvio.clic("Command4");
+        ASSERT_TRUE(fatto.wait(10000));
+        const auto& mostrati = avvio.dialoghi.mostrati();
+        EXPECT_EQ(std::count_if(mostrati.begin(), mostrati.end(),
+                                [](const auto& m) {
+                                    return m.testo.contains("4 ruote sono vuote fra estrazioni che le hanno: "
+                                                            "14/08/2026 (Roma, Torino, Venezia, Nazionale)");
+                                }),
+                  1);
+        EXPECT_EQ(std::filesystem::exists(nuovo), conferma);
+        avvio.dialoghi.svuota();
+    }
+    EXPECT_EQ(storage::ArchivioEstrazioni(nuovo).NumeroEstrazioni(), 255);
 }
 
 TEST(Inizio, ArchivioAccessCopiatoDopoConferma) {

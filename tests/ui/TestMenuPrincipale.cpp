@@ -151,7 +151,7 @@ TEST(MenuPrincipale, VociDellArchivioEDellAiuto) {
 
     f.voce("Informazioni").trigger();
     ASSERT_EQ(f.dialoghi.messaggi().size(), 1U);
-    const auto& informazioni = f.dialoghi.messaggi()[0];
+    const auto informazioni = f.dialoghi.messaggi()[0];
     EXPECT_EQ(informazioni.titolo, "Informazioni su Numerario");
     EXPECT_TRUE(informazioni.testo.startsWith("Numerario versione " NUMERARIO_VERSIONE));
     EXPECT_TRUE(informazioni.testo.contains("GNU General Public License"));

@@ -215,8 +215,8 @@ TEST(Gruppi, ApreSulleFigureDiTutteLeRuote) {
     ASSERT_EQ(g.colonne(), 13);
     EXPECT_EQ(f.riga("FgGruppi", 0), "Gruppo|Numeri|BA|CA|FI|GE|MI|NA|PA|RO|TO|VE|NZ");
     // Figure 9 on Bari last out in draw 4 (90), on Cagliari in draw 6 (54), on the Nazionale in its last
-    // draw (63); the wheels never drawn count every draw.
-    EXPECT_EQ(f.riga("FgGruppi", 9), "9|9 18 27 36 45 54 63 72 81 90|2|0|6|6|6|6|6|6|6|6|0");
+    // draw (63); a delay counts only the draws of its wheel, so the wheels never drawn have none.
+    EXPECT_EQ(f.riga("FgGruppi", 9), "9|9 18 27 36 45 54 63 72 81 90|2|0|0|0|0|0|0|0|0|0|0");
     // Bari: figure 1 the most delayed (red), those out in the last draw the least (blue); all equal: blue.
     EXPECT_EQ(g.testo(1, 2), "3");
     EXPECT_EQ(g.coloreTesto(1, 2), model::Rosso);
@@ -225,7 +225,7 @@ TEST(Gruppi, ApreSulleFigureDiTutteLeRuote) {
     EXPECT_NE(g.coloreTesto(2, 2), model::Blu);
     EXPECT_EQ(g.coloreTesto(5, 4), model::Blu);
     EXPECT_EQ(g.sfondo(9, 2), model::ColoreVerdeChiaro);
-    EXPECT_EQ(g.sfondo(1, 4), model::ColoreArancio) << "never out: the delay running is a record";
+    EXPECT_EQ(g.sfondo(1, 2), model::ColoreArancio) << "out last in draw 3 after one draw: a record";
     EXPECT_EQ(f.testo("LblRiepilogo"),
               "Figure su 11 ruote, dall'estrazione 1 del " + Data(1) + " all'estrazione 6 del " + Data(6) +
                   " (6 estrazioni). Clic su una casella: la ricerca numeri del gruppo su "

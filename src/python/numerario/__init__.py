@@ -36,6 +36,7 @@ indipendente dalle precedenti.
 import datetime as _datetime
 import numbers as _numbers
 import os as _os
+import warnings as _warnings
 
 import numpy as _np
 
@@ -116,7 +117,9 @@ class Archivio:
         La cartella del programma (``None``: ``~/.local/share/numerario``), da cui vengono i parametri,
         come con ``numerario-cli --dati``.
 
-    L'archivio viene solo letto. Se non si apre, solleva ``numerario.Errore``. ``len(a)`` è il numero di
+    L'archivio viene solo letto. Se non si apre, solleva ``numerario.Errore``; se è danneggiato (il file
+    non supera la verifica del database, o una riga non può essere un'estrazione), lo legge così com'è e lo
+    dice con un avviso (``warnings``). ``len(a)`` è il numero di
     estrazioni; ``a.numeri`` e ``a.date`` le mostrano come array di numpy, ``a.estrazioni()`` come tabella
     lunga. Un archivio si può copiare e passare con ``pickle`` (a un altro processo, per esempio): la
     copia riapre lo stesso file.
@@ -141,6 +144,8 @@ class Archivio:
         self._aperto = (None if percorso is None else _os.fspath(percorso),
                         None if dati is None else _os.fspath(dati))
         self._archivio = _numerario.Archivio(*self._aperto)
+        if self._archivio.danni:
+            _warnings.warn(self._archivio.danni, stacklevel=2)
 
     def __reduce__(self):
         # A copy, in this process or another, opens the same file again.
