@@ -590,7 +590,14 @@ void Giocate::Verifica() {
     for (const GiocataRegistrata& g : giocate_) {
         inGioco.push_back({g.giocata, PrimaEstrazioneDal(archivio, g.Inizio), g.Colpi, g.FinoAllaVincita});
     }
-    const EsitoVerifica esito = VerificaGiocate(archivio, inGioco, premi);
+    EsitoVerifica esito;
+    try {
+        esito = VerificaGiocate(archivio, inGioco, premi);
+    } catch (const model::Errore& e) {
+        SvuotaVincite(QString::fromUtf8(e.what()));
+        dialoghi_.messaggio(QString::fromUtf8(e.what()), "Verifica", platform::Icona::Critica);
+        return;
+    }
     const std::size_t mostrate = std::min(esito.Vincite.size(), RigheMassime);
     {
         platform::Griglia::Aggiornamento blocco(*fgVincite_);

@@ -4,6 +4,7 @@
 #include "play/Importi.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace play {
 
@@ -110,9 +111,31 @@ int AmbettiVinti(const NumeriAmbetto& numeri, std::span<const std::int16_t> estr
     return vinti;
 }
 
+namespace {
+
+// Sums of money over many bets and draws: 128 bits, which no stake, prize and count of draws the program
+// accepts can overflow.
+__extension__ typedef __int128 Somma;
+
+// A sum as the tables show it, in 64-bit cents; past that the check is refused rather than shown wrong.
+std::int64_t Importo(Somma somma) {
+    if (somma > std::numeric_limits<std::int64_t>::max() || somma < 0) {
+        throw ErroreGiocata("le somme della verifica superano " +
+                            TestoImporto(std::numeric_limits<std::int64_t>::max()) +
+                            " euro, più di quanto il programma sa mostrare: ridurre le puntate, i premi o le "
+                            "estrazioni giocate.");
+    }
+    return static_cast<std::int64_t>(somma);
+}
+
+} // namespace
+
 EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const GiocataInGioco> giocate,
                               const TabellaPremi& premi) {
     EsitoVerifica esito;
+    Somma spesa = 0;
+    Somma lordo = 0;
+    Somma netto = 0;
     std::vector<Pronta> pronte;
     pronte.reserve(giocate.size());
     esito.Premi.reserve(giocate.size());
@@ -135,7 +158,7 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
         pronte.push_back(p);
         esito.Premi.push_back(Premi(g.giocata, premi));
     }
-    std::array<std::int64_t, NumeroPremi> giocato{};
+    std::array<Somma, NumeroPremi> giocato{};
     // Before a sorte existed its stake is neither charged nor won.
     const int primaDeterminato = PrimaEstrazioneDal(archivio, InizioDeterminato);
     const int primaAmbetto = PrimaEstrazioneDal(archivio, InizioAmbetto);
@@ -165,7 +188,7 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
             const bool ambetto = g.Ambetto > 0 && d >= primaAmbetto;
             const PremiGiocata& premiGiocata = esito.Premi[i];
             ++esito.Giocate;
-            esito.Spesa += g.Costo() - (determinato ? 0 : g.Determinato) - (ambetto ? 0 : g.Ambetto);
+            spesa += g.Costo() - (determinato ? 0 : g.Determinato) - (ambetto ? 0 : g.Ambetto);
             for (std::size_t k = 0; k < NumeroSorti; ++k) {
                 giocato[k] += g.Puntate[k];
             }
@@ -188,9 +211,10 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
                     }
                 }
                 // Each win is written in its place and then told apart from the wheel's common record.
-                const auto vinci = [&esito, &vinto, &v](int sorte, const Premio& premio) -> Vincita& {
-                    esito.Lordo += premio.Lordo;
-                    esito.Netto += premio.Netto;
+                const auto vinci = [&esito, &lordo, &netto, &vinto, &v](int sorte,
+                                                                        const Premio& premio) -> Vincita& {
+                    lordo += premio.Lordo;
+                    netto += premio.Netto;
                     vinto = true;
                     Vincita& nuova = esito.Vincite.emplace_back(v);
                     nuova.Sorte = static_cast<std::int8_t>(sorte);
@@ -230,9 +254,14 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
             p.ferma = vinto && p.giocata->FinoAllaVincita;
         }
     }
+    esito.Spesa = Importo(spesa);
+    esito.Lordo = Importo(lordo);
+    esito.Netto = Importo(netto);
+    Somma atteso = 0;
     for (int k = 1; k <= NumeroPremi; ++k) {
-        esito.NettoAtteso += NettoAtteso(premi, k, giocato[static_cast<std::size_t>(k - 1)]);
+        atteso += NettoAtteso(premi, k, Importo(giocato[static_cast<std::size_t>(k - 1)]));
     }
+    esito.NettoAtteso = Importo(atteso);
     return esito;
 }
 

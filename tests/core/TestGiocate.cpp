@@ -4,6 +4,8 @@
 #include "ArchivioGiocate.h"
 #include "Supporto.h"
 
+#include "model/Archivio.h"
+#include "model/Date.h"
 #include "play/FileGiocate.h"
 #include "play/Giocata.h"
 #include "play/GiocateSalvate.h"
@@ -14,6 +16,8 @@
 
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -108,6 +112,45 @@ TEST(Premi, DivisiPerCombinazioniERuoteArrotondatiAlCentesimo) {
     // What chance gives back on 1 euro: 11.23 / 18 and 250 × 10 / 4,005, both about 62%, less 8%.
     EXPECT_EQ(play::NettoAtteso(premi, 1, 100), 57);
     EXPECT_EQ(play::NettoAtteso(premi, 2, 100), 57);
+}
+
+// The largest prizes and stakes on five numbers drawn on every wheel in every draw: 55 wins a draw, whose
+// sums stay exact over 1,000 draws and pass what a table can show over 9,999, refused then, never shown as
+// a negative amount.
+TEST(VerificaGiocate, SommeEsatteORifiutateMaiNegative) {
+    std::vector<model::RigaEstrazione> righe;
+    std::chrono::sys_days giorno{std::chrono::year{1950} / 1 / 1};
+    for (int i = 0; i < 9999; ++i, giorno += std::chrono::days{1}) {
+        righe.push_back(
+            supporto::Estrazione(model::TestoData(std::chrono::year_month_day{giorno}), {1, 2, 3, 4, 5}));
+    }
+    const auto archivio = model::CaricaArchivioInMemoria(righe, 1);
+    play::TabellaPremi massimi;
+    massimi.Premi.fill(play::PremioMassimo);
+    massimi.Ritenuta = 0;
+    play::Giocata g;
+    g.Numeri = {1, 2, 3, 4, 5};
+    g.Ruote.fill(true);
+    g.Puntate.fill(play::PuntataMassima);
+    std::vector<play::GiocataInGioco> giocate{{g, 1, 1000, false}};
+
+    const auto esito = play::VerificaGiocate(*archivio, giocate, massimi);
+    EXPECT_EQ(esito.Vincite.size(), 1000u * 55);
+    std::int64_t perEstrazione = 0;
+    for (int k = 1; k <= 5; ++k) {
+        perEstrazione += 11 * play::CalcolaPremio(massimi, k, play::PuntataMassima, 5, 5, 11).Lordo;
+    }
+    EXPECT_EQ(esito.Lordo, 1000 * perEstrazione);
+    EXPECT_EQ(esito.Netto, esito.Lordo);
+    EXPECT_EQ(esito.Spesa, 1000 * 5 * play::PuntataMassima);
+
+    giocate[0].Colpi = 9999;
+    try {
+        play::VerificaGiocate(*archivio, giocate, massimi);
+        ADD_FAILURE() << "sums past 64 bits accepted";
+    } catch (const play::ErroreGiocata& e) {
+        EXPECT_NE(std::string(e.what()).find("superano"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(ArchivioSeiGiocate, OgniSortePerDivisioneEOrdine) {
