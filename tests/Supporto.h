@@ -97,6 +97,18 @@ inline std::vector<model::RigaEstrazione> EstrazioniConsecutive(int quante) {
     return righe;
 }
 
+// `quante` draws on consecutive days from 1 January of `anno`, each with 1 2 3 4 5 on every wheel: every
+// bet on them wins in every draw.
+inline std::vector<model::RigaEstrazione> EstrazioniSempreUguali(int quante, int anno = 1950) {
+    std::vector<model::RigaEstrazione> righe;
+    righe.reserve(static_cast<std::size_t>(quante));
+    std::chrono::sys_days giorno{std::chrono::year{anno} / 1 / 1};
+    for (int i = 0; i < quante; ++i, giorno += std::chrono::days{1}) {
+        righe.push_back(Estrazione(model::TestoData(std::chrono::year_month_day{giorno}), {1, 2, 3, 4, 5}));
+    }
+    return righe;
+}
+
 // A program database damaged inside, as a crash or a disk fault leaves it: the parameters lose their value
 // column, or the page of the parameters is overwritten.
 inline void TogliColonnaValore1(const std::filesystem::path& db) {

@@ -183,6 +183,7 @@ void EseguiStatistica(const tables::ComandoStatistico& comando, cli::Contesto& c
         applicazione = cli::CaricaApplicazione(contesto);
         return sorgente.emplace(*applicazione);
     });
+    richiesta.Scorrevole = true;
     tables::ScriviTabella(contesto.out, comando.Calcola(richiesta), scrittura.formato, scrittura.riepilogo);
 }
 

@@ -592,13 +592,13 @@ void Giocate::Verifica() {
     }
     EsitoVerifica esito;
     try {
-        esito = VerificaGiocate(archivio, inGioco, premi);
+        esito = VerificaGiocate(archivio, inGioco, premi, RigheMassime);
     } catch (const model::Errore& e) {
         SvuotaVincite(QString::fromUtf8(e.what()));
         dialoghi_.messaggio(QString::fromUtf8(e.what()), "Verifica", platform::Icona::Critica);
         return;
     }
-    const std::size_t mostrate = std::min(esito.Vincite.size(), RigheMassime);
+    const std::size_t mostrate = esito.Vincite.size();
     {
         platform::Griglia::Aggiornamento blocco(*fgVincite_);
         fgVincite_->setRighe(1);
@@ -627,13 +627,13 @@ void Giocate::Verifica() {
                             "dell'archivio (" +
                             ultima + ").");
     } else {
-        const QString vincite = esito.Vincite.empty()       ? QString("Nessuna vincita")
-                                : esito.Vincite.size() == 1 ? QString("1 vincita")
-                                                            : Migliaia(esito.Vincite.size()) + " vincite";
+        const QString vincite = esito.NumeroVincite == 0   ? QString("Nessuna vincita")
+                                : esito.NumeroVincite == 1 ? QString("1 vincita")
+                                                           : Migliaia(esito.NumeroVincite) + " vincite";
         QString testo = vincite + QString(". Estrazioni giocate: %1 (ogni giocata conta le sue, al più fino "
                                           "all'ultima dell'archivio, del %2).")
                                       .arg(Migliaia(esito.Giocate), ultima);
-        if (mostrate < esito.Vincite.size()) {
+        if (static_cast<std::int64_t>(mostrate) < esito.NumeroVincite) {
             testo +=
                 QString(" La tabella mostra le prime %1; i totali le contano tutte.").arg(Migliaia(mostrate));
         }

@@ -131,7 +131,7 @@ std::int64_t Importo(Somma somma) {
 } // namespace
 
 EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const GiocataInGioco> giocate,
-                              const TabellaPremi& premi) {
+                              const TabellaPremi& premi, std::size_t tenute, const RiceviVincita& ricevi) {
     EsitoVerifica esito;
     Somma spesa = 0;
     Somma lordo = 0;
@@ -170,7 +170,7 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
         if (d == prima + EstrazioniDiStima && ultima - prima + 1 > 2 * EstrazioniDiStima) {
             const auto stima = esito.Vincite.size() * static_cast<std::size_t>(ultima - prima + 1) * 5 /
                                (4 * static_cast<std::size_t>(EstrazioniDiStima));
-            esito.Vincite.reserve(stima);
+            esito.Vincite.reserve(std::min(stima, tenute));
         }
         // The numbers of each wheel ascending, so that those taken come out in order.
         std::array<std::array<std::int16_t, 5>, model::NumeroRuote> estratti =
@@ -210,28 +210,33 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
                         v.Presi[v.NumeroPresi++] = static_cast<std::uint8_t>(n);
                     }
                 }
-                // Each win is written in its place and then told apart from the wheel's common record.
-                const auto vinci = [&esito, &lordo, &netto, &vinto, &v](int sorte,
-                                                                        const Premio& premio) -> Vincita& {
+                const auto vinci = [&](const Vincita& nuova, const Premio& premio) {
                     lordo += premio.Lordo;
                     netto += premio.Netto;
                     vinto = true;
-                    Vincita& nuova = esito.Vincite.emplace_back(v);
-                    nuova.Sorte = static_cast<std::int8_t>(sorte);
-                    return nuova;
+                    ++esito.NumeroVincite;
+                    if (esito.Vincite.size() < tenute) {
+                        esito.Vincite.push_back(nuova);
+                    }
+                    if (ricevi) {
+                        ricevi(nuova, premio);
+                    }
                 };
                 for (int sorte = 1; sorte <= v.NumeroPresi; ++sorte) {
                     if (g.Puntate[static_cast<std::size_t>(sorte - 1)] != 0) {
-                        vinci(sorte, premiGiocata.Sorti[v.NumeroPresi][static_cast<std::size_t>(sorte - 1)]);
+                        v.Sorte = static_cast<std::int8_t>(sorte);
+                        vinci(v, premiGiocata.Sorti[v.NumeroPresi][static_cast<std::size_t>(sorte - 1)]);
                     }
                 }
                 if (determinato) {
                     const int n = archivio.Estrazioni[static_cast<std::size_t>(d)][w]
                                                      [static_cast<std::size_t>(g.Posizione - 1)];
                     if (n >= 1 && n <= 90 && p.numeri[static_cast<std::size_t>(n)]) {
-                        Vincita& nuova = vinci(SorteDeterminato, premiGiocata.Determinato);
+                        Vincita nuova = v;
+                        nuova.Sorte = SorteDeterminato;
                         nuova.Presi = {static_cast<std::uint8_t>(n)};
                         nuova.NumeroPresi = 1;
+                        vinci(nuova, premiGiocata.Determinato);
                     }
                 }
                 // An ambetto needs a number played among those drawn.
@@ -239,8 +244,8 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
                     std::array<bool, 5> coinvolti{};
                     const int vinti = AmbettiVinti(p.ambetto, estratti[w], &coinvolti);
                     if (vinti > 0) {
-                        Vincita& nuova =
-                            vinci(SorteAmbetto, premiGiocata.Ambetto[static_cast<std::size_t>(vinti)]);
+                        Vincita nuova = v;
+                        nuova.Sorte = SorteAmbetto;
                         nuova.NumeroPresi = 0;
                         for (std::size_t i = 0; i < coinvolti.size(); ++i) {
                             if (coinvolti[i]) {
@@ -248,6 +253,7 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
                             }
                         }
                         nuova.AmbettiVinti = static_cast<std::uint8_t>(vinti);
+                        vinci(nuova, premiGiocata.Ambetto[static_cast<std::size_t>(vinti)]);
                     }
                 }
             }
@@ -287,7 +293,11 @@ std::vector<std::string> IntestazioneVincite() {
 
 std::vector<std::string> TestoVincita(const model::Archivio& archivio, const EsitoVerifica& esito,
                                       const Vincita& v) {
-    const Premio& premio = esito.PremioDi(v);
+    return TestoVincita(archivio, v, esito.PremioDi(v));
+}
+
+std::vector<std::string> TestoVincita(const model::Archivio& archivio, const Vincita& v,
+                                      const Premio& premio) {
     return {std::to_string(v.NumeroGiocata),
             std::to_string(v.Estrazione),
             archivio.DateEstrazioni[static_cast<std::size_t>(v.Estrazione)],

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,9 +71,11 @@ NumeriAmbetto PreparaAmbetto(const std::vector<int>& numeri);
 int AmbettiVinti(const NumeriAmbetto& numeri, std::span<const std::int16_t> estratti,
                  std::array<bool, 5>* coinvolti = nullptr);
 
-// Every win of the bets, by draw, then bet, then wheel order, then sorte; and the money, in cents.
+// The wins of the bets, by draw, then bet, then wheel order, then sorte (the first ones when the check was
+// asked to keep fewer); their count and the money, in cents, always of them all.
 struct EsitoVerifica {
     std::vector<Vincita> Vincite;
+    std::int64_t NumeroVincite = 0;
     std::vector<PremiGiocata> Premi; // by bet, from 0
     int Giocate = 0;                 // the draws played, counted once for each bet
     std::int64_t Spesa = 0;
@@ -92,12 +96,20 @@ struct EsitoVerifica {
     }
 };
 
+// Each win as the check finds it, in the order of EsitoVerifica::Vincite, with its money.
+using RiceviVincita = std::function<void(const Vincita& vincita, const Premio& premio)>;
+
 // Checks the bets against the draws of the archive with the prizes of `premi`: every draw played is
 // charged the bet's stakes, and each sorte with a stake wins whenever a played wheel holds at least as
 // many of its numbers (CalcolaPremio), the estratto determinato when a number played is drawn at its
-// position, the ambetto for the combinations the wheel holds (CalcolaQuota).
+// position, the ambetto for the combinations the wheel holds (CalcolaQuota). The result keeps the first
+// `tenute` wins; `ricevi`, when given, gets every win as it is found, so that a check of many bets over
+// many draws, which wins hundreds of millions of times, needs not hold them. Throws ErroreGiocata when a
+// sum passes what a table can show.
 EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const GiocataInGioco> giocate,
-                              const TabellaPremi& premi);
+                              const TabellaPremi& premi,
+                              std::size_t tenute = std::numeric_limits<std::size_t>::max(),
+                              const RiceviVincita& ricevi = {});
 
 // The first draw dated on or after `data` (GG/MM/AAAA); NumeroEstrazioni + 1 when there is none yet.
 int PrimaEstrazioneDal(const model::Archivio& archivio, std::string_view data);
@@ -108,6 +120,8 @@ std::vector<std::vector<std::string>> TestoVincite(const model::Archivio& archiv
 // The header: Giocata, Estrazione, Data, Ruota, Sorte, Presi, Lordo, Netto.
 std::vector<std::string> IntestazioneVincite();
 // The row of one win: "05-53" for the numbers taken, euro with two decimals and a comma.
+std::vector<std::string> TestoVincita(const model::Archivio& archivio, const Vincita& v,
+                                      const Premio& premio);
 std::vector<std::string> TestoVincita(const model::Archivio& archivio, const EsitoVerifica& esito,
                                       const Vincita& v);
 // The four totals, one row each: Spesa, Vinto lordo, Vinto netto, Saldo, and the amount.

@@ -288,7 +288,9 @@ public:
 
 private:
     tables::Richiesta Richiesta(const std::vector<std::string>& argomenti) {
-        return tables::Richiesta(argomenti, [this]() -> const tables::Sorgente& { return *sorgente_; });
+        tables::Richiesta richiesta(argomenti, [this]() -> const tables::Sorgente& { return *sorgente_; });
+        richiesta.RigheMassime = RigheMassime;
+        return richiesta;
     }
 
     // The draws 1..d of the growing history as a read-only array whose base is `custode`, which shows

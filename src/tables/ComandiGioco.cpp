@@ -46,43 +46,21 @@ std::shared_ptr<const std::vector<std::string>> EtichetteSorti() {
     return etichette;
 }
 
-Tabella CalcolaVerifica(Richiesta& r) {
-    const Opzioni opzioni(r.argomenti(), ParametriVerifica);
-    opzioni.RichiediPosizionali(1, UsoVerifica);
-    const int colpi = opzioni.valore("--colpi")
-                          ? LeggiIntero(*opzioni.valore("--colpi"), 1, play::MassimoColpi, "colpi")
-                          : 1;
-    const std::string& file = opzioni.posizionali()[0];
-    const std::vector<play::GiocataDelFile> giocate = play::LeggiFileGiocate(
-        file == "-" ? std::filesystem::path("/dev/stdin") : std::filesystem::path(file));
-    const model::Archivio& archivio = r.archivio();
-    const int inizio = LeggiPosizione(opzioni, "--inizio", archivio, archivio.UltimaEstrazione);
-    const bool fino = opzioni.presente("--fino-alla-vincita");
-    std::vector<play::GiocataInGioco> inGioco;
-    std::vector<play::GiocataDieciELottoInGioco> dieci;
-    // The place of each bet of either game among all the bets of the file, from 1.
+// The rows of each piece of a check written as it is made.
+constexpr std::size_t RighePezzo = 4096;
+
+// The bets of a file ready to be checked: those of the Lotto and those of the 10eLotto, each with its place
+// among all the bets of the file, from 1; the 10eLotto ones already checked.
+struct GiocateDelFile {
+    std::vector<play::GiocataInGioco> lotto;
     std::vector<std::int64_t> numeroLotto;
+    std::vector<play::GiocataDieciELottoInGioco> dieci;
     std::vector<std::int64_t> numeroDieci;
-    // What a bet's own line says of its draws holds over the options.
-    for (std::size_t i = 0; i < giocate.size(); ++i) {
-        const play::GiocataDelFile& g = giocate[i];
-        const int dal = g.Dal ? play::PrimaEstrazioneDal(archivio, *g.Dal) : inizio;
-        if (g.DieciELotto) {
-            dieci.push_back({*g.DieciELotto, dal, g.Colpi.value_or(colpi)});
-            numeroDieci.push_back(static_cast<std::int64_t>(i) + 1);
-        } else {
-            inGioco.push_back({g.giocata, dal, g.Colpi.value_or(colpi), g.FinoAllaVincita.value_or(fino)});
-            numeroLotto.push_back(static_cast<std::int64_t>(i) + 1);
-        }
-    }
-    const play::TabellaPremi premi = r.sorgente().premi();
-    const auto esito =
-        std::make_shared<const play::EsitoVerifica>(play::VerificaGiocate(archivio, inGioco, premi));
-    const auto esitoDieci = std::make_shared<const play::EsitoDieciELotto>(
-        dieci.empty() ? play::EsitoDieciELotto{}
-                      : play::VerificaDieciELotto(archivio, dieci, r.sorgente().premiDieciELotto(), premi));
-    const bool conDieci = !dieci.empty();
-    const std::size_t righe = esito->Vincite.size() + esitoDieci->Righe.size();
+    play::TabellaPremi premi;
+    play::EsitoDieciELotto esitoDieci;
+};
+
+std::vector<Colonna> ColonneVerifica(bool conDieci) {
     std::vector<Colonna> colonne{Colonna::Interi("giocata", 4),
                                  Colonna::Interi("estrazione", 2),
                                  Colonna::Date("data"),
@@ -96,26 +74,29 @@ Tabella CalcolaVerifica(Richiesta& r) {
         colonne.insert(colonne.end(), {Colonna::Interi("punti", 1), Colonna::Logici("oro"),
                                        Colonna::Interi("doppio_oro", 1), Colonna::Interi("punti_extra", 1)});
     }
-    for (Colonna& c : colonne) {
-        c.Riserva(righe);
+    return colonne;
+}
+
+void AggiungiVincita(std::vector<Colonna>& colonne, const model::Archivio& archivio, const GiocateDelFile& f,
+                     const play::Vincita& v, const play::Premio& premio) {
+    colonne[0].Aggiungi(f.numeroLotto[static_cast<std::size_t>(v.NumeroGiocata - 1)]);
+    colonne[1].Aggiungi(v.Estrazione);
+    colonne[2].AggiungiData(archivio.DateEstrazioni[static_cast<std::size_t>(v.Estrazione)]);
+    colonne[3].Aggiungi(v.Ruota);
+    colonne[4].Aggiungi(v.Sorte - 1);
+    colonne[5].AggiungiTesto(play::TestoNumeri(v.NumeriPresi()));
+    colonne[6].Aggiungi(premio.Lordo);
+    colonne[7].Aggiungi(premio.Netto);
+    for (std::size_t c = 8; c < colonne.size(); ++c) {
+        colonne[c].AggiungiMancante();
     }
-    for (const play::Vincita& v : esito->Vincite) {
-        const play::Premio& premio = esito->PremioDi(v);
-        colonne[0].Aggiungi(numeroLotto[static_cast<std::size_t>(v.NumeroGiocata - 1)]);
-        colonne[1].Aggiungi(v.Estrazione);
-        colonne[2].AggiungiData(archivio.DateEstrazioni[static_cast<std::size_t>(v.Estrazione)]);
-        colonne[3].Aggiungi(v.Ruota);
-        colonne[4].Aggiungi(v.Sorte - 1);
-        colonne[5].AggiungiTesto(play::TestoNumeri(v.NumeriPresi()));
-        colonne[6].Aggiungi(premio.Lordo);
-        colonne[7].Aggiungi(premio.Netto);
-        for (std::size_t c = 8; c < colonne.size(); ++c) {
-            colonne[c].AggiungiMancante();
-        }
-    }
-    for (const play::PuntiDieciELotto& p : esitoDieci->Righe) {
-        const play::GiocataDieciELotto& g = dieci[static_cast<std::size_t>(p.NumeroGiocata - 1)].giocata;
-        colonne[0].Aggiungi(numeroDieci[static_cast<std::size_t>(p.NumeroGiocata - 1)]);
+}
+
+void AggiungiPuntiDieci(std::vector<Colonna>& colonne, const model::Archivio& archivio,
+                        const GiocateDelFile& f) {
+    for (const play::PuntiDieciELotto& p : f.esitoDieci.Righe) {
+        const auto i = static_cast<std::size_t>(p.NumeroGiocata - 1);
+        colonne[0].Aggiungi(f.numeroDieci[i]);
         colonne[1].Aggiungi(p.Estrazione);
         colonne[2].AggiungiData(archivio.DateEstrazioni[static_cast<std::size_t>(p.Estrazione)]);
         colonne[3].AggiungiMancante();
@@ -126,44 +107,125 @@ Tabella CalcolaVerifica(Richiesta& r) {
         colonne[8].Aggiungi(p.Punti);
         colonne[9].Aggiungi(p.OroPreso ? 1 : 0);
         colonne[10].Aggiungi(p.DoppioOroPresi);
-        colonne[11].Aggiungi(g.Extra ? std::optional<std::int64_t>(p.PuntiExtra) : std::nullopt);
+        colonne[11].Aggiungi(f.dieci[i].giocata.Extra ? std::optional<std::int64_t>(p.PuntiExtra)
+                                                      : std::nullopt);
     }
-    Tabella tabella(std::move(colonne), [&archivio, esito, esitoDieci, dieci, numeroLotto,
-                                         numeroDieci](std::ostream& out) {
-        StampaTabella(out, {play::IntestazioneVincite()});
-        for (const play::Vincita& v : esito->Vincite) {
-            auto testo = play::TestoVincita(archivio, *esito, v);
-            testo[0] = std::to_string(numeroLotto[static_cast<std::size_t>(v.NumeroGiocata - 1)]);
-            StampaTabella(out, {testo});
-        }
-        out << '\n';
-        StampaTabella(out, play::TestoTotali(*esito));
-        if (dieci.empty()) {
-            return;
-        }
-        out << '\n';
-        StampaTabella(out, {play::IntestazioneDieciELotto()});
-        for (const play::PuntiDieciELotto& p : esitoDieci->Righe) {
-            const auto i = static_cast<std::size_t>(p.NumeroGiocata - 1);
-            auto testo = play::TestoPuntiDieciELotto(archivio, p, dieci[i].giocata);
-            testo[0] = std::to_string(numeroDieci[i]);
-            StampaTabella(out, {testo});
-        }
-        out << '\n';
-        StampaTabella(out, play::TestoTotaliDieciELotto(*esitoDieci));
-    });
-    tabella.AggiungiVoce(VoceDecimale("spesa", esito->Spesa, 2));
-    tabella.AggiungiVoce(VoceDecimale("vinto_lordo", esito->Lordo, 2));
-    tabella.AggiungiVoce(VoceDecimale("vinto_netto", esito->Netto, 2));
-    tabella.AggiungiVoce(VoceDecimale("saldo", esito->Saldo(), 2));
-    if (conDieci) {
-        const auto noto = [&esitoDieci](std::int64_t importo) {
-            return esitoDieci->ImportiCompleti ? std::optional<std::int64_t>(importo) : std::nullopt;
+}
+
+std::vector<Colonna> RiepilogoVerifica(const play::EsitoVerifica& esito, const GiocateDelFile& f) {
+    std::vector<Colonna> cifre{
+        VoceDecimale("spesa", esito.Spesa, 2), VoceDecimale("vinto_lordo", esito.Lordo, 2),
+        VoceDecimale("vinto_netto", esito.Netto, 2), VoceDecimale("saldo", esito.Saldo(), 2),
+        VoceIntera("vincite", esito.NumeroVincite, 8)};
+    if (!f.dieci.empty()) {
+        const play::EsitoDieciELotto& dieci = f.esitoDieci;
+        const auto noto = [&dieci](std::int64_t importo) {
+            return dieci.ImportiCompleti ? std::optional<std::int64_t>(importo) : std::nullopt;
         };
-        tabella.AggiungiVoce(VoceDecimale("spesa_10elotto", esitoDieci->Spesa, 2));
-        tabella.AggiungiVoce(VoceDecimale("vinto_lordo_10elotto", noto(esitoDieci->Lordo), 2));
-        tabella.AggiungiVoce(VoceDecimale("vinto_netto_10elotto", noto(esitoDieci->Netto), 2));
+        cifre.push_back(VoceDecimale("spesa_10elotto", dieci.Spesa, 2));
+        cifre.push_back(VoceDecimale("vinto_lordo_10elotto", noto(dieci.Lordo), 2));
+        cifre.push_back(VoceDecimale("vinto_netto_10elotto", noto(dieci.Netto), 2));
     }
+    return cifre;
+}
+
+// The copy layout: the wins of the Lotto, each printed as `vincite` gives it, its totals, then the 10eLotto.
+void StampaVerifica(std::ostream& out, const model::Archivio& archivio, const GiocateDelFile& f,
+                    const std::function<play::EsitoVerifica(const play::RiceviVincita&)>& vincite) {
+    StampaTabella(out, {play::IntestazioneVincite()});
+    const play::EsitoVerifica esito = vincite([&](const play::Vincita& v, const play::Premio& premio) {
+        auto testo = play::TestoVincita(archivio, v, premio);
+        testo[0] = std::to_string(f.numeroLotto[static_cast<std::size_t>(v.NumeroGiocata - 1)]);
+        StampaTabella(out, {testo});
+    });
+    out << '\n';
+    StampaTabella(out, play::TestoTotali(esito));
+    if (f.dieci.empty()) {
+        return;
+    }
+    out << '\n';
+    StampaTabella(out, {play::IntestazioneDieciELotto()});
+    for (const play::PuntiDieciELotto& p : f.esitoDieci.Righe) {
+        const auto i = static_cast<std::size_t>(p.NumeroGiocata - 1);
+        auto testo = play::TestoPuntiDieciELotto(archivio, p, f.dieci[i].giocata);
+        testo[0] = std::to_string(f.numeroDieci[i]);
+        StampaTabella(out, {testo});
+    }
+    out << '\n';
+    StampaTabella(out, play::TestoTotaliDieciELotto(f.esitoDieci));
+}
+
+Tabella CalcolaVerifica(Richiesta& r) {
+    const Opzioni opzioni(r.argomenti(), ParametriVerifica);
+    opzioni.RichiediPosizionali(1, UsoVerifica);
+    const int colpi = opzioni.valore("--colpi")
+                          ? LeggiIntero(*opzioni.valore("--colpi"), 1, play::MassimoColpi, "colpi")
+                          : 1;
+    const std::string& file = opzioni.posizionali()[0];
+    const std::vector<play::GiocataDelFile> giocate = play::LeggiFileGiocate(
+        file == "-" ? std::filesystem::path("/dev/stdin") : std::filesystem::path(file));
+    const model::Archivio& archivio = r.archivio();
+    const int inizio = LeggiPosizione(opzioni, "--inizio", archivio, archivio.UltimaEstrazione);
+    const bool fino = opzioni.presente("--fino-alla-vincita");
+    const auto f = std::make_shared<GiocateDelFile>();
+    // What a bet's own line says of its draws holds over the options.
+    for (std::size_t i = 0; i < giocate.size(); ++i) {
+        const play::GiocataDelFile& g = giocate[i];
+        const int dal = g.Dal ? play::PrimaEstrazioneDal(archivio, *g.Dal) : inizio;
+        if (g.DieciELotto) {
+            f->dieci.push_back({*g.DieciELotto, dal, g.Colpi.value_or(colpi)});
+            f->numeroDieci.push_back(static_cast<std::int64_t>(i) + 1);
+        } else {
+            f->lotto.push_back({g.giocata, dal, g.Colpi.value_or(colpi), g.FinoAllaVincita.value_or(fino)});
+            f->numeroLotto.push_back(static_cast<std::int64_t>(i) + 1);
+        }
+    }
+    f->premi = r.sorgente().premi();
+    if (!f->dieci.empty()) {
+        f->esitoDieci =
+            play::VerificaDieciELotto(archivio, f->dieci, r.sorgente().premiDieciELotto(), f->premi);
+    }
+    if (r.Scorrevole) {
+        // Many bets over many draws win hundreds of millions of times: the check runs as the table is
+        // written, each win written as it is found, in pieces, and none of them kept.
+        Tabella tabella(ColonneVerifica(!f->dieci.empty()), [&archivio, f](std::ostream& out) {
+            StampaVerifica(out, archivio, *f, [&archivio, &f](const play::RiceviVincita& ricevi) {
+                return play::VerificaGiocate(archivio, f->lotto, f->premi, 0, ricevi);
+            });
+        });
+        tabella.Pezzi = [&archivio, f](std::vector<Colonna>& colonne, const std::function<void()>& scrivi) {
+            const play::EsitoVerifica esito = play::VerificaGiocate(
+                archivio, f->lotto, f->premi, 0, [&](const play::Vincita& v, const play::Premio& premio) {
+                    AggiungiVincita(colonne, archivio, *f, v, premio);
+                    if (colonne[0].size() == RighePezzo) {
+                        scrivi();
+                    }
+                });
+            AggiungiPuntiDieci(colonne, archivio, *f);
+            scrivi();
+            return RiepilogoVerifica(esito, *f);
+        };
+        return tabella;
+    }
+    const auto esito = std::make_shared<const play::EsitoVerifica>(
+        play::VerificaGiocate(archivio, f->lotto, f->premi, r.RigheMassime));
+    std::vector<Colonna> colonne = ColonneVerifica(!f->dieci.empty());
+    for (Colonna& c : colonne) {
+        c.Riserva(esito->Vincite.size() + f->esitoDieci.Righe.size());
+    }
+    for (const play::Vincita& v : esito->Vincite) {
+        AggiungiVincita(colonne, archivio, *f, v, esito->PremioDi(v));
+    }
+    AggiungiPuntiDieci(colonne, archivio, *f);
+    Tabella tabella(std::move(colonne), [&archivio, f, esito](std::ostream& out) {
+        StampaVerifica(out, archivio, *f, [&esito](const play::RiceviVincita& ricevi) {
+            for (const play::Vincita& v : esito->Vincite) {
+                ricevi(v, esito->PremioDi(v));
+            }
+            return *esito;
+        });
+    });
+    tabella.Riepilogo = RiepilogoVerifica(*esito, *f);
     return tabella;
 }
 
@@ -192,7 +254,7 @@ Tabella CalcolaSistema(Richiesta& r) {
     const auto sistema = std::make_shared<const play::Sistema>(play::SviluppaSistema(p));
     std::vector<Colonna> colonne{Colonna::Interi("colonna", 4), Colonna::Testi("numeri")};
     for (int i = 1; i <= p.Colonna; ++i) {
-        colonne.push_back(Colonna::Interi("n" + std::to_string(i), 1));
+        colonne.push_back(Colonna::Interi(std::string("n").append(std::to_string(i)), 1));
     }
     for (Colonna& c : colonne) {
         c.Riserva(sistema->Colonne.size());

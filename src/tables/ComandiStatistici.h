@@ -7,7 +7,9 @@
 #include "tables/Argomenti.h"
 #include "tables/Tabella.h"
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +44,13 @@ public:
     const std::vector<std::string>& argomenti() const { return argomenti_; }
     const Sorgente& sorgente();
     const model::Archivio& archivio() { return sorgente().archivio(); }
+
+    // The records a reader that holds its table takes at most (a DataFrame of the Python package, the
+    // browser): a command whose records can pass it keeps the first ones, and its summary counts them all.
+    std::size_t RigheMassime = std::numeric_limits<std::size_t>::max();
+    // True when the reader writes the records as they come (the command line): a command whose records can
+    // pass what memory holds may then give them in pieces (Tabella::Pezzi) rather than all at once.
+    bool Scorrevole = false;
 
 private:
     std::vector<std::string> argomenti_;

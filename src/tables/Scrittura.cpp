@@ -29,11 +29,14 @@ void ScriviTestoJson(std::ostream& out, std::string_view testo) {
     out << '"';
 }
 
-void ScriviCsv(std::ostream& out, const std::vector<Colonna>& colonne) {
+void ScriviIntestazioneCsv(std::ostream& out, const std::vector<Colonna>& colonne) {
     for (std::size_t c = 0; c < colonne.size(); ++c) {
         out << (c > 0 ? "," : "") << model::CampoCsv(colonne[c].nome());
     }
     out << '\n';
+}
+
+void ScriviRigheCsv(std::ostream& out, const std::vector<Colonna>& colonne) {
     const std::size_t righe = colonne.empty() ? 0 : colonne[0].size();
     for (std::size_t i = 0; i < righe; ++i) {
         for (std::size_t c = 0; c < colonne.size(); ++c) {
@@ -46,6 +49,11 @@ void ScriviCsv(std::ostream& out, const std::vector<Colonna>& colonne) {
         }
         out << '\n';
     }
+}
+
+void ScriviCsv(std::ostream& out, const std::vector<Colonna>& colonne) {
+    ScriviIntestazioneCsv(out, colonne);
+    ScriviRigheCsv(out, colonne);
 }
 
 void ScriviOggetto(std::ostream& out, const std::vector<Colonna>& colonne, std::size_t i) {
@@ -67,14 +75,21 @@ void ScriviOggetto(std::ostream& out, const std::vector<Colonna>& colonne, std::
     out << '}';
 }
 
-void ScriviElenco(std::ostream& out, const std::vector<Colonna>& colonne) {
+// The objects of the rows, each after ",\n" or, for the first of the array, "\n".
+void ScriviOggetti(std::ostream& out, const std::vector<Colonna>& colonne, bool& primo) {
     const std::size_t righe = colonne.empty() ? 0 : colonne[0].size();
-    out << '[';
     for (std::size_t i = 0; i < righe; ++i) {
-        out << (i > 0 ? ",\n" : "\n");
+        out << (primo ? "\n" : ",\n");
+        primo = false;
         ScriviOggetto(out, colonne, i);
     }
-    out << (righe > 0 ? "\n]" : "]");
+}
+
+void ScriviElenco(std::ostream& out, const std::vector<Colonna>& colonne) {
+    bool primo = true;
+    out << '[';
+    ScriviOggetti(out, colonne, primo);
+    out << (primo ? "]" : "\n]");
 }
 
 void ScriviJson(std::ostream& out, const Tabella& tabella) {
@@ -88,6 +103,41 @@ void ScriviJson(std::ostream& out, const Tabella& tabella) {
     out << ",\n\"riepilogo\":";
     ScriviOggetto(out, tabella.Riepilogo, 0);
     out << "}\n";
+}
+
+// A table made as it is written: the records piece by piece, then the summary.
+void ScriviPezzi(std::ostream& out, const Tabella& tabella, Formato formato, bool riepilogo) {
+    std::vector<Colonna> colonne = tabella.colonne();
+    const auto svuota = [&colonne] {
+        for (Colonna& c : colonne) {
+            c.Svuota();
+        }
+    };
+    if (riepilogo) {
+        const std::vector<Colonna> cifre = tabella.Pezzi(colonne, svuota);
+        if (formato == Formato::Csv) {
+            ScriviCsv(out, cifre);
+        } else {
+            ScriviOggetto(out, cifre, 0);
+            out << '\n';
+        }
+    } else if (formato == Formato::Csv) {
+        ScriviIntestazioneCsv(out, colonne);
+        tabella.Pezzi(colonne, [&] {
+            ScriviRigheCsv(out, colonne);
+            svuota();
+        });
+    } else {
+        bool primo = true;
+        out << "{\"casi\":[";
+        const std::vector<Colonna> cifre = tabella.Pezzi(colonne, [&] {
+            ScriviOggetti(out, colonne, primo);
+            svuota();
+        });
+        out << (primo ? "]" : "\n]") << ",\n\"riepilogo\":";
+        ScriviOggetto(out, cifre, 0);
+        out << "}\n";
+    }
 }
 
 } // namespace
@@ -140,6 +190,10 @@ void ScriviTabella(std::ostream& out, const Tabella& tabella, Formato formato, b
     }
     if (!tabella.Interruzione.empty()) {
         throw model::Errore(tabella.Interruzione);
+    }
+    if (tabella.Pezzi && formato != Formato::Tsv) {
+        ScriviPezzi(out, tabella, formato, riepilogo);
+        return;
     }
     if (riepilogo && tabella.Riepilogo.empty()) {
         throw ErroreUso("questo risultato non ha un riepilogo: togliere --riepilogo.");

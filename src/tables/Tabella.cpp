@@ -75,6 +75,12 @@ void Colonna::Riserva(std::size_t righe) {
     }
 }
 
+void Colonna::Svuota() {
+    dati_.clear();
+    testi_.clear();
+    mancanti_.clear();
+}
+
 void Colonna::Segna(bool manca) {
     if (manca && mancanti_.empty()) {
         mancanti_.assign(size(), 0);

@@ -47,6 +47,8 @@ public:
     std::size_t size() const { return tipo_ == Tipo::Testo ? testi_.size() : dati_.size() / byte_; }
 
     void Riserva(std::size_t righe);
+    // Empties the values, keeping the name and the type (for a table written in pieces).
+    void Svuota();
     // A value: the number, the scaled decimal, the day count, the label's index or 0/1.
     void Aggiungi(std::int64_t valore);
     void Aggiungi(std::optional<std::int64_t> valore);
@@ -111,6 +113,15 @@ public:
     std::vector<Colonna> Riepilogo;
     // Appends one figure to the summary.
     void AggiungiVoce(Colonna voce);
+    // A result written as it is made, when set: colonne() stay empty, with the names and types of the
+    // records, and this function fills a copy of them a piece at a time, calling `scrivi` after each piece
+    // (which writes its rows and empties the columns), then gives the summary, which such a result always
+    // has. The copy layout makes its own rows as it prints them. A check of many bets over many draws wins
+    // more often than memory holds.
+    using Produttore = std::function<std::vector<Colonna>(std::vector<Colonna>& colonne,
+                                                          const std::function<void()>& scrivi)>;
+    Produttore Pezzi;
+
     // Set when the work stopped before its end (a limit of rows): the copy layout still shows what was
     // done, as the window does, but the records are no answer and every other reader gets this message.
     std::string Interruzione;

@@ -186,7 +186,16 @@ TEST_F(CliFormati, GiocoSpiaEMetodo_CsvEJson) {
               "1,1,2000-01-04,BA,Estratto,53,11.23,10.33\n"
               "1,4,2000-01-11,BA,Estratto,53,11.23,10.33\n");
     EXPECT_EQ(Esegui(ConGiocate("verifica GIOCATE --inizio 1 --colpi 4 --formato csv --riepilogo")).out,
-              "spesa,vinto_lordo,vinto_netto,saldo\n4.00,22.46,20.66,16.66\n");
+              "spesa,vinto_lordo,vinto_netto,saldo,vincite\n4.00,22.46,20.66,16.66,2\n");
+    EXPECT_EQ(
+        Esegui(ConGiocate("verifica GIOCATE --inizio 1 --colpi 4 --formato json")).out,
+        "{\"casi\":[\n"
+        "{\"giocata\":1,\"estrazione\":1,\"data\":\"2000-01-04\",\"ruota\":\"BA\",\"sorte\":\"Estratto\","
+        "\"presi\":\"53\",\"lordo\":11.23,\"netto\":10.33},\n"
+        "{\"giocata\":1,\"estrazione\":4,\"data\":\"2000-01-11\",\"ruota\":\"BA\",\"sorte\":\"Estratto\","
+        "\"presi\":\"53\",\"lordo\":11.23,\"netto\":10.33}\n"
+        "],\n\"riepilogo\":{\"spesa\":4.00,\"vinto_lordo\":22.46,\"vinto_netto\":20.66,\"saldo\":16.66,"
+        "\"vincite\":2}}\n");
     EXPECT_EQ(Esegui("sistema --numeri 5,53,12 --colonna 2 --formato csv").out,
               "colonna,numeri,n1,n2\n1,05-12,5,12\n2,05-53,5,53\n3,12-53,12,53\n");
     EXPECT_EQ(Esegui("spia --numeri 53 --ruota BA --colpi 1 --primi 2 --formato csv").out,

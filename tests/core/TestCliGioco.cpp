@@ -210,3 +210,43 @@ TEST(CliDieciELotto, EstrazioniRitardiEGiocate) {
     EXPECT_EQ(righe[11], "Spesa 10eLotto\t3,00");
     EXPECT_EQ(righe[12], "Vinto lordo 10eLotto\t-");
 }
+
+// Ten thousand wins, written as they are found, a piece at a time: every format whole and in order, the
+// summary counting them all.
+TEST_F(CliGioco, VerificaDiMigliaiaDiVinciteScrittaPerIntero) {
+    storage::ArchivioEstrazioni::Crea(cartella_ / "lungo.db", supporto::EstrazioniSempreUguali(1000));
+    cartella_.Scrivi("cinquina.txt", "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\n"
+                                     "1-2-3-4-5\tBA,CA\t1\t1\t1\t1\t1\n");
+    const auto verifica = [this](const std::string& formato) {
+        const auto esito = supporto::EseguiCli(
+            cartella_, "--archivio '" + (cartella_ / "lungo.db").string() + "' verifica '" +
+                           (cartella_ / "cinquina.txt").string() + "' --inizio 1 --colpi 1000 " + formato);
+        EXPECT_EQ(esito.uscita, 0) << esito.err;
+        return Righe(esito.out);
+    };
+    // Each draw wins the five sorti on Bari, then on Cagliari.
+    const auto csv = verifica("--formato csv");
+    ASSERT_EQ(csv.size(), 10001u);
+    for (std::size_t i = 1; i < csv.size(); ++i) {
+        const std::size_t d = (i - 1) / 10 + 1;
+        ASSERT_EQ(csv[i].rfind("1," + std::to_string(d) + ",", 0), 0u) << "row " << i << ": " << csv[i];
+        ASSERT_NE(csv[i].find((i - 1) % 10 < 5 ? ",BA," : ",CA,"), std::string::npos) << csv[i];
+    }
+    EXPECT_EQ(csv.back(), "1,1000,1952-09-26,CA,Cinquina,01-02-03-04-05,3000000.00,2760000.00");
+
+    const auto json = verifica("--formato json");
+    ASSERT_EQ(json.size(), 10003u);
+    EXPECT_EQ(json[0], "{\"casi\":[");
+    EXPECT_EQ(json[10000].back(), '}') << "the last record has no comma after it";
+    EXPECT_EQ(json[10001], "],");
+    EXPECT_NE(json[10002].find("\"vincite\":10000}"), std::string::npos) << json[10002];
+
+    const auto riepilogo = verifica("--formato csv --riepilogo");
+    ASSERT_EQ(riepilogo.size(), 2u);
+    EXPECT_EQ(riepilogo[0], "spesa,vinto_lordo,vinto_netto,saldo,vincite");
+    EXPECT_EQ(riepilogo[1].substr(0, 8), "5000.00,");
+    EXPECT_EQ(riepilogo[1].substr(riepilogo[1].rfind(',')), ",10000");
+    const auto tsv = verifica("");
+    ASSERT_EQ(tsv.size(), 10006u);
+    EXPECT_EQ(tsv[10002], "Spesa\t5000,00");
+}

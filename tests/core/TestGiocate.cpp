@@ -17,7 +17,9 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <tuple>
 
 namespace {
 
@@ -118,13 +120,7 @@ TEST(Premi, DivisiPerCombinazioniERuoteArrotondatiAlCentesimo) {
 // sums stay exact over 1,000 draws and pass what a table can show over 9,999, refused then, never shown as
 // a negative amount.
 TEST(VerificaGiocate, SommeEsatteORifiutateMaiNegative) {
-    std::vector<model::RigaEstrazione> righe;
-    std::chrono::sys_days giorno{std::chrono::year{1950} / 1 / 1};
-    for (int i = 0; i < 9999; ++i, giorno += std::chrono::days{1}) {
-        righe.push_back(
-            supporto::Estrazione(model::TestoData(std::chrono::year_month_day{giorno}), {1, 2, 3, 4, 5}));
-    }
-    const auto archivio = model::CaricaArchivioInMemoria(righe, 1);
+    const auto archivio = model::CaricaArchivioInMemoria(supporto::EstrazioniSempreUguali(9999), 1);
     play::TabellaPremi massimi;
     massimi.Premi.fill(play::PremioMassimo);
     massimi.Ritenuta = 0;
@@ -151,6 +147,56 @@ TEST(VerificaGiocate, SommeEsatteORifiutateMaiNegative) {
     } catch (const play::ErroreGiocata& e) {
         EXPECT_NE(std::string(e.what()).find("superano"), std::string::npos) << e.what();
     }
+}
+
+// A check that keeps few wins still counts and sums them all, and hands every one, in order and with its
+// money, to whoever writes them as they come.
+TEST(VerificaGiocate, TenuteLePrime_ContateERicevuteTutte) {
+    // Since 2014 every sorte is played; 1, 3 and 5 are drawn, and 2 and 4 beside them for the ambetto.
+    const auto archivio = model::CaricaArchivioInMemoria(supporto::EstrazioniSempreUguali(300, 2014), 1);
+    play::Giocata g;
+    g.Numeri = {1, 3, 5, 40, 60};
+    g.Ruote.fill(true);
+    g.Puntate = {100, 100, 0, 0, 50};
+    g.Ambetto = 100;
+    g.Determinato = 100;
+    g.Posizione = 3;
+    const std::vector<play::GiocataInGioco> giocate{{g, 1, 300, false}, {g, 100, 50, true}};
+    const auto tutte = play::VerificaGiocate(*archivio, giocate, play::TabellaPremi{});
+    ASSERT_GT(tutte.Vincite.size(), 1000u);
+    for (const int sorte : {1, 2, play::SorteDeterminato, play::SorteAmbetto}) {
+        EXPECT_TRUE(std::any_of(tutte.Vincite.begin(), tutte.Vincite.end(),
+                                [sorte](const play::Vincita& v) { return v.Sorte == sorte; }))
+            << "sorte " << sorte;
+    }
+    EXPECT_EQ(tutte.NumeroVincite, static_cast<std::int64_t>(tutte.Vincite.size()));
+
+    std::vector<play::Vincita> ricevute;
+    std::int64_t lordo = 0;
+    const auto prime = play::VerificaGiocate(*archivio, giocate, play::TabellaPremi{}, 1000,
+                                             [&](const play::Vincita& v, const play::Premio& premio) {
+                                                 ricevute.push_back(v);
+                                                 lordo += premio.Lordo;
+                                                 EXPECT_EQ(premio, tutte.PremioDi(v));
+                                             });
+    ASSERT_EQ(prime.Vincite.size(), 1000u);
+    EXPECT_EQ(prime.NumeroVincite, tutte.NumeroVincite);
+    EXPECT_EQ(std::tie(prime.Spesa, prime.Lordo, prime.Netto, prime.NettoAtteso, prime.Giocate),
+              std::tie(tutte.Spesa, tutte.Lordo, tutte.Netto, tutte.NettoAtteso, tutte.Giocate));
+    EXPECT_EQ(lordo, tutte.Lordo);
+    ASSERT_EQ(ricevute.size(), tutte.Vincite.size());
+    const auto uguali = [](const play::Vincita& a, const play::Vincita& b) {
+        return std::tie(a.NumeroGiocata, a.Estrazione, a.Ruota, a.Sorte, a.Presi, a.NumeroPresi,
+                        a.AmbettiVinti) == std::tie(b.NumeroGiocata, b.Estrazione, b.Ruota, b.Sorte, b.Presi,
+                                                    b.NumeroPresi, b.AmbettiVinti);
+    };
+    for (std::size_t i = 0; i < ricevute.size(); ++i) {
+        ASSERT_TRUE(uguali(ricevute[i], tutte.Vincite[i])) << "win " << i;
+        if (i < prime.Vincite.size()) {
+            ASSERT_TRUE(uguali(prime.Vincite[i], tutte.Vincite[i])) << "win " << i;
+        }
+    }
+    EXPECT_TRUE(play::VerificaGiocate(*archivio, giocate, play::TabellaPremi{}, 0).Vincite.empty());
 }
 
 TEST_F(ArchivioSeiGiocate, OgniSortePerDivisioneEOrdine) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -107,6 +108,48 @@ TEST(Tabella, Interrotta_CopiaPoiErrore_AltriFormatiNulla) {
             EXPECT_STREQ(e.what(), "troppe righe");
         }
         EXPECT_EQ(out.str(), formato == tables::Formato::Tsv ? "copia\n" : "");
+    }
+}
+
+// A table written as it is made, in pieces of any size or none, writes what the same table held whole does.
+TEST(Tabella, InPezzi_ScrittaComeIntera) {
+    const auto colonne = [] { return std::vector<Colonna>{Colonna::Interi("n", 4), Colonna::Testi("t")}; };
+    const auto riempi = [](std::vector<Colonna>& c, int da, int a) {
+        for (int i = da; i < a; ++i) {
+            c[0].Aggiungi(i);
+            if (i % 3 == 0) {
+                c[1].AggiungiMancante();
+            } else {
+                c[1].AggiungiTesto("riga, " + std::to_string(i));
+            }
+        }
+    };
+    const auto riepilogo = [](int righe) { return std::vector<Colonna>{tables::VoceIntera("righe", righe)}; };
+    for (const std::vector<int>& pezzi : {std::vector<int>{}, {0}, {1}, {2, 2, 1}, {0, 3, 0, 4}}) {
+        int righe = 0;
+        for (const int p : pezzi) {
+            righe += p;
+        }
+        tables::Tabella intera(colonne(), [](std::ostream& out) { out << "copia\n"; });
+        riempi(intera.colonne(), 0, righe);
+        intera.Riepilogo = riepilogo(righe);
+        tables::Tabella inPezzi(colonne(), [](std::ostream& out) { out << "copia\n"; });
+        inPezzi.Pezzi = [&](std::vector<Colonna>& c, const std::function<void()>& scrivi) {
+            int fatte = 0;
+            for (const int p : pezzi) {
+                riempi(c, fatte, fatte + p);
+                fatte += p;
+                scrivi();
+            }
+            return riepilogo(fatte);
+        };
+        for (const auto formato : {tables::Formato::Tsv, tables::Formato::Csv, tables::Formato::Json}) {
+            EXPECT_EQ(Scritto(inPezzi, formato), Scritto(intera, formato)) << righe << " rows";
+            if (formato != tables::Formato::Tsv) {
+                EXPECT_EQ(Scritto(inPezzi, formato, true), Scritto(intera, formato, true))
+                    << righe << " rows";
+            }
+        }
     }
 }
 

@@ -346,3 +346,25 @@ def test_archivio_danneggiato_letto_con_un_avviso(cartella):
     with pytest.warns(UserWarning, match="è danneggiato .*il numero 91 della ruota Bari"):
         a = numerario.Archivio(file, dati=dati)
     assert len(a) == 2
+
+
+def test_verifica_tiene_le_prime_centomila_vincite_e_conta_tutto(cartella):
+    """A check that wins 110,000 times: the table holds the first 100,000 and says so; the summary counts
+    them all and the sums are exact."""
+    dati = cartella / "dati"
+    storico = cartella / "sempre_uguale.txt"
+    giorni = [datetime.date(1950, 1, 1) + datetime.timedelta(days=i) for i in range(2000)]
+    storico.write_text("".join("%s\t%s\t1\t2\t3\t4\t5\r\n" % (g.strftime("%Y/%m/%d"), r)
+                               for g in giorni for r, _ in numerario.RUOTE))
+    esegui("crea", str(cartella / "sempre_uguale.db"), "--da", str(storico), dati=dati)
+    giocate = cartella / "cinquina.txt"
+    giocate.write_text("Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\n"
+                       "1-2-3-4-5\tTU,NZ\t1\t1\t1\t1\t1\n")
+    a = numerario.Archivio(cartella / "sempre_uguale.db", dati=dati)
+    with pytest.warns(UserWarning, match="vince 110000 volte .* le prime 100000"):
+        r = a.verifica(giocate, inizio=1, colpi=2000)
+    assert len(r.casi) == 100000 and r.vincite == 2000 * 11 * 5
+    assert r.spesa == 2000 * 5
+    # Eleven wheels and five sorti a draw: the table stops inside draw 1,819.
+    assert r.casi["estrazione"].iloc[-1] == 100000 // 55 + 1
+    assert r.riepilogo["vincite"].dtype == "Int64"

@@ -469,3 +469,31 @@ TEST(GiocoFinestre, LaFinestraPrincipaleLeApreEGiocaPassaLeColonne) {
     QTest::mouseClick(principale.findChild<QToolButton*>("CmdGiocate"), Qt::LeftButton);
     EXPECT_EQ(principale.findChildren<play::Giocate*>().size(), 1);
 }
+
+// A check that wins more often than a grid can hold shows the first 100,000 wins and says so; the count
+// and the totals are those of every win.
+TEST(Giocate, VerificaLungaMostraLePrimeEContaTutte) {
+    FinestraGiocate f;
+    f.applicazione.SostituisciArchivio(
+        model::CaricaArchivioInMemoria(supporto::EstrazioniSempreUguali(2000)));
+    f.Apri();
+    const auto file = f.cartella.Scrivi(
+        "cinquina.txt", "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\tDal\tColpi\t"
+                        "FinoAllaVincita\n"
+                        "1-2-3-4-5\tTU,NZ\t1\t1\t1\t1\t1\t01/01/1950\t2000\t0\n");
+    f.dialoghi.rispondiFile(QString::fromStdString(file.string()));
+    f.dialoghi.rispondiScelta(0);
+    f.premi("CmdApri");
+    ASSERT_EQ(f.trova<Griglia>("FgGiocate").righe(), 2);
+    f.premi("CmdVerifica");
+    ASSERT_TRUE(f.dialoghi.messaggi().empty()) << f.dialoghi.messaggi()[0].testo.toStdString();
+    // Five sorti on eleven wheels in each of 2,000 draws.
+    EXPECT_EQ(f.trova<Griglia>("FgVincite").righe(), 100001);
+    EXPECT_EQ(f.riga("FgVincite", 100000)[1], "1819");
+    EXPECT_TRUE(f.etichetta("LblRiepilogo").startsWith("110.000 vincite."))
+        << f.etichetta("LblRiepilogo").toStdString();
+    EXPECT_TRUE(f.etichetta("LblRiepilogo")
+                    .contains("La tabella mostra le prime 100.000; i totali le contano tutte."))
+        << f.etichetta("LblRiepilogo").toStdString();
+    EXPECT_EQ(f.etichetta("LblSpesa"), "10.000,00 €");
+}

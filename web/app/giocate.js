@@ -1,6 +1,6 @@
 // Verifica giocate: a played ticket (numbers, wheels, the stake on each sorte) checked against the draws
 // with the real prizes, as the bets file of the desktop's check describes it.
-import { cifra, colonna, decimale, elemento, tabellaHtml, testoValore, voce } from './tabelle.js';
+import { cifra, colonna, decimale, elemento, intero, tabellaHtml, testoValore, voce } from './tabelle.js';
 
 const Sorti = ['Estratto', 'Ambo', 'Terno', 'Quaterna', 'Cinquina'];
 
@@ -39,6 +39,7 @@ export function sezioneGiocate(app, contenitore) {
             }
             const tabella = app.motore.calcola('verifica', argomenti);
             const vincite = colonna(tabella, 'giocata').valori.length;
+            const tutte = voce(tabella, 'vincite');
             const euro = (nome) => decimale(voce(tabella, nome), 2) + ' €';
             esito.replaceChildren(
                 elemento('div', { class: 'cifre' },
@@ -51,7 +52,10 @@ export function sezioneGiocate(app, contenitore) {
                         presi: 'Presi', lordo: 'Lordo €', netto: 'Netto €' }[nome],
                     formato: nome === 'ruota' ? (v) => app.motore.nomeRuota(v)
                         : (v) => testoValore(colonna(tabella, nome), v) })), { id: 'tabellaVincite' })
-                    : elemento('p', { testo: 'Nessuna vincita.' }));
+                    : elemento('p', { testo: 'Nessuna vincita.' }),
+                tutte > vincite ? elemento('p', { class: 'lieve', id: 'vinciteMostrate', testo: 'La tabella mostra ' +
+                    'le prime ' + intero(vincite) + ' vincite delle ' + intero(tutte) + '; i totali le contano tutte.' })
+                    : null);
         } catch (e) {
             // The engine names the line of its bets file: here there is one ticket.
             esito.replaceChildren(elemento('p', { class: 'messaggio errore',

@@ -671,15 +671,22 @@ class Archivio:
             ``Estratto determinato``, ``Ambetto``, ``10eLotto``), ``presi`` (object: ``"05-53"``),
             ``lordo``, ``netto`` (Float64, euro); con giocate del 10eLotto anche ``punti``, ``oro``
             (boolean), ``doppio_oro``, ``punti_extra`` (Int8); ``riepilogo``: ``spesa``, ``vinto_lordo``,
-            ``vinto_netto``, ``saldo`` (Float64, euro) e, con giocate del 10eLotto, ``spesa_10elotto``,
-            ``vinto_lordo_10elotto``, ``vinto_netto_10elotto``.
+            ``vinto_netto``, ``saldo`` (Float64, euro), ``vincite`` (Int64: le vincite del Lotto) e, con
+            giocate del 10eLotto, ``spesa_10elotto``, ``vinto_lordo_10elotto``, ``vinto_netto_10elotto``.
+            Una verifica che vince più di 100.000 volte al Lotto tiene in ``casi`` le prime 100.000 e lo dice
+            con un avviso (``warnings``); ``vincite`` e le somme le contano tutte, in modo esatto.
 
         Examples
         --------
         >>> a.verifica("giocate.txt", inizio="01/08/2026", colpi=9).saldo
         """
-        return self._calcola("verifica", [("file", file)], inizio=inizio, colpi=colpi,
-                             fino_alla_vincita=fino_alla_vincita)
+        r = self._calcola("verifica", [("file", file)], inizio=inizio, colpi=colpi,
+                          fino_alla_vincita=fino_alla_vincita)
+        tenute = int((r.casi["sorte"] != "10eLotto").sum()) if len(r.casi) else 0
+        if r.vincite > tenute:
+            _warnings.warn("la verifica vince %d volte al Lotto: la tabella tiene le prime %d, il riepilogo e "
+                           "le somme le contano tutte." % (r.vincite, tenute), stacklevel=2)
+        return r
 
     def sistema(self, *, numeri, colonna, garanzia=None):
         """Il sistema integrale dei numeri in colonne di ``colonna`` numeri o, con ``garanzia``, uno ridotto.
