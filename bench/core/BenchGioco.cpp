@@ -8,11 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
+
 namespace {
 
-// 100 bets of 10 different numbers each on all eleven wheels, a stake on every sorte (with argument 1 also
-// on the estratto determinato and the ambetto), over the last 1,000 draws of the real archive: every win
-// of every sorte is worked out.
+// 100 bets of 10 different numbers each on all eleven wheels, a stake on every sorte (with altre_sorti 1
+// also on the estratto determinato and the ambetto), over the last 1,000 draws of the real archive: every
+// win of every sorte is worked out, and all of them kept or (prime 1) the first 100,000, as the window
+// and the Python package keep them.
 void VerificaCentoGiocateMilleEstrazioni(benchmark::State& stato) {
     const auto archivio = supporto::ArchivioReale(stato);
     if (!archivio) {
@@ -39,16 +42,16 @@ void VerificaCentoGiocateMilleEstrazioni(benchmark::State& stato) {
     const play::TabellaPremi premi;
     std::size_t vincite = 0;
     for (auto _ : stato) {
-        const auto esito = play::VerificaGiocate(*archivio, giocate, premi);
-        vincite = esito.Vincite.size();
+        const auto esito = play::VerificaGiocate(*archivio, giocate, premi,
+                                                 stato.range(1) == 1 ? 100000 : std::numeric_limits<std::size_t>::max());
+        vincite = static_cast<std::size_t>(esito.NumeroVincite);
         benchmark::DoNotOptimize(esito.Netto);
     }
     stato.counters["vincite"] = static_cast<double>(vincite);
 }
 BENCHMARK(VerificaCentoGiocateMilleEstrazioni)
-    ->ArgName("altre_sorti")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"altre_sorti", "prime"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // The 10eLotto of every draw of the real archive since the game began.

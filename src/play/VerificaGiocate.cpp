@@ -205,9 +205,16 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
                           0,
                           {},
                           0};
+                // The ambetto needs, beside a number played, a neighbour of one drawn too.
+                bool vicino = false;
                 for (const std::int16_t n : estratti[w]) {
-                    if (n >= 1 && n <= 90 && p.numeri[static_cast<std::size_t>(n)]) {
+                    if (n < 1 || n > 90) {
+                        continue;
+                    }
+                    if (p.numeri[static_cast<std::size_t>(n)]) {
                         v.Presi[v.NumeroPresi++] = static_cast<std::uint8_t>(n);
+                    } else {
+                        vicino = vicino || p.ambetto.Vicini[static_cast<std::size_t>(n)] > 0;
                     }
                 }
                 const auto vinci = [&](const Vincita& nuova, const Premio& premio) {
@@ -239,8 +246,7 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
                         vinci(nuova, premiGiocata.Determinato);
                     }
                 }
-                // An ambetto needs a number played among those drawn.
-                if (ambetto && v.NumeroPresi > 0) {
+                if (ambetto && v.NumeroPresi > 0 && vicino) {
                     std::array<bool, 5> coinvolti{};
                     const int vinti = AmbettiVinti(p.ambetto, estratti[w], &coinvolti);
                     if (vinti > 0) {
