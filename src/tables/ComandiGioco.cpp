@@ -137,6 +137,9 @@ void StampaVerifica(std::ostream& out, const model::Archivio& archivio, const Gi
         auto testo = play::TestoVincita(archivio, v, premio);
         testo[0] = std::to_string(f.numeroLotto[static_cast<std::size_t>(v.NumeroGiocata - 1)]);
         StampaTabella(out, {testo});
+        if (!out) {
+            throw Tabella::UscitaFallita{};
+        }
     });
     out << '\n';
     StampaTabella(out, play::TestoTotali(esito));

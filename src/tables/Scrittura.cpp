@@ -108,9 +108,12 @@ void ScriviJson(std::ostream& out, const Tabella& tabella) {
 // A table made as it is written: the records piece by piece, then the summary.
 void ScriviPezzi(std::ostream& out, const Tabella& tabella, Formato formato, bool riepilogo) {
     std::vector<Colonna> colonne = tabella.colonne();
-    const auto svuota = [&colonne] {
+    const auto svuota = [&colonne, &out] {
         for (Colonna& c : colonne) {
             c.Svuota();
+        }
+        if (!out) {
+            throw Tabella::UscitaFallita{};
         }
     };
     if (riepilogo) {
@@ -186,13 +189,20 @@ void ScriviTabella(std::ostream& out, const Tabella& tabella, Formato formato, b
         if (riepilogo) {
             throw ErroreUso("--riepilogo vale solo con --formato csv o json.");
         }
-        tabella.ScriviCopia(out);
+        try {
+            tabella.ScriviCopia(out);
+        } catch (const Tabella::UscitaFallita&) {
+            return;
+        }
     }
     if (!tabella.Interruzione.empty()) {
         throw model::Errore(tabella.Interruzione);
     }
     if (tabella.Pezzi && formato != Formato::Tsv) {
-        ScriviPezzi(out, tabella, formato, riepilogo);
+        try {
+            ScriviPezzi(out, tabella, formato, riepilogo);
+        } catch (const Tabella::UscitaFallita&) {
+        }
         return;
     }
     if (riepilogo && tabella.Riepilogo.empty()) {

@@ -22,7 +22,8 @@ std::string TestoMacchina(const Colonna& colonna, std::size_t riga);
 // objects with the same names (missing values null) or, for a result with a summary, an object with the
 // array as "casi" and the summary as the object "riepilogo". With `riepilogo`, csv and json write the
 // summary alone, as a table of one row (ErroreUso for a result without one). Throws model::Errore with
-// Interruzione after printing the copy layout, and before printing anything else.
+// Interruzione after printing the copy layout, and before printing anything else. A result made as it is
+// written (Tabella::Pezzi) stops at the first piece after `out` fails, and returns: the stream says why.
 void ScriviTabella(std::ostream& out, const Tabella& tabella, Formato formato, bool riepilogo = false);
 
 // A decimal as text with the given separator: 1250 with 2 digits and ',' give "12,50".

@@ -121,6 +121,9 @@ public:
     using Produttore = std::function<std::vector<Colonna>(std::vector<Colonna>& colonne,
                                                           const std::function<void()>& scrivi)>;
     Produttore Pezzi;
+    // Thrown by whatever writes such a result as it is made once its output has failed (a closed pipe, a
+    // full disk): the work stops there, and ScriviTabella returns, leaving the stream's owner to say why.
+    struct UscitaFallita {};
 
     // Set when the work stopped before its end (a limit of rows): the copy layout still shows what was
     // done, as the window does, but the records are no answer and every other reader gets this message.

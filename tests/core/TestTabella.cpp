@@ -153,6 +153,26 @@ TEST(Tabella, InPezzi_ScrittaComeIntera) {
     }
 }
 
+// Once the output fails (a closed pipe, a full disk) a table made as it is written stops being made.
+TEST(Tabella, InPezzi_FermataQuandoLUscitaNonScrivePiu) {
+    for (const auto formato : {tables::Formato::Csv, tables::Formato::Json}) {
+        tables::Tabella tabella({Colonna::Interi("n", 4)}, [](std::ostream&) {});
+        int pezzi = 0;
+        tabella.Pezzi = [&pezzi](std::vector<Colonna>& c, const std::function<void()>& scrivi) {
+            for (int i = 0; i < 1000; ++i) {
+                c[0].Aggiungi(i);
+                ++pezzi;
+                scrivi();
+            }
+            return std::vector<Colonna>{tables::VoceIntera("righe", 1000)};
+        };
+        std::ostringstream out;
+        out.setstate(std::ios::badbit);
+        EXPECT_NO_THROW(tables::ScriviTabella(out, tabella, formato));
+        EXPECT_EQ(pezzi, 1);
+    }
+}
+
 TEST(Tabella, ColonneRipetuteODiversaLunghezza_SonoUnErroreDelComando) {
     const auto copia = [](std::ostream&) {};
     EXPECT_THROW(tables::Tabella({Colonna::Interi("a", 4), Colonna::Testi("a")}, copia), std::logic_error);
