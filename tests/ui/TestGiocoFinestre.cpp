@@ -75,6 +75,12 @@ struct FinestraGiocate {
         return celle;
     }
     QString etichetta(const char* nome) const { return trova<QLabel>(nome).text(); }
+    // "Apri file…" on a bets file of that text, its bets added to the list.
+    void apriGiocate(const std::string& nome, const std::string& testo) {
+        dialoghi.rispondiFile(QString::fromStdString(cartella.Scrivi(nome, testo).string()));
+        dialoghi.rispondiScelta(0);
+        premi("CmdApri");
+    }
 };
 
 // A session over the draws of the bets, for a window made after it.
@@ -341,13 +347,9 @@ TEST(Giocate, EstrattoDeterminatoEAmbetto) {
     EXPECT_EQ(f.dialoghi.messaggi()[0].testo, "Puntata ambetto con 1 numero giocato: ne servono almeno 2.");
     f.dialoghi.svuota();
 
-    const auto file = f.cartella.Scrivi(
-        "misto.txt", "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\tGioco\tPuntata\n"
-                     "05\tBA\t1\n"
-                     "03-30\t\t\t\t\t\t\t10eLotto\t1\n");
-    f.dialoghi.rispondiFile(QString::fromStdString(file.string()));
-    f.dialoghi.rispondiScelta(0);
-    f.premi("CmdApri");
+    f.apriGiocate("misto.txt", "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\tGioco\tPuntata\n"
+                               "05\tBA\t1\n"
+                               "03-30\t\t\t\t\t\t\t10eLotto\t1\n");
     EXPECT_EQ(f.trova<Griglia>("FgGiocate").righe(), 3) << "the Lotto bet only";
     ASSERT_FALSE(f.dialoghi.messaggi().empty());
     EXPECT_EQ(f.dialoghi.messaggi()[0].testo,
@@ -477,13 +479,9 @@ TEST(Giocate, VerificaLungaMostraLePrimeEContaTutte) {
     f.applicazione.SostituisciArchivio(
         model::CaricaArchivioInMemoria(supporto::EstrazioniSempreUguali(2000)));
     f.Apri();
-    const auto file = f.cartella.Scrivi(
-        "cinquina.txt", "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\tDal\tColpi\t"
-                        "FinoAllaVincita\n"
-                        "1-2-3-4-5\tTU,NZ\t1\t1\t1\t1\t1\t01/01/1950\t2000\t0\n");
-    f.dialoghi.rispondiFile(QString::fromStdString(file.string()));
-    f.dialoghi.rispondiScelta(0);
-    f.premi("CmdApri");
+    f.apriGiocate("cinquina.txt", "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\tDal\tColpi\t"
+                                  "FinoAllaVincita\n"
+                                  "1-2-3-4-5\tTU,NZ\t1\t1\t1\t1\t1\t01/01/1950\t2000\t0\n");
     ASSERT_EQ(f.trova<Griglia>("FgGiocate").righe(), 2);
     f.premi("CmdVerifica");
     ASSERT_TRUE(f.dialoghi.messaggi().empty()) << f.dialoghi.messaggi()[0].testo.toStdString();
