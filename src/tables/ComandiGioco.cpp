@@ -129,11 +129,13 @@ std::vector<Colonna> RiepilogoVerifica(const play::EsitoVerifica& esito, const G
     return cifre;
 }
 
-// The copy layout: the wins of the Lotto, each printed as `vincite` gives it, its totals, then the 10eLotto.
+// The copy layout: the wins of the Lotto, each printed as `vincite` gives it, their totals, then the
+// 10eLotto.
+using VinciteDate = std::function<std::shared_ptr<const play::EsitoVerifica>(const play::RiceviVincita&)>;
 void StampaVerifica(std::ostream& out, const model::Archivio& archivio, const GiocateDelFile& f,
-                    const std::function<play::EsitoVerifica(const play::RiceviVincita&)>& vincite) {
+                    const VinciteDate& vincite) {
     StampaTabella(out, {play::IntestazioneVincite()});
-    const play::EsitoVerifica esito = vincite([&](const play::Vincita& v, const play::Premio& premio) {
+    const auto esito = vincite([&](const play::Vincita& v, const play::Premio& premio) {
         auto testo = play::TestoVincita(archivio, v, premio);
         testo[0] = std::to_string(f.numeroLotto[static_cast<std::size_t>(v.NumeroGiocata - 1)]);
         StampaTabella(out, {testo});
@@ -142,7 +144,7 @@ void StampaVerifica(std::ostream& out, const model::Archivio& archivio, const Gi
         }
     });
     out << '\n';
-    StampaTabella(out, play::TestoTotali(esito));
+    StampaTabella(out, play::TestoTotali(*esito));
     if (f.dieci.empty()) {
         return;
     }
@@ -193,7 +195,8 @@ Tabella CalcolaVerifica(Richiesta& r) {
         // written, each win written as it is found, in pieces, and none of them kept.
         Tabella tabella(ColonneVerifica(!f->dieci.empty()), [&archivio, f](std::ostream& out) {
             StampaVerifica(out, archivio, *f, [&archivio, &f](const play::RiceviVincita& ricevi) {
-                return play::VerificaGiocate(archivio, f->lotto, f->premi, 0, ricevi);
+                return std::make_shared<const play::EsitoVerifica>(
+                    play::VerificaGiocate(archivio, f->lotto, f->premi, 0, ricevi));
             });
         });
         tabella.Pezzi = [&archivio, f](std::vector<Colonna>& colonne, const std::function<void()>& scrivi) {
@@ -225,7 +228,7 @@ Tabella CalcolaVerifica(Richiesta& r) {
             for (const play::Vincita& v : esito->Vincite) {
                 ricevi(v, esito->PremioDi(v));
             }
-            return *esito;
+            return esito;
         });
     });
     tabella.Riepilogo = RiepilogoVerifica(*esito, *f);
