@@ -37,24 +37,6 @@ std::int64_t Giorni(const std::chrono::year_month_day& data) {
     return std::chrono::sys_days(data).time_since_epoch().count();
 }
 
-const char* NomeTipo(tables::Tipo tipo) {
-    switch (tipo) {
-    case tables::Tipo::Intero:
-        return "intero";
-    case tables::Tipo::Decimale:
-        return "decimale";
-    case tables::Tipo::Data:
-        return "data";
-    case tables::Tipo::Categoria:
-        return "categoria";
-    case tables::Tipo::Logico:
-        return "logico";
-    case tables::Tipo::Testo:
-        break;
-    }
-    return "testo";
-}
-
 const char* NomeGenere(tables::Genere genere) {
     switch (genere) {
     case tables::Genere::Posizione:
@@ -119,7 +101,7 @@ py::tuple ColonnaPython(tables::Colonna& c) {
     if (c.QualcunoManca()) {
         mancanti = Consegna(c.PrendiMancanti(), py::dtype("bool"), righe);
     }
-    return py::make_tuple(c.nome(), NomeTipo(c.tipo()), valori, mancanti, extra);
+    return py::make_tuple(c.nome(), tables::NomeTipo(c.tipo()), valori, mancanti, extra);
 }
 
 // The table as {"colonne": [column…], "riepilogo": [column…] (one value each)}.

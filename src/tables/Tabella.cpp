@@ -75,6 +75,24 @@ void Colonna::Riserva(std::size_t righe) {
     }
 }
 
+const char* NomeTipo(Tipo tipo) {
+    switch (tipo) {
+    case Tipo::Intero:
+        return "intero";
+    case Tipo::Decimale:
+        return "decimale";
+    case Tipo::Data:
+        return "data";
+    case Tipo::Testo:
+        return "testo";
+    case Tipo::Categoria:
+        return "categoria";
+    case Tipo::Logico:
+        return "logico";
+    }
+    return "testo";
+}
+
 void Colonna::Svuota() {
     dati_.clear();
     testi_.clear();

@@ -26,6 +26,10 @@ enum class Tipo {
     Logico,    // true or false
 };
 
+// The type's name as the Python package and the browser read it: "intero", "decimale", "data", "testo",
+// "categoria", "logico".
+const char* NomeTipo(Tipo tipo);
+
 // One column: its name, its type and its values, row by row; a value that does not exist (a delay of a
 // number never drawn, a wheel not drawn that day) is missing, never a number standing for it.
 class Colonna {

@@ -46,30 +46,12 @@ template <typename Lavoro> val Protetto(Lavoro&& lavoro) {
     }
 }
 
-const char* NomeTipo(tables::Tipo tipo) {
-    switch (tipo) {
-    case tables::Tipo::Intero:
-        return "intero";
-    case tables::Tipo::Decimale:
-        return "decimale";
-    case tables::Tipo::Data:
-        return "data";
-    case tables::Tipo::Testo:
-        return "testo";
-    case tables::Tipo::Categoria:
-        return "categoria";
-    case tables::Tipo::Logico:
-        return "logico";
-    }
-    return "testo";
-}
-
 // One column: {nome, tipo, cifre, valori}; a decimal is its value scaled by 10^cifre (exact cents), a
 // date AAAA-MM-GG, a category its label, a missing value null.
 val Colonna(const tables::Colonna& c) {
     val colonna = val::object();
     colonna.set("nome", c.nome());
-    colonna.set("tipo", std::string(NomeTipo(c.tipo())));
+    colonna.set("tipo", std::string(tables::NomeTipo(c.tipo())));
     colonna.set("cifre", c.cifre());
     val valori = val::array();
     for (std::size_t r = 0; r < c.size(); ++r) {
