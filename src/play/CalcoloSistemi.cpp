@@ -412,12 +412,4 @@ std::vector<std::vector<std::string>> TestoSistema(const Sistema& sistema) {
     return righe;
 }
 
-double ProbabilitaAlmeno(int numeri, int se) {
-    std::int64_t casi = 0;
-    for (int j = std::max(se, 0); j <= std::min(numeri, 5); ++j) {
-        casi += Combinazioni(numeri, j) * Combinazioni(90 - numeri, 5 - j);
-    }
-    return static_cast<double>(casi) / static_cast<double>(Combinazioni(90, 5));
-}
-
 } // namespace play

@@ -62,7 +62,4 @@ bool GaranziaRispettata(const Sistema& sistema, int garanzia, int se,
 // One column a row ("05-12-53"), an empty row, then "Colonne" and how many.
 std::vector<std::vector<std::string>> TestoSistema(const Sistema& sistema);
 
-// The chance that at least `se` of `numeri` chosen numbers are among the five drawn on one wheel.
-double ProbabilitaAlmeno(int numeri, int se);
-
 } // namespace play

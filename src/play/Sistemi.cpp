@@ -1,6 +1,7 @@
 #include "play/Sistemi.h"
 
 #include "model/Colori.h"
+#include "model/Rarita.h"
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
@@ -467,7 +468,7 @@ void Sistemi::ScriviRiepilogo() {
                              "insieme sulla stessa ruota.")
                          .arg(p.Se);
         } else {
-            const double probabilita = ProbabilitaAlmeno(static_cast<int>(s.Numeri.size()), p.Se);
+            const double probabilita = model::ProbabilitaAlmeno(static_cast<int>(s.Numeri.size()), p.Se);
             testo +=
                 QString(" Per il solo caso, almeno %1 di questi %2 numeri escono sulla stessa ruota circa "
                         "una volta ogni %3 estrazioni di quella ruota.")

@@ -1,6 +1,7 @@
 // numerario-cli spia and gruppi: the follow-up of a spy number or ambo, and the delays and frequencies of
 // figures, cadences, tens and the groups of the circle.
 
+#include "model/Rarita.h"
 #include "model/Ruote.h"
 #include "tables/Argomenti.h"
 #include "tables/ColonneRarita.h"
@@ -182,8 +183,7 @@ Tabella CalcolaGruppi(Richiesta& r) {
     // The rows run group by group, one per chosen wheel.
     const auto perGruppo = static_cast<std::size_t>(std::count(ruote.begin(), ruote.end(), true));
     const auto probabilita = [&](std::size_t riga) {
-        return tools::ProbabilitaUscitaGruppo(static_cast<int>(gruppi[riga / perGruppo].Numeri.size()),
-                                              p.Minimo);
+        return model::ProbabilitaAlmeno(static_cast<int>(gruppi[riga / perGruppo].Numeri.size()), p.Minimo);
     };
     AffiancaRarita(colonne, "ritardo_max", "rarita_max", probabilita);
     AffiancaRarita(colonne, "ritardo", "rarita", probabilita);

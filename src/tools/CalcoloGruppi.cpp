@@ -146,18 +146,6 @@ const Tipo& DatiTipo(TipoGruppi tipo) {
     return tipi[Indice(static_cast<int>(tipo))];
 }
 
-// C(n, k) for the small values of a draw of five out of 90.
-double Combinazioni(int n, int k) {
-    if (k < 0 || k > n) {
-        return 0.0;
-    }
-    double c = 1.0;
-    for (int i = 0; i < k; ++i) {
-        c = c * (n - i) / (i + 1);
-    }
-    return c;
-}
-
 } // namespace
 
 const std::vector<Gruppo>& GruppiDelTipo(TipoGruppi tipo) {
@@ -260,14 +248,6 @@ RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGr
         }
     }
     return r;
-}
-
-double ProbabilitaUscitaGruppo(int numeri, int minimo) {
-    double nessuna = 0.0;
-    for (int k = 0; k < minimo; ++k) {
-        nessuna += Combinazioni(numeri, k) * Combinazioni(90 - numeri, 5 - k);
-    }
-    return 1.0 - nessuna / Combinazioni(90, 5);
 }
 
 double EstrattiAttesi(int numeri) {

@@ -90,9 +90,8 @@ std::string VerificaGruppi(const ParametriGruppi& parametri);
 // Every group on every wheel. Throws model::Errore when VerificaGruppi refuses the choices.
 RisultatoGruppi CalcolaGruppi(const model::Archivio& archivio, const ParametriGruppi& parametri);
 
-// What chance alone gives to a group of `numeri` numbers in a draw of five out of 90: the probability that
-// at least `minimo` of the five belong to it, and the numbers of the group expected among the five.
-double ProbabilitaUscitaGruppo(int numeri, int minimo);
+// The numbers of a group of `numeri` expected among the five of a draw out of 90, by chance alone (the
+// chance that at least some of them come out is model::ProbabilitaAlmeno).
 double EstrattiAttesi(int numeri);
 
 // The table as the command line and the window's copy button give it: the header, then one row per group

@@ -1,6 +1,7 @@
 #include "tools/Gruppi.h"
 
 #include "model/Colori.h"
+#include "model/Rarita.h"
 #include "model/Ruote.h"
 #include "platform/Appunti.h"
 #include "platform/Cornice.h"
@@ -300,7 +301,7 @@ void Gruppi::Mostra() {
         false);
 
     const int numeri = static_cast<int>(gruppi.front().Numeri.size());
-    const double probabilita = ProbabilitaUscitaGruppo(numeri, p.Minimo);
+    const double probabilita = model::ProbabilitaAlmeno(numeri, p.Minimo);
     caso_->setText(
         QString("Per puro caso un gruppo di %1 numeri esce con almeno %2 nel %3% delle estrazioni: "
                 "in %4 estrazioni di una ruota sono circa %5 presenze e %6 numeri estratti, e il "
@@ -340,7 +341,7 @@ void Gruppi::ScriviRigaCaso() {
             }
         }
         elementi.push_back(
-            {ProbabilitaUscitaGruppo(static_cast<int>(gruppi[g].Numeri.size()), r.Parametri.Minimo),
+            {model::ProbabilitaAlmeno(static_cast<int>(gruppi[g].Numeri.size()), r.Parametri.Minimo),
              seguiti});
     }
     session::ScriviRigaCaso(*rarita_, elementi, r.Estrazioni, alto);

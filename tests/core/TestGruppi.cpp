@@ -2,6 +2,7 @@
 // on the real archive against the number search's "ELABORA TUTTE" and a plain count.
 
 #include "ArchiviSpie.h"
+#include "model/Rarita.h"
 #include "search/Statistiche.h"
 #include "tools/CalcoloGruppi.h"
 
@@ -147,9 +148,8 @@ TEST(Gruppi, TestoEIntervallo) {
 
 TEST(Gruppi, QuantoDaIlCaso) {
     // No number of ten among five: C(80, 5) / C(90, 5).
-    EXPECT_NEAR(tools::ProbabilitaUscitaGruppo(10, 1), 1.0 - 24040016.0 / 43949268.0, 1e-12);
-    EXPECT_NEAR(tools::ProbabilitaUscitaGruppo(10, 2), 1.0 - (24040016.0 + 10 * 1581580.0) / 43949268.0,
-                1e-12);
+    EXPECT_NEAR(model::ProbabilitaAlmeno(10, 1), 1.0 - 24040016.0 / 43949268.0, 1e-12);
+    EXPECT_NEAR(model::ProbabilitaAlmeno(10, 2), 1.0 - (24040016.0 + 10 * 1581580.0) / 43949268.0, 1e-12);
     EXPECT_NEAR(tools::EstrattiAttesi(9), 0.5, 1e-12);
 }
 

@@ -1,5 +1,6 @@
 // Integral and reduced systems: the columns, the guarantee against a count of every group, the refusals.
 
+#include "model/Rarita.h"
 #include "play/CalcoloSistemi.h"
 #include "play/TabellaPremi.h"
 
@@ -132,8 +133,8 @@ TEST(Sistemi, AnnullatoSiFerma) {
 }
 
 TEST(Sistemi, ProbabilitaDelCaso) {
-    EXPECT_DOUBLE_EQ(play::ProbabilitaAlmeno(1, 1), 1.0 / 18);
-    EXPECT_DOUBLE_EQ(play::ProbabilitaAlmeno(2, 2), 10.0 / 4005);
-    EXPECT_DOUBLE_EQ(play::ProbabilitaAlmeno(90, 5), 1.0);
-    EXPECT_DOUBLE_EQ(play::ProbabilitaAlmeno(4, 5), 0.0);
+    EXPECT_DOUBLE_EQ(model::ProbabilitaAlmeno(1, 1), 1.0 / 18);
+    EXPECT_DOUBLE_EQ(model::ProbabilitaAlmeno(2, 2), 10.0 / 4005);
+    EXPECT_DOUBLE_EQ(model::ProbabilitaAlmeno(90, 5), 1.0);
+    EXPECT_DOUBLE_EQ(model::ProbabilitaAlmeno(4, 5), 0.0);
 }
