@@ -1,5 +1,7 @@
 #include "model/Rarita.h"
 
+#include "model/Testo.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,14 +71,6 @@ std::optional<std::int64_t> UnoSu(double p, int ritardo) {
     }
     const double n = std::exp(-ritardo * LogMancata(p));
     return n >= static_cast<double>(UnoSuMassimo) ? UnoSuMassimo : std::llround(n);
-}
-
-std::string ConMigliaia(std::int64_t n) {
-    std::string cifre = std::to_string(n < 0 ? -n : n);
-    for (auto i = static_cast<std::ptrdiff_t>(cifre.size()) - 3; i > 0; i -= 3) {
-        cifre.insert(static_cast<std::size_t>(i), 1, '.');
-    }
-    return n < 0 ? "-" + cifre : cifre;
 }
 
 std::string TestoUnoSu(std::int64_t n) {

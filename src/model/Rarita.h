@@ -27,8 +27,6 @@ std::optional<std::int64_t> UnoSu(double p, int ritardo);
 // "1 su 6.140" (thousands grouped), "—" for d ≤ 0.
 std::string TestoRarita(double p, int ritardo);
 std::string TestoUnoSu(std::int64_t n);
-// A whole number with its thousands grouped by a point: 40.050.
-std::string ConMigliaia(std::int64_t n);
 
 // Items of one chance p, `quanti` of them, followed together.
 struct ElementiSeguiti {

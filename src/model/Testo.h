@@ -142,6 +142,16 @@ inline std::string TestoDecimale(double valore, int cifre) {
     return TestoDecimi(Arrotondato(valore, cifre), cifre);
 }
 
+// A whole number with its thousands grouped by a point: 40.050, -6.140.
+inline std::string ConMigliaia(std::int64_t n) {
+    std::string cifre =
+        std::to_string(n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n));
+    for (auto i = static_cast<std::ptrdiff_t>(cifre.size()) - 3; i > 0; i -= 3) {
+        cifre.insert(static_cast<std::size_t>(i), 1, '.');
+    }
+    return n < 0 ? "-" + cifre : cifre;
+}
+
 // A number 0..99 in two digits: 5 as "05".
 inline std::string DueCifre(int n) {
     return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};

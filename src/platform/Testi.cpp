@@ -17,8 +17,7 @@ QString ConMigliaia(QString testo, qsizetype fine) {
 }
 
 QString Migliaia(std::int64_t n) {
-    const QString cifre = QString::number(static_cast<qlonglong>(n));
-    return ConMigliaia(cifre, cifre.size());
+    return Testo(model::ConMigliaia(n));
 }
 
 QString Quanti(qsizetype n, const QString& singolare, const QString& plurale) {

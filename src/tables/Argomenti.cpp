@@ -102,19 +102,6 @@ std::size_t LeggiPrimi(const std::string& testo) {
 
 namespace {
 
-// A count as the Italian reader writes it: 6140 is "6.140".
-std::string ConPuntoDelleMigliaia(int n) {
-    const std::string cifre = std::to_string(n);
-    std::string testo;
-    for (std::size_t i = 0; i < cifre.size(); ++i) {
-        if (i > 0 && (cifre.size() - i) % 3 == 0) {
-            testo += '.';
-        }
-        testo += cifre[i];
-    }
-    return testo;
-}
-
 // A text written as a date (GG/MM/AAAA or AAAA-MM-GG), not as a position.
 bool ScrittaComeData(std::string_view testo) {
     return testo.find('/') != std::string_view::npos || (testo.size() > 4 && testo[4] == '-');
@@ -140,7 +127,7 @@ int LeggiPosizione(const model::Archivio& archivio, const std::string& testo, st
     if (data != model::TestoData(*giorno)) {
         // A day without a draw stands for the last draw before it. The note goes to standard error: the
         // table on standard output stays clean.
-        std::cerr << nome << ": " << data << ", estrazione " << ConPuntoDelleMigliaia(estrazione) << '\n';
+        std::cerr << nome << ": " << data << ", estrazione " << model::ConMigliaia(estrazione) << '\n';
     }
     return estrazione;
 }
