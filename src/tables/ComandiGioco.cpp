@@ -259,9 +259,7 @@ Tabella CalcolaSistema(Richiesta& r) {
     // An integral system of 20 numbers in columns of 10 has 184,756 columns: read row by row.
     const auto sistema = std::make_shared<const play::Sistema>(play::SviluppaSistema(p));
     std::vector<Colonna> colonne{Colonna::Interi("colonna", 4), Colonna::Testi("numeri")};
-    for (int i = 1; i <= p.Colonna; ++i) {
-        colonne.push_back(Colonna::Interi(std::string("n").append(std::to_string(i)), 1));
-    }
+    Numerate(colonne, 'n', p.Colonna);
     for (Colonna& c : colonne) {
         c.Riserva(sistema->Colonne.size());
     }

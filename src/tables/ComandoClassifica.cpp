@@ -106,9 +106,8 @@ Tabella CalcolaClassifica(Richiesta& r) {
     const std::size_t righe = std::min(primi, classifica->size());
     // Only the draws the rows name are read as days: a few hundred, not the whole range.
     const auto data = [&](Colonna& colonna, int d) {
-        const auto giorno = d > 0 ? model::LeggiData(classifica->Data(d)) : std::nullopt;
-        if (giorno) {
-            colonna.Aggiungi(static_cast<std::int64_t>(std::chrono::sys_days(*giorno).time_since_epoch().count()));
+        if (d > 0) {
+            colonna.AggiungiData(classifica->Data(d));
         } else {
             colonna.AggiungiMancante();
         }
@@ -141,10 +140,10 @@ Tabella CalcolaClassifica(Richiesta& r) {
         colonne[7].Aggiungi(c.Presenze);
         colonne[8].Aggiungi(uscita ? 0 : 1);
     }
-    // The copy layout is read row by row: every terno on every wheel is more than a million lines.
     const double probabilita = search::ProbabilitaCombinazione(p);
     AffiancaRarita(colonne, "ritardo_max", "rarita_max", [probabilita](std::size_t) { return probabilita; });
     AffiancaRarita(colonne, "ritardo", "rarita", [probabilita](std::size_t) { return probabilita; });
+    // The copy layout is read row by row: every terno on every wheel is more than a million lines.
     return Tabella(std::move(colonne), [classifica, righe](std::ostream& out) {
         StampaRiga(out, model::Dividi(search::IntestazioneClassifica, '|'));
         for (std::size_t i = 0; i < righe; ++i) {

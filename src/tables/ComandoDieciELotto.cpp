@@ -18,15 +18,6 @@ constexpr Parametro ParametriDieciELotto[] = {
     {"--ritardi", Genere::Interruttore, "", "", "presenze e ritardi dei 90 numeri invece delle estrazioni"},
 };
 
-// Columns named by a letter and a count: n1 … n20.
-void Numerate(std::vector<Colonna>& colonne, char lettera, int quante) {
-    for (int i = 1; i <= quante; ++i) {
-        std::string nome(1, lettera);
-        nome += std::to_string(i);
-        colonne.push_back(Colonna::Interi(std::move(nome), 1));
-    }
-}
-
 // One record per draw: date, draw, the 20 numbers n1..n20 ascending, oro, the Doppio Oro doppio_oro_1 and
 // doppio_oro_2, the Extra e1..e15 ascending (missing where the wheels made fewer).
 Tabella Estrazioni(const model::Archivio& archivio, const play::SerieDieciELotto& serie) {

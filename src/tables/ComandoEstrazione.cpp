@@ -33,9 +33,7 @@ Tabella CalcolaEstrazione(Richiesta& r) {
     const std::string& data = archivio.DateEstrazioni[static_cast<std::size_t>(d)];
     const auto& ruote = archivio.Estrazioni[static_cast<std::size_t>(d)];
     std::vector<Colonna> colonne{Colonna::Date("data"), Colonna::Interi("estrazione", 2), ColonnaRuote()};
-    for (int p = 1; p <= 5; ++p) {
-        colonne.push_back(Colonna::Interi(std::string("n").append(std::to_string(p)), 1));
-    }
+    Numerate(colonne, 'n', 5);
     std::vector<std::vector<std::string>> copia{{"Data", data}, {"Estrazione", std::to_string(d)}};
     for (std::size_t w = 0; w < model::NumeroRuote; ++w) {
         const bool estratta = ruote[w][0] > 0;

@@ -63,9 +63,7 @@ Tabella Elenco(const model::Archivio& archivio, const search::ParametriRicerca& 
     auto elenco = std::make_shared<const search::ElencoUscite>(search::Elabora(archivio, p));
     std::vector<Colonna> colonne{Colonna::Interi("progressivo", 4), Colonna::Interi("estrazione", 2),
                                  Colonna::Date("data"), ColonnaRuote()};
-    for (int k = 1; k <= 5; ++k) {
-        colonne.push_back(Colonna::Interi(std::string("n").append(std::to_string(k)), 1));
-    }
+    Numerate(colonne, 'n', 5);
     colonne.push_back(Colonna::Interi("ritardo", 2));
     colonne.push_back(Colonna::Interi("sorte", 1));
     colonne.push_back(Colonna::Interi("conteggio", 4));

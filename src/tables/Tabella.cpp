@@ -75,6 +75,14 @@ void Colonna::Riserva(std::size_t righe) {
     }
 }
 
+void Numerate(std::vector<Colonna>& colonne, char lettera, int quante) {
+    for (int i = 1; i <= quante; ++i) {
+        std::string nome(1, lettera);
+        nome += std::to_string(i);
+        colonne.push_back(Colonna::Interi(std::move(nome), 1));
+    }
+}
+
 const char* NomeTipo(Tipo tipo) {
     switch (tipo) {
     case Tipo::Intero:

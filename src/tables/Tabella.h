@@ -95,6 +95,8 @@ inline constexpr int CodiceTutte = 12;
 std::shared_ptr<const std::vector<std::string>> EtichetteRuote();
 // A column of wheel codes.
 Colonna ColonnaRuote(std::string nome = "ruota");
+// Appends `quante` columns of one-byte whole numbers named by a letter and a count: n1 … n5.
+void Numerate(std::vector<Colonna>& colonne, char lettera, int quante);
 // A wheel's code in small letters, as a part of a column name ("ba" in ba_1).
 std::string SiglaMinuscola(int ruota);
 
