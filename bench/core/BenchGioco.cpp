@@ -42,8 +42,9 @@ void VerificaCentoGiocateMilleEstrazioni(benchmark::State& stato) {
     const play::TabellaPremi premi;
     std::size_t vincite = 0;
     for (auto _ : stato) {
-        const auto esito = play::VerificaGiocate(*archivio, giocate, premi,
-                                                 stato.range(1) == 1 ? 100000 : std::numeric_limits<std::size_t>::max());
+        const auto esito = play::VerificaGiocate(
+            *archivio, giocate, premi,
+            stato.range(1) == 1 ? play::VinciteTenute : std::numeric_limits<std::size_t>::max());
         vincite = static_cast<std::size_t>(esito.NumeroVincite);
         benchmark::DoNotOptimize(esito.Netto);
     }

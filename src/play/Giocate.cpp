@@ -34,9 +34,6 @@ namespace play {
 
 namespace {
 
-// The wins shown at most: a check of many numbers on many wheels over years makes hundreds of thousands,
-// more than a grid can hold or anyone can read; the totals count them all.
-constexpr std::size_t RigheMassime = 100000;
 // Columns of the bets grid.
 constexpr int ColonnaNumeri = 1;
 constexpr int ColonnaPrimaPuntata = 3;
@@ -592,7 +589,7 @@ void Giocate::Verifica() {
     }
     EsitoVerifica esito;
     try {
-        esito = VerificaGiocate(archivio, inGioco, premi, RigheMassime);
+        esito = VerificaGiocate(archivio, inGioco, premi, VinciteTenute);
     } catch (const model::Errore& e) {
         SvuotaVincite(QString::fromUtf8(e.what()));
         dialoghi_.messaggio(QString::fromUtf8(e.what()), "Verifica", platform::Icona::Critica);

@@ -96,6 +96,11 @@ struct EsitoVerifica {
     }
 };
 
+// The wins a table that holds them keeps at most (the window's grid, a DataFrame, the browser's page): a
+// check of many numbers on many wheels over years wins hundreds of thousands of times, more than anyone
+// can read; the totals count them all.
+inline constexpr std::size_t VinciteTenute = 100000;
+
 // Each win as the check finds it, in the order of EsitoVerifica::Vincite, with its money.
 using RiceviVincita = std::function<void(const Vincita& vincita, const Premio& premio)>;
 

@@ -5,13 +5,14 @@
 #include "Versione.h"
 #include "model/Date.h"
 #include "model/Errore.h"
+#include "play/VerificaGiocate.h"
 #include "play/VerificaMetodo.h"
 #include "session/Applicazione.h"
 #include "storage/ArchivioMdb.h"
 #include "storage/DescrizioneErrori.h"
 #include "tables/ComandiStatistici.h"
-#include "tables/SorgenteApplicazione.h"
 #include "tables/ComandoMetodo.h"
+#include "tables/SorgenteApplicazione.h"
 #include "tables/Tabella.h"
 
 #include <pybind11/numpy.h>
@@ -30,8 +31,6 @@ namespace {
 
 // The empty cell of a date column: numpy's NaT.
 constexpr std::int64_t DataVuota = std::numeric_limits<std::int64_t>::min();
-// The records a table of the package holds at most (a check of many bets wins more often).
-constexpr std::size_t RigheMassime = 100000;
 
 std::int64_t Giorni(const std::chrono::year_month_day& data) {
     return std::chrono::sys_days(data).time_since_epoch().count();
@@ -271,7 +270,7 @@ public:
 private:
     tables::Richiesta Richiesta(const std::vector<std::string>& argomenti) {
         tables::Richiesta richiesta(argomenti, [this]() -> const tables::Sorgente& { return *sorgente_; });
-        richiesta.RigheMassime = RigheMassime;
+        richiesta.RigheMassime = play::VinciteTenute;
         return richiesta;
     }
 

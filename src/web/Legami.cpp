@@ -6,6 +6,7 @@
 #include "model/Date.h"
 #include "model/Errore.h"
 #include "model/Ruote.h"
+#include "play/VerificaGiocate.h"
 #include "tables/ComandiStatistici.h"
 #include "tables/Scrittura.h"
 #include "tables/Tabella.h"
@@ -123,10 +124,6 @@ val Carica(ArchivioWeb& archivio, const val& byte) {
     });
 }
 
-// The records a table of the page holds at most (a check of many draws wins more often); its summary
-// counts them all.
-constexpr std::size_t RigheMassime = 100000;
-
 // Runs the statistics command `nome` with the options as the command line reads them: {colonne,
 // riepilogo, copia} (copia: the window's copy layout, cells separated by TAB) or {errore}.
 val Calcola(ArchivioWeb& archivio, const std::string& nome, const val& argomenti) {
@@ -137,7 +134,7 @@ val Calcola(ArchivioWeb& archivio, const std::string& nome, const val& argomenti
         }
         tables::Richiesta richiesta(emscripten::vecFromJSArray<std::string>(argomenti),
                                     [&]() -> const tables::Sorgente& { return archivio; });
-        richiesta.RigheMassime = RigheMassime;
+        richiesta.RigheMassime = play::VinciteTenute;
         const tables::Tabella tabella = comando->Calcola(richiesta);
         if (!tabella.Interruzione.empty()) {
             throw model::Errore(tabella.Interruzione);
