@@ -1,8 +1,21 @@
 #include "play/Importi.h"
 
 #include "model/Testo.h"
+#include "play/Giocata.h"
+
+#include <limits>
 
 namespace play {
+
+std::int64_t ImportoDellaSomma(SommaImporti somma) {
+    if (somma > std::numeric_limits<std::int64_t>::max() || somma < 0) {
+        throw ErroreGiocata("le somme della verifica superano " +
+                            TestoImporto(std::numeric_limits<std::int64_t>::max()) +
+                            " euro, più di quanto il programma sa mostrare: ridurre le puntate, i premi o le "
+                            "estrazioni giocate.");
+    }
+    return static_cast<std::int64_t>(somma);
+}
 
 std::string TestoImporto(std::int64_t centesimi) {
     return model::TestoDecimi(centesimi, 2);

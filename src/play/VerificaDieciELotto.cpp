@@ -74,6 +74,9 @@ EsitoDieciELotto VerificaDieciELotto(const model::Archivio& archivio,
                                      std::span<const GiocataDieciELottoInGioco> giocate,
                                      const TabellaPremiDieciELotto& tabella, const TabellaPremi& premi) {
     EsitoDieciELotto esito;
+    SommaImporti spesa = 0;
+    SommaImporti lordo = 0;
+    SommaImporti netto = 0;
     int prima = archivio.NumeroEstrazioni + 1;
     int ultima = 0;
     for (const auto& g : giocate) {
@@ -116,19 +119,21 @@ EsitoDieciELotto VerificaDieciELotto(const model::Archivio& archivio,
                 p.DoppioOroPresi += (n == e.DoppioOro[0] || n == e.DoppioOro[1]) ? 1 : 0;
                 p.PuntiExtra += g.Extra && extra[static_cast<std::size_t>(n)] ? 1 : 0;
             }
-            esito.Spesa += g.Costo();
+            spesa += g.Costo();
             if (const auto perEuro = PremioPerEuro(tabella, g, p)) {
                 // Cents × cents per euro.
-                const std::int64_t lordo = (g.Puntata * *perEuro + 50) / 100;
-                p.Vincita = ConRitenuta(premi, lordo);
-                esito.Lordo += p.Vincita->Lordo;
-                esito.Netto += p.Vincita->Netto;
+                p.Vincita = ConRitenuta(premi, (g.Puntata * *perEuro + 50) / 100);
+                lordo += p.Vincita->Lordo;
+                netto += p.Vincita->Netto;
             } else {
                 esito.ImportiCompleti = false;
             }
             esito.Righe.push_back(std::move(p));
         }
     }
+    esito.Spesa = ImportoDellaSomma(spesa);
+    esito.Lordo = ImportoDellaSomma(lordo);
+    esito.Netto = ImportoDellaSomma(netto);
     return esito;
 }
 

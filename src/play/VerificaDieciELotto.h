@@ -78,7 +78,8 @@ struct EsitoDieciELotto {
 };
 
 // Checks the 10eLotto bets, each from draw `Inizio` for `Colpi` draws (only draws with a 10eLotto are
-// played and charged), with `tabella`; the net takes the withholding of `premi`.
+// played and charged), with `tabella`; the net takes the withholding of `premi`. Throws ErroreGiocata when
+// a sum passes what a table can show.
 struct GiocataDieciELottoInGioco {
     GiocataDieciELotto giocata;
     int Inizio = 1;

@@ -111,31 +111,12 @@ int AmbettiVinti(const NumeriAmbetto& numeri, std::span<const std::int16_t> estr
     return vinti;
 }
 
-namespace {
-
-// Sums of money over many bets and draws: 128 bits, which no stake, prize and count of draws the program
-// accepts can overflow.
-__extension__ typedef __int128 Somma;
-
-// A sum as the tables show it, in 64-bit cents; past that the check is refused rather than shown wrong.
-std::int64_t Importo(Somma somma) {
-    if (somma > std::numeric_limits<std::int64_t>::max() || somma < 0) {
-        throw ErroreGiocata("le somme della verifica superano " +
-                            TestoImporto(std::numeric_limits<std::int64_t>::max()) +
-                            " euro, più di quanto il programma sa mostrare: ridurre le puntate, i premi o le "
-                            "estrazioni giocate.");
-    }
-    return static_cast<std::int64_t>(somma);
-}
-
-} // namespace
-
 EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const GiocataInGioco> giocate,
                               const TabellaPremi& premi, std::size_t tenute, const RiceviVincita& ricevi) {
     EsitoVerifica esito;
-    Somma spesa = 0;
-    Somma lordo = 0;
-    Somma netto = 0;
+    SommaImporti spesa = 0;
+    SommaImporti lordo = 0;
+    SommaImporti netto = 0;
     std::vector<Pronta> pronte;
     pronte.reserve(giocate.size());
     esito.Premi.reserve(giocate.size());
@@ -158,7 +139,7 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
         pronte.push_back(p);
         esito.Premi.push_back(Premi(g.giocata, premi));
     }
-    std::array<Somma, NumeroPremi> giocato{};
+    std::array<SommaImporti, NumeroPremi> giocato{};
     // Before a sorte existed its stake is neither charged nor won.
     const int primaDeterminato = PrimaEstrazioneDal(archivio, InizioDeterminato);
     const int primaAmbetto = PrimaEstrazioneDal(archivio, InizioAmbetto);
@@ -266,14 +247,14 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
             p.ferma = vinto && p.giocata->FinoAllaVincita;
         }
     }
-    esito.Spesa = Importo(spesa);
-    esito.Lordo = Importo(lordo);
-    esito.Netto = Importo(netto);
-    Somma atteso = 0;
+    esito.Spesa = ImportoDellaSomma(spesa);
+    esito.Lordo = ImportoDellaSomma(lordo);
+    esito.Netto = ImportoDellaSomma(netto);
+    SommaImporti atteso = 0;
     for (int k = 1; k <= NumeroPremi; ++k) {
-        atteso += NettoAtteso(premi, k, Importo(giocato[static_cast<std::size_t>(k - 1)]));
+        atteso += NettoAtteso(premi, k, ImportoDellaSomma(giocato[static_cast<std::size_t>(k - 1)]));
     }
-    esito.NettoAtteso = Importo(atteso);
+    esito.NettoAtteso = ImportoDellaSomma(atteso);
     return esito;
 }
 

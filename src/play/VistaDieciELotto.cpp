@@ -500,7 +500,15 @@ void VistaDieciELotto::MostraVerifica() {
         return;
     }
     const model::Archivio& archivio = applicazione_.archivio();
-    const EsitoDieciELotto esito = VerificaDieciELotto(archivio, verificate_, tabella, premi);
+    EsitoDieciELotto esito;
+    try {
+        esito = VerificaDieciELotto(archivio, verificate_, tabella, premi);
+    } catch (const model::Errore& e) {
+        fgPunti_->setRighe(1);
+        totali_->setText(QString::fromUtf8(e.what()));
+        dialoghi_.messaggio(QString::fromUtf8(e.what()), "Verifica", platform::Icona::Critica);
+        return;
+    }
     {
         platform::Griglia::Aggiornamento blocco(*fgPunti_);
         fgPunti_->setRighe(1);

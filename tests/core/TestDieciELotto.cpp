@@ -3,6 +3,7 @@
 #include "Supporto.h"
 
 #include "play/DieciELotto.h"
+#include "play/GiocateSalvate.h"
 #include "play/VerificaDieciELotto.h"
 #include "play/VerificaGiocate.h"
 #include "storage/FileEstrazioni.h"
@@ -154,4 +155,31 @@ TEST(DieciELotto, GiocateInPuntiEImportiSoloDallaTabellaDellUtente) {
     EXPECT_EQ(esito.Righe[0].Vincita->Netto, 2300);
     EXPECT_FALSE(esito.Righe[1].Vincita) << "the 3-number table is not written";
     EXPECT_EQ(esito.Lordo, 2500);
+}
+
+// The largest stake and prize on every 10eLotto draw since 2009: the sums stay exact for one bet and are
+// refused, never shown negative, when four bets pass what a table can show.
+TEST(DieciELotto, SommeEsatteORifiutateMaiNegative) {
+    RICHIEDE_DATI_RIFERIMENTO();
+    const model::Archivio& a = Reale();
+    play::TabellaPremiDieciELotto tabella;
+    tabella.Premio(play::VocePremioDieciELotto::Base, 1, 0) = play::PremioMassimo;
+    tabella.Premio(play::VocePremioDieciELotto::Base, 1, 1) = play::PremioMassimo;
+    play::TabellaPremi senzaRitenuta;
+    senzaRitenuta.Ritenuta = 0;
+    std::vector<play::GiocataDieciELottoInGioco> giocate{
+        {{{1}, play::PuntataMassima, false, false, false}, 1, play::MassimoColpi}};
+    const auto esito = play::VerificaDieciELotto(a, giocate, tabella, senzaRitenuta);
+    const auto righe = static_cast<std::int64_t>(esito.Righe.size());
+    ASSERT_GT(righe, 2000);
+    EXPECT_EQ(esito.Lordo, righe * ((play::PuntataMassima * play::PremioMassimo + 50) / 100));
+    EXPECT_EQ(esito.Spesa, righe * play::PuntataMassima);
+
+    giocate.resize(4, giocate[0]);
+    try {
+        play::VerificaDieciELotto(a, giocate, tabella, senzaRitenuta);
+        ADD_FAILURE() << "sums past 64 bits accepted";
+    } catch (const play::ErroreGiocata& e) {
+        EXPECT_NE(std::string(e.what()).find("superano"), std::string::npos) << e.what();
+    }
 }
