@@ -34,11 +34,12 @@ void ComandoCrea(Contesto& c) {
     std::vector<model::RigaEstrazione> estrazioni;
     if (const auto file = opzioni.valore("--da")) {
         // "-" is standard input.
-        estrazioni = storage::LeggiFileEstrazioni(*file == "-" ? std::filesystem::path("/dev/stdin")
-                                                               : std::filesystem::path(*file));
+        const std::filesystem::path origine =
+            *file == "-" ? std::filesystem::path("/dev/stdin") : std::filesystem::path(*file);
+        estrazioni = storage::LeggiFileEstrazioni(origine);
         // An old Access archive may have lost a wheel in a damaged record: it is copied only when told.
-        const auto vuote = storage::FileArchivioMdb(*file) ? storage::RuoteVuoteFraPiene(estrazioni)
-                                                           : std::vector<storage::RuotaVuota>{};
+        const auto vuote = storage::FileArchivioMdb(origine) ? storage::RuoteVuoteFraPiene(estrazioni)
+                                                             : std::vector<storage::RuotaVuota>{};
         if (!vuote.empty() && !opzioni.presente("--accetta-vuote")) {
             const bool una = vuote.size() == 1;
             throw storage::ErroreFormatoFile(

@@ -304,6 +304,11 @@ TEST(Cli, CreaDaAccessConRuoteVuoteSoloSeAccettate) {
     const auto troncato = cartella.Scrivi("vecchio.mdb", intero.substr(0, intero.size() - 1));
     const std::string crea = "crea " + Citato(cartella / "nuovo.db") + " --da " + Citato(troncato);
     EXPECT_EQ(supporto::EseguiCli(cartella, crea).uscita, 3);
+    // Read from standard input too.
+    EXPECT_EQ(supporto::EseguiCli(cartella,
+                                  "crea " + Citato(cartella / "nuovo.db") + " --da - < " + Citato(troncato))
+                  .uscita,
+              3);
     const auto accettate = supporto::EseguiCli(cartella, crea + " --accetta-vuote");
     EXPECT_EQ(accettate.uscita, 0) << accettate.err;
     EXPECT_TRUE(accettate.out.starts_with("Estrazioni\t255\n")) << accettate.out;
