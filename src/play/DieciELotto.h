@@ -45,7 +45,6 @@ struct SerieDieciELotto {
     int Prima = 0;
     std::vector<EstrazioneDieciELotto> Estrazioni;
     std::vector<bool> Valida;
-    int Ultima() const { return Prima + static_cast<int>(Estrazioni.size()) - 1; }
 };
 SerieDieciELotto DieciELottoDi(const model::Archivio& archivio, int inizio, int fine);
 

@@ -19,8 +19,6 @@
 #include "session/GriglieScelta.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

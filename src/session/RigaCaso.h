@@ -14,7 +14,6 @@ namespace session {
 // What the delays windows share to say how rare their delays are: the rarità cell beside a delay and the
 // line of chance under the table.
 
-inline constexpr const char* IntestazioneRarita = "Rarità";
 inline constexpr const char* SpiegazioneRarita =
     "Rarità: la probabilità che, per puro caso, un elemento resti senza uscire per tante estrazioni di "
     "fila quante ne conta il ritardo, scritta come «1 su N». Un ritardo lungo non rende l'uscita più "

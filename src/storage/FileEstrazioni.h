@@ -79,7 +79,6 @@ class ControlloRighe {
 public:
     explicit ControlloRighe(std::chrono::year_month_day oggi = model::Oggi()) : oggi_(oggi) {}
     void Controlla(const model::RigaEstrazione& riga);
-    bool Integre() const { return difettose_ == 0; }
     // "l'estrazione del 23/10/2007: il numero 91 della ruota Bari non è compreso fra 1 e 90" and the
     // others named (a date that is none: "la data "ieri" di una riga non è valida"), then how many more;
     // empty when every row is sound.

@@ -149,32 +149,6 @@ val Calcola(ArchivioWeb& archivio, const std::string& nome, const val& argomenti
     });
 }
 
-// The draw d (1..N): {data, numeri: eleven arrays of five numbers, empty for a wheel not drawn}.
-val Estrazione(const ArchivioWeb& archivio, int d) {
-    return Protetto([&] {
-        const model::Archivio& a = archivio.archivio();
-        if (d < 1 || d > a.NumeroEstrazioni) {
-            throw model::Errore("Estrazione " + std::to_string(d) + " inesistente.");
-        }
-        val esito = val::object();
-        esito.set("data", a.DateEstrazioni[static_cast<std::size_t>(d)]);
-        esito.set("estrazione", d);
-        val ruote = val::array();
-        for (std::size_t w = 0; w < model::NumeroRuote; ++w) {
-            val numeri = val::array();
-            const auto& r = a.Estrazioni[static_cast<std::size_t>(d)][w];
-            if (r[0] > 0) {
-                for (std::size_t p = 0; p < 5; ++p) {
-                    numeri.set(p, static_cast<int>(r[p]));
-                }
-            }
-            ruote.set(w, numeri);
-        }
-        esito.set("numeri", ruote);
-        return esito;
-    });
-}
-
 // The summary of the archive, or {errore} when none is loaded.
 val Informazioni(const ArchivioWeb& archivio) {
     return Protetto([&] { return Riepilogo(archivio); });
@@ -236,7 +210,6 @@ EMSCRIPTEN_BINDINGS(numerario) {
         .function("carica", &web::Carica)
         .function("informazioni", &web::Informazioni)
         .function("calcola", &web::Calcola)
-        .function("estrazione", &web::Estrazione)
         .function("controllaNuova", &web::ControllaNuova)
         .function("aggiungiNuova", &web::AggiungiNuova)
         .function("dataProposta", &web::DataProposta)

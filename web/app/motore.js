@@ -36,14 +36,6 @@ export class Motore {
         return esito;
     }
 
-    estrazione(d) {
-        const esito = this.archivio.estrazione(d);
-        if (esito.errore) {
-            throw new Error(esito.errore);
-        }
-        return esito;
-    }
-
     // The bets text as the bets file of verifica, written where the command reads it.
     scriviGiocate(testo) {
         const percorso = '/giocate.txt';
