@@ -2,6 +2,7 @@
 
 #include "model/Date.h"
 #include "play/Importi.h"
+#include "tools/Circolare.h"
 
 #include <algorithm>
 #include <limits>
@@ -45,29 +46,17 @@ PremiGiocata Premi(const Giocata& g, const TabellaPremi& tabella) {
     return premi;
 }
 
-int Precedente(int n) {
-    return n == 1 ? 90 : n - 1;
-}
-
-int Successivo(int n) {
-    return n == 90 ? 1 : n + 1;
-}
-
 } // namespace
 
 int CombinazioniAmbetto(const std::vector<int>& numeri) {
-    std::array<bool, 91> giocati{};
-    for (const int n : numeri) {
-        giocati[static_cast<std::size_t>(n)] = true;
+    // Each number of an ambo pairs with the neighbours of the other that are not played: every such
+    // neighbour once for each played number beside it, with each of the other numbers.
+    const NumeriAmbetto ambetto = PreparaAmbetto(numeri);
+    int vicini = 0;
+    for (const std::uint8_t v : ambetto.Vicini) {
+        vicini += v;
     }
-    int combinazioni = 0;
-    // Each number of an ambo pairs with the neighbours of the other.
-    for (const int altro : numeri) {
-        const int liberi = (giocati[static_cast<std::size_t>(Precedente(altro))] ? 0 : 1) +
-                           (giocati[static_cast<std::size_t>(Successivo(altro))] ? 0 : 1);
-        combinazioni += liberi * (static_cast<int>(numeri.size()) - 1);
-    }
-    return combinazioni;
+    return vicini * (static_cast<int>(numeri.size()) - 1);
 }
 
 NumeriAmbetto PreparaAmbetto(const std::vector<int>& numeri) {
@@ -76,7 +65,7 @@ NumeriAmbetto PreparaAmbetto(const std::vector<int>& numeri) {
         a.Giocati[static_cast<std::size_t>(n)] = true;
     }
     for (const int n : numeri) {
-        for (const int vicino : {Precedente(n), Successivo(n)}) {
+        for (const int vicino : {tools::Precedente(n), tools::Successivo(n)}) {
             if (!a.Giocati[static_cast<std::size_t>(vicino)]) {
                 ++a.Vicini[static_cast<std::size_t>(vicino)];
             }
@@ -100,7 +89,7 @@ int AmbettiVinti(const NumeriAmbetto& numeri, std::span<const std::int16_t> estr
                 continue;
             }
             const int qui = numeri.Vicini[static_cast<std::size_t>(b)] -
-                            (a == Precedente(b) || a == Successivo(b) ? 1 : 0);
+                            (a == tools::Precedente(b) || a == tools::Successivo(b) ? 1 : 0);
             if (qui > 0 && coinvolti != nullptr) {
                 (*coinvolti)[i] = true;
                 (*coinvolti)[j] = true;
