@@ -170,11 +170,8 @@ Cerchio CalcolaCerchio(const model::Archivio& archivio, int estrazione, std::spa
                 ruoteDel[Indice(n)] |= static_cast<std::uint8_t>(1U << i);
             }
         }
-        for (std::size_t a = 0; a < estratti.size(); ++a) {
-            for (std::size_t b = a + 1; b < estratti.size(); ++b) {
-                c.Corde.push_back({estratti[a], estratti[b], DistanzaCircolare(estratti[a], estratti[b]),
-                                   static_cast<int>(i)});
-            }
+        for (const DistanzaCoppia& d : DistanzeTraNumeri(estratti)) {
+            c.Corde.push_back({d.A, d.B, d.Distanza, static_cast<int>(i)});
         }
         c.Estratti.push_back(std::move(estratti));
     }

@@ -51,7 +51,7 @@ signals:
 private:
     QWidget* CreaCerchio();
     QWidget* CreaIsotopi();
-    // The wheels chosen for the circle, one or two; empty when the two are the same.
+    // The wheels chosen for the circle, one or two (VerificaRuoteCerchio refuses the same one twice).
     std::vector<int> RuoteCerchio() const;
     void NumeroCliccato(int numero);
 
