@@ -85,11 +85,34 @@ void ScriviOggetti(std::ostream& out, const std::vector<Colonna>& colonne, bool&
     }
 }
 
+// The end of an array of objects begun with '[': on a line of its own after the last object.
+void ChiudiElenco(std::ostream& out, bool vuoto) {
+    out << (vuoto ? "]" : "\n]");
+}
+
 void ScriviElenco(std::ostream& out, const std::vector<Colonna>& colonne) {
     bool primo = true;
     out << '[';
     ScriviOggetti(out, colonne, primo);
-    out << (primo ? "]" : "\n]");
+    ChiudiElenco(out, primo);
+}
+
+// A result with a summary in json is an object: the records as "casi", opened by this, then the summary.
+constexpr std::string_view AperturaCasi = "{\"casi\":";
+void ChiudiConRiepilogo(std::ostream& out, const std::vector<Colonna>& cifre) {
+    out << ",\n\"riepilogo\":";
+    ScriviOggetto(out, cifre, 0);
+    out << "}\n";
+}
+
+// The summary alone, as a table of one row.
+void ScriviSoloRiepilogo(std::ostream& out, const std::vector<Colonna>& cifre, Formato formato) {
+    if (formato == Formato::Csv) {
+        ScriviCsv(out, cifre);
+    } else {
+        ScriviOggetto(out, cifre, 0);
+        out << '\n';
+    }
 }
 
 void ScriviJson(std::ostream& out, const Tabella& tabella) {
@@ -98,11 +121,9 @@ void ScriviJson(std::ostream& out, const Tabella& tabella) {
         out << '\n';
         return;
     }
-    out << "{\"casi\":";
+    out << AperturaCasi;
     ScriviElenco(out, tabella.colonne());
-    out << ",\n\"riepilogo\":";
-    ScriviOggetto(out, tabella.Riepilogo, 0);
-    out << "}\n";
+    ChiudiConRiepilogo(out, tabella.Riepilogo);
 }
 
 // A table made as it is written: the records piece by piece, then the summary.
@@ -117,13 +138,7 @@ void ScriviPezzi(std::ostream& out, const Tabella& tabella, Formato formato, boo
         }
     };
     if (riepilogo) {
-        const std::vector<Colonna> cifre = tabella.Pezzi(colonne, svuota);
-        if (formato == Formato::Csv) {
-            ScriviCsv(out, cifre);
-        } else {
-            ScriviOggetto(out, cifre, 0);
-            out << '\n';
-        }
+        ScriviSoloRiepilogo(out, tabella.Pezzi(colonne, svuota), formato);
     } else if (formato == Formato::Csv) {
         ScriviIntestazioneCsv(out, colonne);
         tabella.Pezzi(colonne, [&] {
@@ -132,14 +147,13 @@ void ScriviPezzi(std::ostream& out, const Tabella& tabella, Formato formato, boo
         });
     } else {
         bool primo = true;
-        out << "{\"casi\":[";
+        out << AperturaCasi << '[';
         const std::vector<Colonna> cifre = tabella.Pezzi(colonne, [&] {
             ScriviOggetti(out, colonne, primo);
             svuota();
         });
-        out << (primo ? "]" : "\n]") << ",\n\"riepilogo\":";
-        ScriviOggetto(out, cifre, 0);
-        out << "}\n";
+        ChiudiElenco(out, primo);
+        ChiudiConRiepilogo(out, cifre);
     }
 }
 
@@ -198,7 +212,10 @@ void ScriviTabella(std::ostream& out, const Tabella& tabella, Formato formato, b
     if (!tabella.Interruzione.empty()) {
         throw model::Errore(tabella.Interruzione);
     }
-    if (tabella.Pezzi && formato != Formato::Tsv) {
+    if (formato == Formato::Tsv) {
+        return;
+    }
+    if (tabella.Pezzi) {
         try {
             ScriviPezzi(out, tabella, formato, riepilogo);
         } catch (const Tabella::UscitaFallita&) {
@@ -208,12 +225,11 @@ void ScriviTabella(std::ostream& out, const Tabella& tabella, Formato formato, b
     if (riepilogo && tabella.Riepilogo.empty()) {
         throw ErroreUso("questo risultato non ha un riepilogo: togliere --riepilogo.");
     }
-    if (formato == Formato::Csv) {
-        ScriviCsv(out, riepilogo ? tabella.Riepilogo : tabella.colonne());
-    } else if (formato == Formato::Json && riepilogo) {
-        ScriviOggetto(out, tabella.Riepilogo, 0);
-        out << '\n';
-    } else if (formato == Formato::Json) {
+    if (riepilogo) {
+        ScriviSoloRiepilogo(out, tabella.Riepilogo, formato);
+    } else if (formato == Formato::Csv) {
+        ScriviCsv(out, tabella.colonne());
+    } else {
         ScriviJson(out, tabella);
     }
 }
