@@ -161,9 +161,7 @@ Tabella CalcolaIsotopi(Richiesta& r) {
     const model::Archivio& archivio = r.archivio();
     std::tie(p.PosizioneInizio, p.PosizioneFine) = LeggiInizioEFine(opzioni, archivio);
     const tools::RisultatoIsotopi risultato = tools::CalcolaIsotopi(archivio, p);
-    auto testo = tools::TestoIsotopi(archivio, risultato);
     if (opzioni.presente("--coppie")) {
-        testo.erase(testo.begin(), std::find(testo.begin(), testo.end(), std::vector<std::string>{}) + 1);
         std::vector<Colonna> colonne{ColonnaRuote("ruota_1"), ColonnaRuote("ruota_2"),
                                      Colonna::Interi("isotopi", 4), Colonna::Decimali("attesi", 1),
                                      Colonna::Interi("estrazioni", 2)};
@@ -174,7 +172,7 @@ Tabella CalcolaIsotopi(Richiesta& r) {
             colonne[3].Aggiungi(DecimaleArrotondato(c.Attesi(), 1));
             colonne[4].Aggiungi(c.Estrazioni);
         }
-        return Tabella(std::move(colonne), CopiaDi(std::move(testo)));
+        return Tabella(std::move(colonne), CopiaDi(tools::TestoCoppieRuote(risultato)));
     }
     std::vector<Colonna> colonne{Colonna::Date("data"), Colonna::Interi("estrazione", 2),
                                  Colonna::Interi("posizione", 1), Colonna::Interi("numero", 1),
@@ -189,7 +187,7 @@ Tabella CalcolaIsotopi(Richiesta& r) {
         colonne[3].Aggiungi(i.Numero);
         colonne[4].AggiungiTesto(tools::SigleDelleRuote(i.Ruote));
     }
-    return Tabella(std::move(colonne), CopiaDi(std::move(testo)));
+    return Tabella(std::move(colonne), CopiaDi(tools::TestoIsotopi(archivio, risultato)));
 }
 
 } // namespace

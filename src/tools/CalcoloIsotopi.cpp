@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 namespace tools {
 
@@ -148,7 +149,13 @@ std::vector<std::vector<std::string>> TestoIsotopi(const model::Archivio& archiv
                      std::to_string(i.Posizione), model::DueCifre(i.Numero), SigleDelleRuote(i.Ruote)});
     }
     t.emplace_back();
-    t.push_back({"Ruote", "Isotopi", "Attesi", "Estrazioni"});
+    auto coppie = TestoCoppieRuote(r);
+    t.insert(t.end(), std::make_move_iterator(coppie.begin()), std::make_move_iterator(coppie.end()));
+    return t;
+}
+
+std::vector<std::vector<std::string>> TestoCoppieRuote(const RisultatoIsotopi& r) {
+    std::vector<std::vector<std::string>> t{{"Ruote", "Isotopi", "Attesi", "Estrazioni"}};
     for (const CoppiaRuote& c : r.Coppie) {
         t.push_back({NomeCoppiaRuote(c), std::to_string(c.Isotopi), model::TestoDecimale(c.Attesi(), 1),
                      std::to_string(c.Estrazioni)});

@@ -61,5 +61,7 @@ std::string NomeCoppiaRuote(const CoppiaRuote& coppia);
 // `Isotopi`, `Attesi` with one decimal, `Estrazioni`).
 std::vector<std::vector<std::string>> TestoIsotopi(const model::Archivio& archivio,
                                                    const RisultatoIsotopi& r);
+// The pairs of wheels alone, as the second of those lists.
+std::vector<std::vector<std::string>> TestoCoppieRuote(const RisultatoIsotopi& r);
 
 } // namespace tools
