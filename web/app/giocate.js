@@ -1,6 +1,6 @@
 // Verifica giocate: a played ticket (numbers, wheels, the stake on each sorte) checked against the draws
 // with the real prizes, as the bets file of the desktop's check describes it.
-import { cifra, colonna, decimale, elemento, intero, tabellaHtml, testoValore, voce } from './tabelle.js';
+import { cifra, colonna, decimale, elemento, intero, tabellaHtml, voce } from './tabelle.js';
 
 const Sorti = ['Estratto', 'Ambo', 'Terno', 'Quaterna', 'Cinquina'];
 
@@ -50,8 +50,8 @@ export function sezioneGiocate(app, contenitore) {
                 vincite ? tabellaHtml(tabella, ['estrazione', 'data', 'ruota', 'sorte', 'presi', 'lordo', 'netto'].map(
                     (nome) => ({ nome, titolo: { estrazione: 'Estrazione', data: 'Data', ruota: 'Ruota', sorte: 'Sorte',
                         presi: 'Presi', lordo: 'Lordo €', netto: 'Netto €' }[nome],
-                    formato: nome === 'ruota' ? (v) => app.motore.nomeRuota(v)
-                        : (v) => testoValore(colonna(tabella, nome), v) })), { id: 'tabellaVincite' })
+                    formato: nome === 'ruota' ? (v) => app.motore.nomeRuota(v) : undefined })),
+                { id: 'tabellaVincite' })
                     : elemento('p', { testo: 'Nessuna vincita.' }),
                 tutte > vincite ? elemento('p', { class: 'lieve', id: 'vinciteMostrate', testo: 'La tabella mostra ' +
                     'le prime ' + intero(vincite) + ' vincite delle ' + intero(tutte) + '; i totali le contano tutte.' })

@@ -47,7 +47,7 @@ function sceltaElenco(id, voci, predefinita) {
 // "1 su N" of a rarity column beside its delay, when the engine gives one.
 function rarita(tabella, nome, r) {
     const c = colonna(tabella, nome);
-    return c && c.valori[r] !== null ? '1 su ' + intero(c.valori[r]) : '';
+    return c ? testoValore(c, c.valori[r]) : '';
 }
 
 // Titles of the typed columns as the desktop's grids head them.
@@ -250,19 +250,10 @@ export function sezioneGruppi(app, contenitore) {
     const { modulo, esito } = riquadro(contenitore, 'Figure, cadenze e decine',
         'Ritardo attuale e massimo, presenze ed estratti di ogni gruppo sulla ruota scelta.');
     const voci = [['figure', 'Figure'], ['cadenze', 'Cadenze'], ['decine', 'Decine'],
-        ['decine-naturali', 'Decine naturali']];
-    // The groups of the circle, where the engine has them.
-    for (const [tipo, nome] of [['diametrali', 'Diametrali'], ['terzine', 'Terzine simmetriche'],
+        ['decine-naturali', 'Decine naturali'], ['diametrali', 'Diametrali'], ['terzine', 'Terzine simmetriche'],
         ['quintine', 'Quintine simmetriche'], ['sestine', 'Sestine simmetriche'],
         ['complementari', 'Complementari'], ['simmetrici', 'Simmetrici'], ['vertibili', 'Vertibili'],
-        ['gemelli', 'Gemelli']]) {
-        try {
-            app.motore.calcola('gruppi', ['--tipo', tipo, '--ruote', 'BA', '--inizio', '1', '--fine', '1']);
-            voci.push([tipo, nome]);
-        } catch {
-            // not in this engine
-        }
-    }
+        ['gemelli', 'Gemelli']];
     const tipo = sceltaElenco('tipoGruppi', voci, 'figure');
     const ruota = sceltaRuota(app, 'ruotaGruppi', { tutte: true });
     const calcola = () => mostraEsito(esito, () => {
