@@ -50,11 +50,9 @@ const char* const FoglioGiocate = "QLabel#LblSaldo[segno=\"meno\"] { color: #b32
                                   "QLabel#LblSaldo[segno=\"piu\"] { color: #1e7b34; }"
                                   "QLabel#LblAtteso { color: #3a4656; }";
 
-QPushButton* Pulsante(const char* nome, const QString& testo, const QString& suggerimento = {}) {
-    auto* b = new QPushButton(testo);
-    b->setObjectName(nome);
-    b->setToolTip(suggerimento);
-    return b;
+// A stake as its box and the bets grid show it: empty for none.
+QString TestoCasellaPuntata(std::int64_t centesimi) {
+    return centesimi == 0 ? QString() : Testo(TestoImporto(centesimi));
 }
 
 } // namespace
@@ -158,12 +156,12 @@ QWidget* Giocate::CreaModulo() {
 
     durata_ = new DurataGiocata(applicazione_);
 
-    auto* aggiungi = Pulsante("CmdAggiungi", "Aggiungi", "Aggiunge la giocata all'elenco");
+    auto* aggiungi = PulsanteTesto("CmdAggiungi", "Aggiungi", "Aggiunge la giocata all'elenco");
     aggiungi->setProperty("class", "Principale");
     auto* modifica =
-        Pulsante("CmdModifica", "Modifica", "Sostituisce la giocata scelta nell'elenco con questa");
-    auto* elimina = Pulsante("CmdElimina", "Elimina", "Toglie dall'elenco la giocata scelta");
-    auto* eliminaTutte = Pulsante("CmdEliminaTutte", "Elimina tutte", "Svuota l'elenco delle giocate");
+        PulsanteTesto("CmdModifica", "Modifica", "Sostituisce la giocata scelta nell'elenco con questa");
+    auto* elimina = PulsanteTesto("CmdElimina", "Elimina", "Toglie dall'elenco la giocata scelta");
+    auto* eliminaTutte = PulsanteTesto("CmdEliminaTutte", "Elimina tutte", "Svuota l'elenco delle giocate");
     connect(aggiungi, &QPushButton::clicked, this, &Giocate::Aggiungi);
     connect(modifica, &QPushButton::clicked, this, &Giocate::Modifica);
     connect(elimina, &QPushButton::clicked, this, &Giocate::Elimina);
@@ -188,13 +186,14 @@ QWidget* Giocate::CreaElenco() {
     auto* riquadro = platform::Riquadro();
     auto* colonna = platform::ColonnaDelRiquadro(*riquadro);
 
-    auto* apri = Pulsante("CmdApri", "Apri file…", "Legge le giocate da un file di giocate");
-    auto* salva = Pulsante("CmdSalva", "Salva file…",
-                           "Scrive le giocate in un file: numeri, ruote, puntate, giorno di inizio, colpi e "
-                           "fino alla vincita");
-    auto* premi = Pulsante("CmdPremi", "Premi…", "La tabella dei premi e la ritenuta");
+    auto* apri = PulsanteTesto("CmdApri", "Apri file…", "Legge le giocate da un file di giocate");
+    auto* salva =
+        PulsanteTesto("CmdSalva", "Salva file…",
+                      "Scrive le giocate in un file: numeri, ruote, puntate, giorno di inizio, colpi e "
+                      "fino alla vincita");
+    auto* premi = PulsanteTesto("CmdPremi", "Premi…", "La tabella dei premi e la ritenuta");
     auto* verifica =
-        Pulsante("CmdVerifica", "Verifica", "Controlla le giocate sulle estrazioni dell'archivio");
+        PulsanteTesto("CmdVerifica", "Verifica", "Controlla le giocate sulle estrazioni dell'archivio");
     verifica->setProperty("class", "Principale");
     connect(apri, &QPushButton::clicked, this, &Giocate::ApriFile);
     connect(salva, &QPushButton::clicked, this, &Giocate::SalvaFile);
@@ -322,15 +321,11 @@ void Giocate::MostraNelModulo(int indice) {
     numeri_->setText(Testo(TestoNumeri(g.giocata.Numeri)));
     session::ScegliRuote(*fgR_, g.giocata.Ruote);
     for (std::size_t k = 0; k < puntate_.size(); ++k) {
-        puntate_[k]->setText(g.giocata.Puntate[k] == 0 ? QString()
-                                                       : Testo(TestoImporto(g.giocata.Puntate[k])));
+        puntate_[k]->setText(TestoCasellaPuntata(g.giocata.Puntate[k]));
     }
-    const auto importo = [](std::int64_t puntata) {
-        return puntata == 0 ? QString() : Testo(TestoImporto(puntata));
-    };
-    determinato_->setText(importo(g.giocata.Determinato));
+    determinato_->setText(TestoCasellaPuntata(g.giocata.Determinato));
     posizione_->setCurrentIndex(std::max(g.giocata.Posizione, 1) - 1);
-    ambetto_->setText(importo(g.giocata.Ambetto));
+    ambetto_->setText(TestoCasellaPuntata(g.giocata.Ambetto));
     durata_->Mostra(g);
 }
 
@@ -378,18 +373,14 @@ void Giocate::ScriviGiocate() {
             fgGiocate_->setTesto(riga, ColonnaNumeri, Testo(TestoNumeri(g.giocata.Numeri)));
             fgGiocate_->setTesto(riga, ColonnaNumeri + 1, Testo(TestoRuote(g.giocata.Ruote)));
             for (int k = 0; k < NumeroSorti; ++k) {
-                const std::int64_t puntata = g.giocata.Puntate[static_cast<std::size_t>(k)];
                 fgGiocate_->setTesto(riga, ColonnaPrimaPuntata + k,
-                                     puntata == 0 ? QString() : Testo(TestoImporto(puntata)));
+                                     TestoCasellaPuntata(g.giocata.Puntate[static_cast<std::size_t>(k)]));
             }
-            const auto importo = [](std::int64_t puntata) {
-                return puntata == 0 ? QString() : Testo(TestoImporto(puntata));
-            };
-            fgGiocate_->setTesto(riga, ColonnaDeterminato, importo(g.giocata.Determinato));
+            fgGiocate_->setTesto(riga, ColonnaDeterminato, TestoCasellaPuntata(g.giocata.Determinato));
             fgGiocate_->setTesto(riga, ColonnaPosizione,
                                  g.giocata.Determinato > 0 ? QString::number(g.giocata.Posizione)
                                                            : QString());
-            fgGiocate_->setTesto(riga, ColonnaAmbetto, importo(g.giocata.Ambetto));
+            fgGiocate_->setTesto(riga, ColonnaAmbetto, TestoCasellaPuntata(g.giocata.Ambetto));
             fgGiocate_->setTesto(riga, ColonnaDal, Testo(g.Inizio));
             fgGiocate_->setTesto(riga, ColonnaColpi, QString::number(g.Colpi));
             fgGiocate_->setTesto(riga, ColonnaFino, g.FinoAllaVincita ? "sì" : "");

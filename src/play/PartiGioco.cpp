@@ -33,6 +33,13 @@ QToolButton* Pulsante(const char* nome, const QString& testo, const QString& sug
 
 } // namespace
 
+QPushButton* PulsanteTesto(const char* nome, const QString& testo, const QString& suggerimento) {
+    auto* b = new QPushButton(testo);
+    b->setObjectName(nome);
+    b->setToolTip(suggerimento);
+    return b;
+}
+
 QString Euro(std::int64_t centesimi) {
     const QString testo = Testo(TestoImporto(centesimi));
     return platform::ConMigliaia(testo, testo.indexOf(',')) + " €";

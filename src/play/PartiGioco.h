@@ -39,6 +39,9 @@ void Segno(QLabel& etichetta, std::int64_t centesimi);
 // A message of the engine as a sentence: its first letter in capitals.
 QString Frase(const char* testo);
 
+// A push button named `nome` for object lookups, with its text and tool tip.
+QPushButton* PulsanteTesto(const char* nome, const QString& testo, const QString& suggerimento = {});
+
 // Copies the rows of `griglia` and, after an empty line, the "NAME<TAB>VALUE" rows of `riepilogo` (none
 // when it is empty), as the command line prints them.
 void CopiaConRiepilogo(const platform::Griglia& griglia,

@@ -43,13 +43,6 @@ constexpr model::Colore ColoreOro{255, 215, 0};
 constexpr model::Colore ColoreDoppioOro = model::ColoreGiallo;
 constexpr model::Colore ColoreExtra = model::ColoreVerdeChiaro;
 
-QPushButton* Pulsante(const char* nome, const QString& testo, const QString& suggerimento) {
-    auto* b = new QPushButton(testo);
-    b->setObjectName(nome);
-    b->setToolTip(suggerimento);
-    return b;
-}
-
 QLineEdit* CasellaData(const char* nome, const QString& testo, const QString& suggerimento) {
     auto* casella = new QLineEdit(testo);
     casella->setObjectName(nome);
@@ -111,10 +104,10 @@ QWidget* VistaDieciELotto::CreaEstrazione() {
     data_ = CasellaData(
         "TxtData", Testo(archivio.DateEstrazioni[static_cast<std::size_t>(archivio.NumeroEstrazioni)]),
         "Il giorno dell'estrazione (GG/MM/AAAA): senza estrazione quel giorno, l'ultima prima");
-    auto* mostra = Pulsante("CmdMostra", "Mostra", "Il 10eLotto dell'estrazione di quel giorno");
+    auto* mostra = PulsanteTesto("CmdMostra", "Mostra", "Il 10eLotto dell'estrazione di quel giorno");
     mostra->setProperty("class", "Principale");
-    auto* precedente = Pulsante("CmdPrecedente", "◀", "L'estrazione precedente");
-    auto* seguente = Pulsante("CmdSeguente", "▶", "L'estrazione seguente");
+    auto* precedente = PulsanteTesto("CmdPrecedente", "◀", "L'estrazione precedente");
+    auto* seguente = PulsanteTesto("CmdSeguente", "▶", "L'estrazione seguente");
     auto* aiuto = platform::PulsanteFigura("CmdGuida", platform::Figura::Aiuto, "Guida");
     connect(mostra, &QPushButton::clicked, this, &VistaDieciELotto::MostraEstrazione);
     connect(data_, &QLineEdit::returnPressed, this, &VistaDieciELotto::MostraEstrazione);
@@ -182,7 +175,8 @@ QWidget* VistaDieciELotto::CreaRitardi() {
     fine_ = CasellaData("TxtFine",
                         Testo(archivio.DateEstrazioni[static_cast<std::size_t>(archivio.NumeroEstrazioni)]),
                         "L'ultimo giorno dell'intervallo (GG/MM/AAAA)");
-    auto* calcola = Pulsante("CmdCalcola", "Calcola", "Ritardi e presenze dei 90 numeri nell'intervallo");
+    auto* calcola =
+        PulsanteTesto("CmdCalcola", "Calcola", "Ritardi e presenze dei 90 numeri nell'intervallo");
     calcola->setProperty("class", "Principale");
     auto* copia = platform::PulsanteFigura("CmdCopiaRitardi", platform::Figura::Copia, "Copia la tabella");
     connect(calcola, &QPushButton::clicked, this, &VistaDieciELotto::CalcolaRitardi);
@@ -264,15 +258,17 @@ QWidget* VistaDieciELotto::CreaGiocate() {
     colpi_->setObjectName("SpinColpi");
     colpi_->setRange(1, MassimoColpi);
     colpi_->setToolTip("Quante estrazioni");
-    auto* verifica = Pulsante("CmdVerifica", "Verifica", "I punti della giocata in ogni estrazione");
+    auto* verifica = PulsanteTesto("CmdVerifica", "Verifica", "I punti della giocata in ogni estrazione");
     verifica->setProperty("class", "Principale");
-    auto* premi = Pulsante("CmdPremi10eLotto", "Premi 10eLotto…",
-                           "La tabella dei premi del 10eLotto, da compilare: il programma non ne porta una");
+    auto* premi =
+        PulsanteTesto("CmdPremi10eLotto", "Premi 10eLotto…",
+                      "La tabella dei premi del 10eLotto, da compilare: il programma non ne porta una");
     auto* copia = platform::PulsanteFigura("CmdCopiaPunti", platform::Figura::Copia, "Copia la tabella");
     connect(verifica, &QPushButton::clicked, this, &VistaDieciELotto::Verifica);
     connect(giocati_, &QLineEdit::returnPressed, this, &VistaDieciELotto::Verifica);
     connect(premi, &QPushButton::clicked, this, &VistaDieciELotto::ApriPremi);
-    auto* apri = Pulsante("CmdApriFile", "Apri file…", "Controlla le giocate 10eLotto di un file di giocate");
+    auto* apri =
+        PulsanteTesto("CmdApriFile", "Apri file…", "Controlla le giocate 10eLotto di un file di giocate");
     connect(apri, &QPushButton::clicked, this, &VistaDieciELotto::ApriFile);
     connect(copia, &QToolButton::clicked, this, [this] { CopiaConRiepilogo(*fgPunti_, {}); });
 
