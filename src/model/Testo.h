@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -157,15 +158,15 @@ inline std::string DueCifre(int n) {
     return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
 
-// Numbers 0..99 in two digits each, joined by "-": {5, 17, 23} as "05-17-23".
-inline std::string NumeriInDueCifre(std::span<const int> numeri) {
+// Numbers 0..99 in two digits each, joined by `separatore`: {5, 17, 23} as "05-17-23".
+template <typename Numeri> std::string NumeriInDueCifre(const Numeri& numeri, char separatore = '-') {
     std::string testo;
-    testo.reserve(numeri.size() * 3);
-    for (const int n : numeri) {
+    testo.reserve(std::size(numeri) * 3);
+    for (const auto n : numeri) {
         if (!testo.empty()) {
-            testo += '-';
+            testo += separatore;
         }
-        testo += DueCifre(n);
+        testo += DueCifre(static_cast<int>(n));
     }
     return testo;
 }

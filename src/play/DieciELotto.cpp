@@ -103,21 +103,6 @@ RitardiDieciELotto CalcolaRitardiDieciELotto(const SerieDieciELotto& serie) {
     return r;
 }
 
-namespace {
-
-std::string Unisci(std::span<const std::uint8_t> numeri) {
-    std::string testo;
-    for (const std::uint8_t n : numeri) {
-        if (!testo.empty()) {
-            testo += '-';
-        }
-        testo += model::DueCifre(n);
-    }
-    return testo;
-}
-
-} // namespace
-
 std::vector<std::vector<std::string>> TestoSerieDieciELotto(const model::Archivio& archivio,
                                                             const SerieDieciELotto& serie) {
     std::vector<std::vector<std::string>> righe{
@@ -128,9 +113,9 @@ std::vector<std::vector<std::string>> TestoSerieDieciELotto(const model::Archivi
         }
         const EstrazioneDieciELotto& e = serie.Estrazioni[i];
         const auto d = static_cast<std::size_t>(serie.Prima) + i;
-        righe.push_back({archivio.DateEstrazioni[d], std::to_string(d), Unisci(e.Numeri),
-                         model::DueCifre(e.Oro()), Unisci(e.DoppioOro),
-                         Unisci(std::span(e.Extra).first(e.NumeroExtra))});
+        righe.push_back({archivio.DateEstrazioni[d], std::to_string(d), model::NumeriInDueCifre(e.Numeri),
+                         model::DueCifre(e.Oro()), model::NumeriInDueCifre(e.DoppioOro),
+                         model::NumeriInDueCifre(std::span(e.Extra).first(e.NumeroExtra))});
     }
     return righe;
 }

@@ -2,6 +2,7 @@
 
 #include "model/Colori.h"
 #include "model/Date.h"
+#include "model/Testo.h"
 #include "platform/Cornice.h"
 #include "platform/Dialoghi.h"
 #include "platform/Figure.h"
@@ -52,11 +53,7 @@ QLineEdit* CasellaData(const char* nome, const QString& testo, const QString& su
 }
 
 QString Numeri(std::span<const std::uint8_t> numeri) {
-    QStringList testi;
-    for (const std::uint8_t n : numeri) {
-        testi << QString("%1").arg(n, 2, 10, QChar('0'));
-    }
-    return testi.join(' ');
+    return Testo(model::NumeriInDueCifre(numeri, ' '));
 }
 
 // The header rows of the delays grid.
@@ -369,8 +366,9 @@ void VistaDieciELotto::MostraEstrazione() {
     fg90_->setGrassetto(r, c, true);
     const QString data = Testo(archivio.DateEstrazioni[static_cast<std::size_t>(d)]);
     numeri_->setText(QString("10eLotto del %1: %2").arg(data, Numeri(e.Numeri)));
-    oro_->setText(QString("Numero Oro %1 · Doppio Oro %2")
-                      .arg(Numeri(std::span(e.DoppioOro).first(1)), Numeri(e.DoppioOro).replace(' ', '-')));
+    oro_->setText(
+        QString("Numero Oro %1 · Doppio Oro %2")
+            .arg(Numeri(std::span(e.DoppioOro).first(1)), Testo(model::NumeriInDueCifre(e.DoppioOro))));
     extra_->setText("Extra: " + Numeri(std::span(e.Extra).first(e.NumeroExtra)));
 }
 
