@@ -7,7 +7,7 @@
 
 namespace play {
 
-std::int64_t ImportoDellaSomma(SommaImporti somma) {
+std::int64_t ImportoDellaSomma(Intero128 somma) {
     if (somma > std::numeric_limits<std::int64_t>::max() || somma < 0) {
         throw ErroreGiocata("le somme della verifica superano " +
                             TestoImporto(std::numeric_limits<std::int64_t>::max()) +

@@ -17,12 +17,12 @@ std::string TestoImporto(std::int64_t centesimi);
 // else (a sign, a thousands separator, a third decimal, more than twelve digits before the decimals).
 std::optional<std::int64_t> LeggiImporto(std::string_view testo);
 
-// Sums of money over many bets and draws: 128 bits, which no stake, prize and count of draws the program
-// accepts can overflow.
-__extension__ typedef __int128 SommaImporti;
+// Whole numbers of 128 bits, for products and sums of money over many bets and draws, which no stake,
+// prize and count of draws the program accepts can overflow.
+__extension__ typedef __int128 Intero128;
 
 // A sum as the tables show it, in 64-bit cents; past that (or below zero) the check is refused rather than
 // shown wrong: throws ErroreGiocata.
-std::int64_t ImportoDellaSomma(SommaImporti somma);
+std::int64_t ImportoDellaSomma(Intero128 somma);
 
 } // namespace play

@@ -6,9 +6,6 @@ namespace play {
 
 namespace {
 
-// Products of stakes, prizes and combinations pass 64 bits before their division.
-__extension__ typedef __int128 Intero128;
-
 constexpr std::array<const char*, NumeroPremi> DellaSorte{"dell'estratto",  "dell'ambo",
                                                           "del terno",      "della quaterna",
                                                           "della cinquina", "dell'estratto determinato",

@@ -74,9 +74,9 @@ EsitoDieciELotto VerificaDieciELotto(const model::Archivio& archivio,
                                      std::span<const GiocataDieciELottoInGioco> giocate,
                                      const TabellaPremiDieciELotto& tabella, const TabellaPremi& premi) {
     EsitoDieciELotto esito;
-    SommaImporti spesa = 0;
-    SommaImporti lordo = 0;
-    SommaImporti netto = 0;
+    Intero128 spesa = 0;
+    Intero128 lordo = 0;
+    Intero128 netto = 0;
     int prima = archivio.NumeroEstrazioni + 1;
     int ultima = 0;
     for (const auto& g : giocate) {

@@ -103,9 +103,9 @@ int AmbettiVinti(const NumeriAmbetto& numeri, std::span<const std::int16_t> estr
 EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const GiocataInGioco> giocate,
                               const TabellaPremi& premi, std::size_t tenute, const RiceviVincita& ricevi) {
     EsitoVerifica esito;
-    SommaImporti spesa = 0;
-    SommaImporti lordo = 0;
-    SommaImporti netto = 0;
+    Intero128 spesa = 0;
+    Intero128 lordo = 0;
+    Intero128 netto = 0;
     std::vector<Pronta> pronte;
     pronte.reserve(giocate.size());
     esito.Premi.reserve(giocate.size());
@@ -128,7 +128,7 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
         pronte.push_back(p);
         esito.Premi.push_back(Premi(g.giocata, premi));
     }
-    std::array<SommaImporti, NumeroPremi> giocato{};
+    std::array<Intero128, NumeroPremi> giocato{};
     // Before a sorte existed its stake is neither charged nor won.
     const int primaDeterminato = PrimaEstrazioneDal(archivio, InizioDeterminato);
     const int primaAmbetto = PrimaEstrazioneDal(archivio, InizioAmbetto);
@@ -239,7 +239,7 @@ EsitoVerifica VerificaGiocate(const model::Archivio& archivio, std::span<const G
     esito.Spesa = ImportoDellaSomma(spesa);
     esito.Lordo = ImportoDellaSomma(lordo);
     esito.Netto = ImportoDellaSomma(netto);
-    SommaImporti atteso = 0;
+    Intero128 atteso = 0;
     for (int k = 1; k <= NumeroPremi; ++k) {
         atteso += NettoAtteso(premi, k, ImportoDellaSomma(giocato[static_cast<std::size_t>(k - 1)]));
     }
