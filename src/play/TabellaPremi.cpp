@@ -49,20 +49,17 @@ std::string ControllaTabella(const TabellaPremi& tabella) {
     return {};
 }
 
+Premio ConRitenuta(const TabellaPremi& tabella, std::int64_t lordo) {
+    return {lordo, Netto(tabella, lordo, 1)};
+}
+
 Premio CalcolaQuota(const TabellaPremi& tabella, int sorte, std::int64_t puntata, std::int64_t vinte,
                     std::int64_t combinazioni, int ruote) {
     // Cents × cents per euro: 100 times the gross in cents.
     const Intero128 numeratore =
         static_cast<Intero128>(puntata) * tabella.Premi[static_cast<std::size_t>(sorte - 1)] * vinte;
     const Intero128 denominatore = static_cast<Intero128>(100) * combinazioni * ruote;
-    Premio p;
-    p.Lordo = DivisioneArrotondata(numeratore, denominatore);
-    p.Netto = Netto(tabella, p.Lordo, 1);
-    return p;
-}
-
-Premio ConRitenuta(const TabellaPremi& tabella, std::int64_t lordo) {
-    return {lordo, Netto(tabella, lordo, 1)};
+    return ConRitenuta(tabella, DivisioneArrotondata(numeratore, denominatore));
 }
 
 Premio CalcolaPremio(const TabellaPremi& tabella, int sorte, std::int64_t puntata, int numeri, int presi,
