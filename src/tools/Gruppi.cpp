@@ -35,6 +35,14 @@ namespace {
 
 using platform::Figura;
 
+// The choices "almeno 1" … "almeno `massimo`".
+void ElencaMinimi(QComboBox& minimo, int massimo) {
+    minimo.clear();
+    for (int m = 1; m <= massimo; ++m) {
+        minimo.addItem(QString("almeno %1").arg(m));
+    }
+}
+
 constexpr int ColonnaPrimaRuota = 2;
 
 // What the cells show, in the order of "Mostra".
@@ -122,7 +130,7 @@ QWidget* Gruppi::CreaScelte() {
         "simmetrici con somma 91 (1-90 … 45-46), vertibili (12-21 e 1-10 … 9-90), gemelli (11 22 … 88).");
     minimo_ = new QComboBox;
     minimo_->setObjectName("ComboMinimo");
-    minimo_->addItems({"almeno 1", "almeno 2"});
+    ElencaMinimi(*minimo_, MinimoMassimo(TipoGruppi::Figure));
     minimo_->setToolTip(
         "Il gruppo è uscito quando la ruota ha almeno 1 dei suoi numeri,\n"
         "o almeno 2 (l'ambo in decina, in figura, in cadenza), o più per i gruppi più grandi");
@@ -131,10 +139,7 @@ QWidget* Gruppi::CreaScelte() {
         const int massimo = MinimoMassimo(static_cast<TipoGruppi>(tipo_->currentIndex()));
         const QSignalBlocker blocco(minimo_);
         const int scelto = std::min(minimo_->currentIndex() + 1, massimo);
-        minimo_->clear();
-        for (int m = 1; m <= massimo; ++m) {
-            minimo_->addItem(QString("almeno %1").arg(m));
-        }
+        ElencaMinimi(*minimo_, massimo);
         minimo_->setCurrentIndex(scelto - 1);
         Calcola();
     });
@@ -210,6 +215,7 @@ void Gruppi::Calcola() {
     }
     risultato_ = CalcolaGruppi(applicazione_.archivio(), p);
     haRisultato_ = true;
+    ScriviRigaCaso();
     Mostra();
 }
 
@@ -217,7 +223,6 @@ void Gruppi::Mostra() {
     if (!haRisultato_) {
         return;
     }
-    ScriviRigaCaso();
     const RisultatoGruppi& r = risultato_;
     const auto& gruppi = GruppiDelTipo(r.Parametri.Tipo);
     const auto valore = static_cast<Valore>(std::clamp(valore_->currentIndex(), 0, 3));
