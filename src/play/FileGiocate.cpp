@@ -133,7 +133,7 @@ std::optional<bool> LeggiFinoAllaVincita(std::string_view testo) {
 // An option of a 10eLotto bet: 1 when played, 0 or empty when not.
 bool LeggiOpzione(std::string_view testo, std::string_view nome) {
     if (!testo.empty() && testo != "0" && testo != "1") {
-        throw ErroreGiocata(std::string(nome) + " vale 1 (opzione giocata) o 0, non \"" + std::string(testo) +
+        throw ErroreGiocata(std::string(nome) + " vale 1 (opzione giocata) o 0, non \"" + Citato(testo) +
                             "\".");
     }
     return testo == "1";
@@ -147,7 +147,7 @@ bool LeggiGioco(std::string_view testo) {
     if (UgualiSenzaMaiuscole(testo, "10eLotto")) {
         return true;
     }
-    throw ErroreGiocata("il gioco \"" + std::string(testo) + "\" non è Lotto né 10eLotto.");
+    throw ErroreGiocata("il gioco \"" + Citato(testo) + "\" non è Lotto né 10eLotto.");
 }
 
 bool Vuoto(std::string_view testo) {

@@ -119,7 +119,7 @@ int LeggiPosizioneDeterminato(std::string_view testo) {
         return 0;
     }
     if (testo.size() != 1 || testo[0] < '1' || testo[0] > '5') {
-        throw ErroreGiocata("la posizione dell'estratto determinato \"" + std::string(testo) +
+        throw ErroreGiocata("la posizione dell'estratto determinato \"" + Citato(testo) +
                             "\" non è un numero da 1 a 5.");
     }
     return testo[0] - '0';

@@ -254,6 +254,8 @@ TEST(FileGiocate, RigaErrataRifiutaIlFileNominandoLaRiga) {
         {"05-53\tBA\t\t\t1", "puntata Terno con 2 numeri giocati: ne servono almeno 3"},
         {"05\tBA\t1\t0\t0\t0\t0\t0", "ci sono 8 campi"},
         {"05 BA 1", "mancano le ruote e le puntate"},
+        // A field is quoted with its control characters and bad bytes escaped, and cut at 60 characters.
+        {"05\tBA\t\x1b[31m", "puntata Estratto \"\\x1B[31m\""},
     };
     for (const auto& [riga, difetto] : casi) {
         try {
@@ -262,6 +264,22 @@ TEST(FileGiocate, RigaErrataRifiutaIlFileNominandoLaRiga) {
         } catch (const storage::ErroreFormatoFile& e) {
             EXPECT_EQ(e.riga(), 4) << riga;
             EXPECT_NE(std::string(e.what()).find("riga 4: " + difetto), std::string::npos) << e.what();
+        }
+    }
+    // The fields of the optional columns are quoted so too.
+    const std::string conGioco =
+        "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\tDeterminato\tPosizione\tGioco\n";
+    const std::pair<std::string, std::string> citati[] = {
+        {"05\tBA\t1\t\t\t\t\t\t\t\xff\x1b]0;t\x07", "il gioco \"\\xFF\\x1B]0;t\\x07\""},
+        {"05\tBA\t1\t\t\t\t\t\t\t" + std::string(200, 'x'), "il gioco \"" + std::string(60, 'x') + "…\""},
+        {"05\tBA\t\t\t\t\t\t1\t\x1b[2J\t", "la posizione dell'estratto determinato \"\\x1B[2J\""},
+    };
+    for (const auto& [riga, difetto] : citati) {
+        try {
+            play::LeggiTestoGiocate(conGioco + riga + "\n");
+            ADD_FAILURE() << riga << ": accepted";
+        } catch (const storage::ErroreFormatoFile& e) {
+            EXPECT_NE(std::string(e.what()).find("riga 2: " + difetto), std::string::npos) << e.what();
         }
     }
     EXPECT_THROW(play::LeggiTestoGiocate("05\tBA\t1\n"), storage::ErroreFormatoFile) << "no header";
