@@ -177,7 +177,7 @@ GiocataDelFile LeggiRiga(const std::vector<std::string_view>& campi, const Colon
             throw ErroreGiocata("una giocata 10eLotto non ha ruote né puntate del Lotto: la sua puntata va "
                                 "nella colonna Puntata.");
         }
-        d.Puntata = LeggiPuntata(facoltativa(Puntata), 1);
+        d.Puntata = LeggiPuntata(facoltativa(Puntata), "10eLotto");
         d.Oro = LeggiOpzione(facoltativa(Oro), "Oro");
         d.DoppioOro = LeggiOpzione(facoltativa(DoppioOro), "DoppioOro");
         d.Extra = LeggiOpzione(facoltativa(Extra), "Extra");

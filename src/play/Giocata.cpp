@@ -91,19 +91,22 @@ std::array<bool, model::NumeroRuote> LeggiRuoteGiocata(std::string_view testo) {
 }
 
 std::int64_t LeggiPuntata(std::string_view testo, int sorte) {
-    const std::string nome(NomiPremi[static_cast<std::size_t>(sorte - 1)]);
+    return LeggiPuntata(testo, NomiPremi[static_cast<std::size_t>(sorte - 1)]);
+}
+
+std::int64_t LeggiPuntata(std::string_view testo, std::string_view nome) {
     if (std::all_of(testo.begin(), testo.end(), [](char c) { return c == ' '; })) {
         return 0;
     }
     const auto importo = LeggiImporto(testo);
     if (!importo) {
         const bool negativa = testo.find('-') != std::string_view::npos;
-        throw ErroreGiocata("puntata " + nome + " \"" + Citato(testo) + "\": " +
+        throw ErroreGiocata("puntata " + std::string(nome) + " \"" + Citato(testo) + "\": " +
                             (negativa ? "è negativa." : "non è un importo in euro (per esempio 1,50)."));
     }
     if (*importo > PuntataMassima) {
-        throw ErroreGiocata("puntata " + nome + " \"" + Citato(testo) + "\": supera il massimo di " +
-                            TestoImporto(PuntataMassima) + " euro.");
+        throw ErroreGiocata("puntata " + std::string(nome) + " \"" + Citato(testo) +
+                            "\": supera il massimo di " + TestoImporto(PuntataMassima) + " euro.");
     }
     return *importo;
 }

@@ -52,6 +52,8 @@ std::vector<int> LeggiNumeriGiocata(std::string_view testo);
 std::array<bool, model::NumeroRuote> LeggiRuoteGiocata(std::string_view testo);
 // "1,50", "2", "0" or empty (no stake), for the sorte `sorte` (1..7).
 std::int64_t LeggiPuntata(std::string_view testo, int sorte);
+// The same for the stake called `nome` in a message ("puntata 10eLotto …").
+std::int64_t LeggiPuntata(std::string_view testo, std::string_view nome);
 // "1" to "5", or empty (0) when no position is written.
 int LeggiPosizioneDeterminato(std::string_view testo);
 // A whole bet: at least one wheel and one stake, no stake on a sorte larger than the numbers played, a

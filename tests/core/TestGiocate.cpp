@@ -268,11 +268,12 @@ TEST(FileGiocate, RigaErrataRifiutaIlFileNominandoLaRiga) {
     }
     // The fields of the optional columns are quoted so too.
     const std::string conGioco =
-        "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\tDeterminato\tPosizione\tGioco\n";
+        "Numeri\tRuote\tEstratto\tAmbo\tTerno\tQuaterna\tCinquina\tDeterminato\tPosizione\tGioco\tPuntata\n";
     const std::pair<std::string, std::string> citati[] = {
         {"05\tBA\t1\t\t\t\t\t\t\t\xff\x1b]0;t\x07", "il gioco \"\\xFF\\x1B]0;t\\x07\""},
         {"05\tBA\t1\t\t\t\t\t\t\t" + std::string(200, 'x'), "il gioco \"" + std::string(60, 'x') + "…\""},
         {"05\tBA\t\t\t\t\t\t1\t\x1b[2J\t", "la posizione dell'estratto determinato \"\\x1B[2J\""},
+        {"03-30\t\t\t\t\t\t\t\t\t10eLotto\tuno", "puntata 10eLotto \"uno\": non è un importo"},
     };
     for (const auto& [riga, difetto] : citati) {
         try {
