@@ -53,9 +53,10 @@ try {
         const conservazione = [];
         for (let i = 0; i < 7; i++) {
             const t0 = performance.now();
-            const esito = app.motore.carica(testoDelContenuto(byte));
+            const testo = testoDelContenuto(byte);
+            const esito = app.motore.carica(testo);
             const t1 = performance.now();
-            await app.conserva('storico.zip', testoDelContenuto(byte));
+            await app.conserva('storico.zip', testo);
             lettura.push(t1 - t0);
             conservazione.push(performance.now() - t1);
             if (esito.errore) throw new Error(esito.errore);
