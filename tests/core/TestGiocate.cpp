@@ -257,14 +257,20 @@ TEST(FileGiocate, RigaErrataRifiutaIlFileNominandoLaRiga) {
         // A field is quoted with its control characters and bad bytes escaped, and cut at 60 characters.
         {"05\tBA\t\x1b[31m", "puntata Estratto \"\\x1B[31m\""},
     };
-    for (const auto& [riga, difetto] : casi) {
+    // The file is refused on line `numero`, the message naming it and the fault.
+    const auto rifiutato = [](const std::string& testo, int numero, const std::string& difetto) {
         try {
-            play::LeggiTestoGiocate(intestazione + riga + "\r\n");
-            ADD_FAILURE() << riga << ": accepted";
+            play::LeggiTestoGiocate(testo);
+            ADD_FAILURE() << testo << ": accepted";
         } catch (const storage::ErroreFormatoFile& e) {
-            EXPECT_EQ(e.riga(), 4) << riga;
-            EXPECT_NE(std::string(e.what()).find("riga 4: " + difetto), std::string::npos) << e.what();
+            EXPECT_EQ(e.riga(), numero) << testo;
+            EXPECT_NE(std::string(e.what()).find("riga " + std::to_string(numero) + ": " + difetto),
+                      std::string::npos)
+                << e.what();
         }
+    };
+    for (const auto& [riga, difetto] : casi) {
+        rifiutato(intestazione + riga + "\r\n", 4, difetto);
     }
     // The fields of the optional columns are quoted so too.
     const std::string conGioco =
@@ -276,12 +282,7 @@ TEST(FileGiocate, RigaErrataRifiutaIlFileNominandoLaRiga) {
         {"03-30\t\t\t\t\t\t\t\t\t10eLotto\tuno", "puntata 10eLotto \"uno\": non è un importo"},
     };
     for (const auto& [riga, difetto] : citati) {
-        try {
-            play::LeggiTestoGiocate(conGioco + riga + "\n");
-            ADD_FAILURE() << riga << ": accepted";
-        } catch (const storage::ErroreFormatoFile& e) {
-            EXPECT_NE(std::string(e.what()).find("riga 2: " + difetto), std::string::npos) << e.what();
-        }
+        rifiutato(conGioco + riga + "\n", 2, difetto);
     }
     EXPECT_THROW(play::LeggiTestoGiocate("05\tBA\t1\n"), storage::ErroreFormatoFile) << "no header";
     EXPECT_THROW(play::LeggiTestoGiocate(""), storage::ErroreFormatoFile);
